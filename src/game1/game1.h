@@ -1,0 +1,10 @@
+#pragma once
+// Entry point of game 1's clip classes.
+#include "stage/stage.h"
+
+namespace game1 {
+
+// Registers the behaviour classes of game 1's scenes, close-ups and panel pages.
+void registerClasses(stage::ClassRegistry& registry);
+
+}  // namespace game1

@@ -1,0 +1,10 @@
+#pragma once
+// Entry point of game 3's clip classes.
+#include "stage/stage.h"
+
+namespace game3 {
+
+// Registers the behaviour classes of game 3's scenes, close-ups and panel pages.
+void registerClasses(stage::ClassRegistry& registry);
+
+}  // namespace game3

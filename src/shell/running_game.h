@@ -1,0 +1,46 @@
+#pragma once
+// What the shell and a running game know of each other. The controllers implement RunningGame; the
+// root clip implements ShellHost. Header only, so the controller layer needs nothing else of the shell.
+#include "stage/stage.h"
+
+namespace shell {
+
+// The play-state fields the shell reads and writes, and the life-cycle operations it calls.
+class RunningGame {
+ public:
+  virtual ~RunningGame() = default;
+
+  stage::TimerId gid = 0;   // the one-second tick cleared on every pause
+  stage::TimerId tInt = 0;  // the shell's countdown
+  double timeCnt = 0;       // the countdown in seconds
+  int score = 0;
+  bool once = false;
+  bool gameStatus = false;
+  bool gametimeStart = false;
+  bool gametimePause = false;
+  bool timedeactive = false;
+  bool timeback = false;
+  bool mutStart = false;
+  bool bg_mut = false;
+  bool ef_mut = false;
+
+  virtual void startFun() = 0;
+  virtual void loadFun() = 0;
+  virtual void GoFun() = 0;
+  virtual void saveFun() = 0;
+  virtual void BgonFun() = 0;
+
+  // The controller's own clip (frames, labels, named buttons).
+  virtual stage::Clip& gameClip() = 0;
+};
+
+// What a controller calls in the shell.
+class ShellHost {
+ public:
+  virtual ~ShellHost() = default;
+  virtual void ListenerFun() = 0;
+  virtual void AdEndFun() = 0;
+  virtual RunningGame* runningGame() = 0;  // currentSWF
+};
+
+}  // namespace shell
