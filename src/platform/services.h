@@ -97,11 +97,14 @@ class Lifecycle {
   bool active() const { return active_; }
 
  private:
+  enum class Notice { None, Activate, Deactivate };
+
   std::vector<std::function<void()>> activate_, deactivate_;
   std::vector<std::function<void(KeyEvent&)>> key_;
   bool quit_ = false;
   bool keepAwake_ = false;
   bool active_ = true;
+  Notice lastNotice_ = Notice::None;  // the first notice of either kind is always delivered
 };
 
 // The advertising service: every operation the ad client calls. Notices arrive through callbacks.

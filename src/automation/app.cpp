@@ -1,0 +1,177 @@
+#include "automation/app.h"
+
+#include <spdlog/spdlog.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <exception>
+#include <cmath>
+#include <system_error>
+
+#include "content/loader.h"
+#include "controller/controller.h"
+#include "game1/game1.h"
+#include "game2/game2.h"
+#include "game3/game3.h"
+#include "platform/browser.h"
+#include "platform/lifecycle.h"
+#include "platform/local_ads.h"
+#include "platform/network.h"
+#include "platform/sound.h"
+#include "platform/sqlite_stores.h"
+#include "shell/shell.h"
+
+namespace automation {
+
+namespace {
+
+// A fresh folder under the system's temporary folder.
+std::filesystem::path makeTempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "vorn-escape-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    spdlog::error("cannot make a temporary data folder from {}", pattern);
+    return {};
+  }
+  return pattern;
+}
+
+}  // namespace
+
+// Everything one launch owns. The stage goes first, then the registry and the services it used.
+struct App::Run {
+  platform::SoundLibrary sounds;
+  std::unique_ptr<platform::Sound> sound;
+  platform::RecordingSound* recordingSound = nullptr;
+  std::unique_ptr<platform::Stores> stores;
+  std::unique_ptr<platform::Network> network;
+  platform::ScriptedNetwork* scriptedNetwork = nullptr;
+  std::unique_ptr<platform::Browser> browser;
+  std::unique_ptr<platform::Lifecycle> lifecycle;
+  std::unique_ptr<platform::Ads> ads;
+  std::optional<platform::Services> services;
+  stage::ClassRegistry registry;
+  std::optional<stage::Library> library;
+  std::unique_ptr<stage::Stage> stage;
+};
+
+App::App(AppOptions options) : options_(std::move(options)) {
+  if (options_.dataDir) {
+    dataDir_ = *options_.dataDir;
+  } else if (options_.headless) {
+    dataDir_ = makeTempDir();
+    ownsDataDir_ = !dataDir_.empty();
+  } else {
+    dataDir_ = platform::defaultDataDir();
+  }
+}
+
+App::~App() {
+  run_.reset();
+  if (ownsDataDir_) {
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+  }
+}
+
+std::optional<std::string> App::launch(const Launch& how) {
+  quit();
+  how_ = how;
+  auto run = std::make_unique<Run>();
+  Run* r = run.get();
+  try {
+    r->sounds = platform::loadSoundLibrary(options_.contentDir / "sounds.json");
+  } catch (const std::exception& e) {
+    return std::string(e.what());
+  }
+
+  if (options_.headless) {
+    auto sound = std::make_unique<platform::RecordingSound>(
+        [r] { return r->stage ? r->stage->now() : stage::Ms{0}; }, r->sounds);
+    r->recordingSound = sound.get();
+    r->sound = std::move(sound);
+    auto network = std::make_unique<platform::ScriptedNetwork>(!how.offline, how.noNetworkList);
+    r->scriptedNetwork = network.get();
+    r->network = std::move(network);
+    r->browser = std::make_unique<platform::RecordingBrowser>();
+    r->lifecycle = std::make_unique<platform::Lifecycle>();
+  } else {
+    r->sound = std::make_unique<platform::MixerSound>(r->sounds);
+    r->network = std::make_unique<platform::SystemNetwork>();
+    r->browser = std::make_unique<platform::SdlBrowser>();
+    r->lifecycle = std::make_unique<platform::SdlLifecycle>();
+  }
+  r->stores = std::make_unique<platform::SqliteStores>(dataDir_);
+  platform::LocalAdsSettings ads;
+  ads.supported = !how.adsUnsupported;
+  if (how.adsDelayMs) ads.initDelayMs = *how.adsDelayMs;
+  r->ads = std::make_unique<platform::LocalAds>(ads, [r] { return r->stage ? r->stage->now() : stage::Ms{0}; });
+  r->services.emplace(platform::Services{*r->sound, *r->stores, *r->network, *r->browser, *r->lifecycle, *r->ads});
+
+  shell::registerClasses(r->registry, *r->services);
+  controller::registerClasses(r->registry, *r->services);
+  game1::registerClasses(r->registry);
+  game2::registerClasses(r->registry);
+  game3::registerClasses(r->registry);
+  if (options_.extraClasses) options_.extraClasses(r->registry, *r->services);
+
+  auto loaded = content::loadLibrary(options_.contentDir / "app.json", r->registry);
+  if (!loaded.ok()) return loaded.error;
+  r->library = std::move(loaded.library);
+
+  r->stage = std::make_unique<stage::Stage>(*r->library, r->registry);
+  run_ = std::move(run);
+  stage::Stage& s = *run_->stage;
+  s.step([&] { s.start(run_->library->app.root); });
+  return std::nullopt;
+}
+
+void App::quit() { run_.reset(); }
+
+std::optional<std::string> App::restart() {
+  quit();
+  shell::resetMyVar();
+  controller::resetRecords();
+  return launch(how_);
+}
+
+bool App::running() const { return run_ && run_->stage; }
+
+stage::Stage& App::stage() const { return *run_->stage; }
+
+platform::Services& App::services() const { return *run_->services; }
+
+void App::setOnline(bool online) {
+  if (!run_ || !run_->scriptedNetwork) return;
+  run_->stage->step([&] { run_->scriptedNetwork->setOnline(online); });
+}
+
+std::string App::lastSound() const {
+  return run_ && run_->recordingSound ? run_->recordingSound->last() : std::string();
+}
+
+stage::Ms App::frameInterval() const {
+  double fps = running() ? run_->stage->app().fps : 30.0;
+  return std::max<stage::Ms>(1, static_cast<stage::Ms>(std::floor(1000.0 / std::max(fps, 1.0))));
+}
+
+void App::advance(stage::Ms ms) {
+  if (!running()) return;
+  stage::Stage& s = *run_->stage;
+  const stage::Ms interval = frameInterval();
+  while (ms > 0) {
+    stage::Ms step = std::min(interval, ms);
+    s.advance(step);
+    ms -= step;
+    poll(s.now());
+  }
+}
+
+void App::poll(stage::Ms now) {
+  if (!running()) return;
+  run_->stage->step([&] {
+    run_->network->poll(now);
+    run_->ads->poll(now);
+  });
+}
+
+}  // namespace automation

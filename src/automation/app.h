@@ -1,0 +1,69 @@
+#pragma once
+// One run of the app: the content, the class registry, the platform services and the stage with
+// the root clip started. Headless runs get the recording services and virtual time; windowed runs
+// the real ones.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "automation/script.h"
+#include "platform/services.h"
+#include "stage/stage.h"
+
+namespace automation {
+
+struct AppOptions {
+  bool headless = true;
+  std::filesystem::path contentDir = VORN_CONTENT_DIR;  // holds app.json
+  // Where the save stores live. Unset: a fresh temporary folder, removed with the App (headless),
+  // or the user's data folder (windowed).
+  std::optional<std::filesystem::path> dataDir;
+  // Registers further behaviour classes after the app's own (tests use it for their own content).
+  std::function<void(stage::ClassRegistry&, platform::Services&)> extraClasses;
+};
+
+class App {
+ public:
+  explicit App(AppOptions options);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Makes the services, loads the content and starts the root clip at time 0. Returns the loader's
+  // message when the content is bad (nothing is running then).
+  std::optional<std::string> launch(const Launch& how = {});
+  // Drops the stage and the services; the data folder stays.
+  void quit();
+  // Quits, resets the static state of the shell and the records, and launches again as before.
+  std::optional<std::string> restart();
+  bool running() const;
+
+  // Only while running.
+  stage::Stage& stage() const;
+  platform::Services& services() const;
+
+  // Headless runs: the script's view of the platform.
+  void setOnline(bool online);            // every interface inactive / one active, with a notice
+  std::string lastSound() const;          // the last sound started ("" when none)
+  // Advances virtual time in steps of at most one frame interval, letting the network and the ads
+  // look at the clock between steps.
+  void advance(stage::Ms ms);
+  stage::Ms frameInterval() const;
+  // Lets the network and the ads look at the clock (the window calls it once a frame).
+  void poll(stage::Ms now);
+
+  const std::filesystem::path& dataDir() const { return dataDir_; }
+  const std::filesystem::path& contentDir() const { return options_.contentDir; }
+
+ private:
+  struct Run;
+  AppOptions options_;
+  std::filesystem::path dataDir_;
+  bool ownsDataDir_ = false;  // a temporary folder made by this App
+  Launch how_;
+  std::unique_ptr<Run> run_;
+};
+
+}  // namespace automation

@@ -1,0 +1,52 @@
+// Loading from disk: app.json, then the symbol files it lists, then validation.
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "content/loader.h"
+#include "content/paths.h"
+
+namespace content {
+namespace {
+
+std::optional<std::string> readFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(text).str();
+}
+
+LoadResult failed(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry) {
+  const std::string appName = appJson.filename().string();
+  const auto appText = readFile(appJson);
+  if (!appText) return failed(appName + ": cannot read " + appJson.string());
+
+  stage::Library library;
+  std::vector<std::string> files;
+  if (auto e = parseApp(*appText, appName, library.app, files); !e.empty()) return failed(e);
+
+  const auto folder = appJson.parent_path();
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const std::string& name = files[i];
+    const std::string where = appName + ": files[" + std::to_string(i) + "]: ";
+    if (!staysInside(name)) return failed(where + "\"" + name + "\" escapes the content folder");
+    if (!seen.insert(std::filesystem::path(name).lexically_normal().string()).second)
+      return failed(where + "\"" + name + "\" is listed twice");
+    const auto text = readFile(folder / name);
+    if (!text) return failed(name + ": cannot read " + (folder / name).string());
+    if (auto e = parseSymbols(*text, name, library); !e.empty()) return failed(e);
+  }
+  if (auto e = validate(library, registry, appName); !e.empty()) return failed(e);
+  return {std::move(library), {}};
+}
+
+}  // namespace content

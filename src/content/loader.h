@@ -1,0 +1,40 @@
+#pragma once
+// Reads the authored content (content/app.json and the symbol files it lists) into a stage::Library
+// and checks it against the registered behaviour classes. Every problem is reported as one message
+// "FILE: symbol NAME: problem"; the first problem found stops the load.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage/stage.h"
+#include "stage/symbol.h"
+
+namespace content {
+
+struct LoadResult {
+  std::optional<stage::Library> library;  // set when the content loaded clean
+  std::string error;                      // the first problem, when it did not
+  bool ok() const { return library.has_value(); }
+};
+
+// Reads appJson, then every file it lists (relative to appJson's folder), then validates the result.
+LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry);
+
+// Parses the text of app.json into settings and the list of symbol files it names.
+// Returns the problem, or an empty string.
+std::string parseApp(std::string_view text, const std::string& fileName, stage::AppSettings& app,
+                     std::vector<std::string>& files);
+
+// Parses one symbol file's text and adds its symbols to `into`. Accepts arbitrary bytes: returns the
+// problem, or an empty string. On a problem, `into` may hold the symbols read before it.
+std::string parseSymbols(std::string_view text, const std::string& fileName, stage::Library& into);
+
+// Checks what parsing cannot: references, frame ranges, duplicate child names, classes and the
+// children they need, cycles, the root symbol. `appFile` names the settings' file in messages.
+// Returns the problem, or an empty string.
+std::string validate(const stage::Library& library, const stage::ClassRegistry& registry,
+                     std::string_view appFile = "app.json");
+
+}  // namespace content

@@ -1,0 +1,675 @@
+#include "controller/game_controller.h"
+
+#include <algorithm>
+
+#include <spdlog/spdlog.h>
+
+namespace controller {
+
+using stage::Clip;
+using stage::DisplayObject;
+using stage::Value;
+
+namespace {
+
+constexpr double kOffStrip = -500;
+constexpr const char* kIconPress = "pannalscontentclicks";
+
+std::string twoDigits(int n) {
+  std::string s = std::to_string(n);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+// Removes every entry equal to value, scanning from `from` (0 for the inventory, 1 for hotspot lists).
+void spliceValue(std::vector<int>& list, int value, std::size_t from) {
+  if (list.size() <= from) return;
+  list.erase(std::remove(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), value), list.end());
+}
+
+shell::ShellHost* hostOf(const DisplayObject& obj) { return dynamic_cast<shell::ShellHost*>(obj.root()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Parameters
+
+const SceneFrameRow* GameParams::scene(int frame) const {
+  for (const auto& r : scenes)
+    if (r.frame == frame) return &r;
+  return nullptr;
+}
+
+GameParams GameParams::forGame(int game) {
+  GameParams p;
+  p.game = game;
+  if (game == 1) {
+    p.finalFrame = 9;
+    p.stopsOnFrame3 = true;
+    p.clearsTIntAtEnd = true;
+    p.hidesRightFirstOnMain = true;
+    p.badgeAfterPress = true;
+    //          frame label  right left  showR showL gated records
+    p.scenes = {{4, "main", "f1", "", true, false, true, true},
+                {5, "f1", "f2", "main", true, true, false, true},
+                {6, "f2", "f3", "f1", true, true, false, true},
+                {7, "f3", "f4", "f2", true, false, false, true},
+                {8, "f4", "f5", "f3", true, false, false, true}};
+  } else {
+    p.finalFrame = 12;
+    p.hidesPickupClip = game == 2;
+    p.badgeInSetup = game == 2;
+    p.scenes = {{4, "main", "f1", "", true, false, true, true},
+                {5, "f1", "f2", "main", true, true, true, true},
+                {6, "f2", "f3", "f1", true, true, true, true},
+                {7, "f3", "f4", "f2", true, game == 3, true, true},
+                {8, "f4", "f5", "f3", true, true, true, true},
+                {9, "f5", "f6", "f4", true, true, true, true},
+                {10, "f6", "f8", "f5", true, true, false, true},
+                {11, "f8", "f6", "f6", true, true, false, game == 3}};
+  }
+  return p;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Construction: frame scripts and inspector fields only.
+
+GameController::GameController(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services,
+                               GameParams params)
+    : Clip(stage, symbol), services_(services), params_(std::move(params)) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(2, [this] { titleFrame(); });
+  if (params_.stopsOnFrame3) addFrameScript(3, [this] { stop(); });
+  for (const auto& row : params_.scenes) {
+    const int frame = row.frame;
+    addFrameScript(frame, [this, frame] {
+      if (const auto* r = params_.scene(frame)) sceneFrame(*r);
+    });
+  }
+  addFrameScript(params_.finalFrame, [this] { finalFrame(); });
+
+  expose("gid", [this] { return Value(static_cast<int>(gid)); });
+  expose("tInt", [this] { return Value(static_cast<int>(tInt)); });
+  expose("timeCnt", [this] { return Value(timeCnt); });
+  expose("score", [this] { return Value(score); });
+  expose("once", [this] { return Value(once); });
+  expose("gameStatus", [this] { return Value(gameStatus); });
+  expose("gametimeStart", [this] { return Value(gametimeStart); });
+  expose("gametimePause", [this] { return Value(gametimePause); });
+  expose("timedeactive", [this] { return Value(timedeactive); });
+  expose("timeback", [this] { return Value(timeback); });
+  expose("mutStart", [this] { return Value(mutStart); });
+  expose("bg_mut", [this] { return Value(bg_mut); });
+  expose("ef_mut", [this] { return Value(ef_mut); });
+  expose("Rstr", [this] { return Value(Rstr); });
+  expose("Tstr", [this] { return Value(Tstr); });
+  expose("array", [this] { return Value(stage::List(layoutList().begin(), layoutList().end())); });
+  expose("timerunss", [this] { return Value(timerunss); });
+  expose("min", [this] { return Value(min); });
+  expose("sec", [this] { return Value(sec); });
+  expose("anothermov", [this] {
+    auto* c = anothermovClip();
+    return c ? Value(c->name()) : Value();
+  });
+  expose("zm", [this] { return Value(zm); });
+  expose("bgSndObj", [this] { return bgSndObj ? Value(*bgSndObj) : Value(); });
+  expose("bgChannel", [this] { return Value(bgChannel); });
+  expose("subSoundObj", [this] { return subSoundObj ? Value(*subSoundObj) : Value(); });
+  expose("subSoundChannel", [this] { return Value(subSoundChannel); });
+}
+
+GameController::~GameController() = default;
+
+platform::Store& GameController::store() const { return openStore(params_.game, services_.stores); }
+
+std::vector<int>& GameController::layoutList() { return arrayIsRecord ? record().array : array; }
+
+// ---------------------------------------------------------------------------------------------------
+// Children
+
+Clip* GameController::pannals() const { return clip("pannals"); }
+Clip* GameController::content() const {
+  auto* p = pannals();
+  return p ? p->clip("content") : nullptr;
+}
+Clip* GameController::icon(int id) const {
+  auto* c = content();
+  return c ? c->clip("md" + std::to_string(id)) : nullptr;
+}
+Clip* GameController::marker(int index) const {
+  auto* c = content();
+  return c ? c->clip("nn" + std::to_string(index)) : nullptr;
+}
+DisplayObject* GameController::Right_btn() const { return child("Right_btn"); }
+DisplayObject* GameController::Left_btn() const { return child("Left_btn"); }
+DisplayObject* GameController::Down_btn() const { return child("Down_btn"); }
+Clip* GameController::panel() const { return clip("panel"); }
+Clip* GameController::ntxt() const { return clip("ntxt"); }
+Clip* GameController::called() const { return clip("called"); }
+Clip* GameController::called1() const { return clip("called1"); }
+Clip* GameController::drops() const { return clip("drops"); }
+stage::TextField* GameController::timer_txt() const { return text("timer_txt"); }
+Clip* GameController::anothermovClip() const {
+  auto p = anothermov.lock();
+  return p && !p->disposed() ? dynamic_cast<Clip*>(p.get()) : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Title frame, Play, Continue, save
+
+void GameController::titleFrame() {
+  mutStart = bg_mut = ef_mut = gametimePause = gameStatus = timedeactive = gametimeStart = false;
+  Rstr.clear();
+  Tstr.clear();
+  zm = 0;
+
+  stop();
+  if (auto* b = child("play_btn")) b->setVisible(true);
+
+  // Continue is offered only for a store whose "lastFrame" names a scene frame that records itself,
+  // so a damaged store can never send the controller to its title, final or idle frame.
+  platform::Store& so = store();
+  if (auto* load = clip("loadbtn")) {
+    if (!so.holdsAnyKey()) {
+      load->gotoAndStop(2);
+    } else {
+      auto last = so.get("lastFrame");
+      const bool resumable = last && last->isInt() && isRecordingSceneFrame(params_.game, last->asInt());
+      if (!resumable)
+        spdlog::warn("store {}: \"lastFrame\" is {}, not a scene frame; nothing to continue", record().storeName,
+                     last ? stage::toString(*last) : "missing");
+      load->gotoAndStop(resumable ? 1 : 2);
+    }
+  }
+
+  if (auto* host = hostOf(*this)) host->ListenerFun();
+
+  array.clear();
+  arrayIsRecord = false;
+  timerunss = 0;
+  score = 0;
+  once = false;
+}
+
+void GameController::resetvaribl() {
+  array = {};
+  arrayIsRecord = false;
+  timerunss = 0;
+  score = 0;
+  once = false;
+}
+
+void GameController::startFun() {
+  playSound("Button");
+  resetvaribl();
+  record().reset_fun();
+  store().clear();
+}
+
+void GameController::loadFun() {
+  platform::Store& so = store();
+  loadRecord(params_.game, so);
+  arrayIsRecord = true;
+
+  auto t = so.get("timeCnt");
+  if (t && t->isNumber() && t->asReal() >= 0 && t->asReal() <= 480) {
+    timeCnt = t->asReal();
+  } else {
+    if (t) spdlog::warn("store {}: \"timeCnt\" holds {}; the countdown starts at 480", record().storeName,
+                        stage::toString(*t));
+    timeCnt = 480;
+  }
+  auto s = so.get("score");
+  if (s && s->isInt() && s->asInt() >= 0) {
+    score = s->asInt();
+  } else if (s) {
+    spdlog::warn("store {}: \"score\" holds {}; using 0", record().storeName, stage::toString(*s));
+  }
+}
+
+void GameController::GoFun() {
+  int frame = record().lastFrame;
+  if (!isRecordingSceneFrame(params_.game, frame)) {
+    spdlog::warn("store {}: cannot resume on frame {}; showing \"main\"", record().storeName, frame);
+    frame = frameOf("main");
+  }
+  gotoAndStop(frame);
+}
+
+void GameController::saveFun() {
+  if (!once) return;
+  platform::Store& so = store();
+  saveRecord(params_.game, so);
+  so.set("timeCnt", Value(timeCnt));
+  so.set("score", Value(score));
+  so.flush();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Scene frames and the one-time set-up
+
+void GameController::sceneFrame(const SceneFrameRow& row) {
+  stop();
+  if (row.frame == 4) coomonfunscalls();
+
+  RecordView rec = record();
+  auto show = [&](DisplayObject* arrow, bool gated) {
+    if (!arrow) return;
+    if (!gated || rec.TopCount == 0) arrow->setVisible(true);
+  };
+  if (row.frame == 4 && params_.hidesRightFirstOnMain) {
+    if (auto* r = Right_btn()) r->setVisible(rec.TopCount == 0);
+  } else if (row.showRight) {
+    show(Right_btn(), row.gated);
+  }
+  if (row.showLeft) show(Left_btn(), row.gated);
+
+  if (auto* r = Right_btn()) r->on(stage::PointerEvent::Press, "Right_btnFun", [this](stage::Event&) { Right_btnFun(); });
+  if (row.frame >= 5)
+    if (auto* l = Left_btn()) l->on(stage::PointerEvent::Press, "Left_btnFun", [this](stage::Event&) { Left_btnFun(); });
+
+  Rstr = row.right;
+  if (row.frame >= 5) Tstr = row.left;
+
+  if (!row.records) return;
+  rec.lastFrame = row.frame;
+  store().set("lastFrame", Value(row.frame));
+  coomonfunscalls();
+}
+
+void GameController::coomonfunscalls() {
+  if (once) return;
+  EnabledFunc();
+  if (auto* b = child("BlackTween")) b->setVisible(false);
+  if (auto* b = child("BlackTween1")) b->setVisible(false);
+  once = true;
+  startMusic();
+  gid = stage().setInterval(1000, [this] { gametimer(); }, this);
+  if (auto* r = Right_btn()) r->on(stage::PointerEvent::Press, "Right_btnFun", [this](stage::Event&) { Right_btnFun(); });
+  if (auto* l = Left_btn()) l->on(stage::PointerEvent::Press, "Left_btnFun", [this](stage::Event&) { Left_btnFun(); });
+  if (auto* d = Down_btn()) d->on(stage::PointerEvent::Press, "Down_btnFun", [this](stage::Event&) { Down_btnFun(); });
+  if (auto* n = ntxt()) n->gotoAndStop("end");
+
+  inventrys();
+  const auto& list = layoutList();
+  for (std::size_t a = 0; a < list.size(); ++a) {
+    auto* ic = icon(list[a]);
+    auto* nn = marker(static_cast<int>(a));
+    if (ic && nn) ic->setPosition(nn->x(), nn->y());
+  }
+  if (params_.badgeInSetup) BtextFun();
+}
+
+void GameController::Right_btnFun() {
+  if (auto* n = ntxt()) n->gotoAndStop("end");
+  deselectAll(record().array.size());
+  playSound("Button");
+  if (!Rstr.empty()) gotoAndStop(std::string_view(Rstr));
+}
+
+void GameController::Left_btnFun() {
+  playSound("Button");
+  if (!Tstr.empty()) gotoAndStop(std::string_view(Tstr));
+}
+
+void GameController::Down_btnFun() { playSound("Button"); }
+
+// ---------------------------------------------------------------------------------------------------
+// Final frame and end of play
+
+void GameController::finalFrame() {
+  stop();
+  EnabledFunc();
+  if (auto* t = text("total_txt")) t->setText(std::to_string(score));
+  resetvaribl();
+  record().reset_fun();
+  FinResetFun();
+  if (auto* host = hostOf(*this)) host->ListenerFun();
+  if (auto* again = child("again_btn"))
+    again->on(stage::PointerEvent::Press, "again_btnFun", [this](stage::Event&) {
+      gametimeStart = false;
+      gotoAndStop("playpage");
+    });
+}
+
+void GameController::FinResetFun() {
+  gametimeStart = false;
+  store().clear();
+  stage().clearTimer(tInt);
+  gameStatus = true;
+  services_.sound.stopAll();
+}
+
+void GameController::allremovedfuns() {
+  stage().clearTimer(gid);
+  if (params_.clearsTIntAtEnd) stage().clearTimer(tInt);
+  gameStatus = true;
+  for (int id = 1; id <= record().total; ++id)
+    if (auto* ic = icon(id)) ic->off(stage::PointerEvent::Press, kIconPress);
+}
+
+void GameController::DisabledFunc() { setInputEnabled(false); }
+void GameController::EnabledFunc() { setInputEnabled(true); }
+
+// ---------------------------------------------------------------------------------------------------
+// Inventory strip
+
+void GameController::inventrys() {
+  for (int id = 1; id <= record().total; ++id) {
+    auto* ic = icon(id);
+    if (!ic) continue;
+    ic->props()["id"] = Value(id);
+    ic->on(stage::PointerEvent::Press, kIconPress, [this, id](stage::Event&) {
+      if (auto* pressed = icon(id)) pannalscontentclicks(*pressed);
+    });
+  }
+}
+
+void GameController::deselectAll(std::size_t heldPlaces) {
+  for (int id = 1; id <= record().total; ++id)
+    if (auto* ic = icon(id)) ic->gotoAndStop(1);
+  for (std::size_t i = 0; i < heldPlaces; ++i)
+    if (auto* nn = marker(static_cast<int>(i))) nn->gotoAndStop(1);
+}
+
+void GameController::pannalscontentclicks(Clip& pressed) {
+  playSound("Button");
+  anothermov = pressed.shared_from_this();
+  pressed.setAlpha(1);
+
+  RecordView rec = record();
+  const auto idIt = pressed.props().find("id");
+  const int id = idIt != pressed.props().end() ? idIt->second.asInt() : 0;
+  const auto at = std::find(rec.array.begin(), rec.array.end(), id);
+  Clip* place = at == rec.array.end() ? nullptr : marker(static_cast<int>(at - rec.array.begin()));
+
+  if (pressed.currentFrame() == 2) {
+    pressed.gotoAndStop(1);
+    if (auto* n = ntxt()) n->gotoAndStop("end");
+    if (place) place->gotoAndStop(1);
+    deselectAll(0);
+  } else {
+    deselectAll(rec.array.size());
+    pressed.gotoAndStop(2);
+    if (auto* n = ntxt()) n->gotoAndStop(id);
+    if (place) place->gotoAndStop(2);
+  }
+
+  if (auto* p = panel()) {
+    for (std::size_t i = 1; i < rec.InwArr.size(); ++i) {
+      if (id == rec.InwArr[i] && p->currentFrame() == 1) {
+        pressed.gotoAndStop(1);
+        p->gotoAndStop(static_cast<int>(i) + 1);
+      }
+    }
+  }
+
+  if (params_.badgeAfterPress) {
+    BtextFun();
+    ntxt_fun();
+  }
+}
+
+void GameController::loopFun() {
+  const auto& list = record().array;
+  for (std::size_t a = 0; a < list.size(); ++a) {
+    auto* ic = icon(list[a]);
+    auto* nn = marker(static_cast<int>(a));
+    if (ic && nn) ic->setPosition(nn->x(), nn->y());
+  }
+}
+
+void GameController::panMdFun() { deselectAll(record().array.size()); }
+
+void GameController::ntxt_fun() {
+  if (params_.game != 1) return;
+  if (auto* ic = icon(34))
+    if (auto* badge = ic->text("gtxt")) {
+      badge->setVisible(true);
+      badge->setText(std::to_string(MyVar1::woodsCount));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Removal and counted items
+
+void GameController::coomonremo() {
+  playSound("Button");
+  Clip* item = anothermovClip();
+  if (item) item->gotoAndStop(1);
+  if (auto* c = called()) c->setX(kOffStrip);
+  if (auto* n = ntxt()) n->gotoAndStop("end");
+  RecordView rec = record();
+  const std::size_t held = rec.array.size();
+  if (item) {
+    const auto idIt = item->props().find("id");
+    if (idIt != item->props().end()) spliceValue(rec.array, idIt->second.asInt(), 0);
+    item->setX(kOffStrip);
+  }
+  loopFun();
+  deselectAll(held);
+  if (auto* n = ntxt()) n->gotoAndStop("end");
+}
+
+void GameController::PanelSpliceFun(int id) {
+  if (auto* ic = icon(id)) ic->setX(kOffStrip);
+  RecordView rec = record();
+  const std::size_t held = rec.array.size();
+  spliceValue(rec.array, id, 0);
+  deselectAll(held);
+}
+
+void GameController::BtextFun() {
+  RecordView rec = record();
+  if (!rec.count || rec.countedItem == 0) return;
+  Clip* ic = icon(rec.countedItem);
+  if (*rec.count <= 0) {
+    if (ic) ic->setX(kOffStrip);
+    spliceValue(rec.array, rec.countedItem, 0);
+    loopFun();
+  }
+  if (ic)
+    if (auto* badge = ic->text("gtxt")) {
+      badge->setVisible(true);
+      badge->setText(std::to_string(*rec.count));
+    }
+}
+
+void GameController::MarrSpliceFun2(int) {}
+void GameController::MarrSpliceFun3(int) {}
+void GameController::MarrSpliceFun5(int) {}
+void GameController::MarrSpliceFun40(int value, IntList& list) { spliceValue(list, value, 1); }
+void GameController::stn_fun() {}
+void GameController::kn_fun() {}
+void GameController::frn_fun() {}
+
+// ---------------------------------------------------------------------------------------------------
+// Pickup animation
+
+void GameController::subtakeInv(DisplayObject& clip, int id) {
+  if (params_.hidesPickupClip) clip.setVisible(false);
+  subtakeInv(id);
+}
+
+void GameController::subtakeInv1(DisplayObject& clip, int id) {
+  if (params_.hidesPickupClip) clip.setVisible(false);
+  subtakeInv1(id);
+}
+
+void GameController::pickupStart(int id) {
+  DisabledFunc();
+  playSound("object");
+}
+
+void GameController::subtakeInv(int id) {
+  pickupStart(id);
+  RecordView rec = record();
+  rec.array.insert(rec.array.begin(), id);
+  deselectAll(rec.array.size());
+  if (auto* ic = icon(id)) ic->setY(74.2);
+
+  Clip* pic = called();
+  Clip* flash = drops();
+  if (!pic || !flash) {  // not on a scene frame: lay out and give input back at once
+    loopFun();
+    EnabledFunc();
+    return;
+  }
+  const stage::Point at = stageToLocal(stage().lastPointer());
+  pic->setAlpha(1);
+  pic->setVisible(true);
+  pic->gotoAndStop(id);
+  pic->setPosition(at.x, at.y);
+  pic->setScale(0);
+  flash->setPosition(390, 200);
+  flash->setAlpha(0);
+  flash->setScale(1.2);
+
+  if (auto* c = content()) {
+    stage::TweenTo top;
+    top.y = 0;
+    stage().tween(*c, 0.2, top);
+  }
+  auto join = [this] {
+    if (++zm < 2) return;
+    zm = 0;
+    Clip* p = called();
+    Clip* f = drops();
+    if (!p || !f) return;
+    f->setPosition(p->x(), p->y());
+    f->setScale(1.2);
+    stage::TweenTo bounce;
+    bounce.alpha = 1;
+    bounce.scale(1);
+    stage().tween(*f, 0.3, bounce, stage::Ease::BounceOut, [this] {
+      stage().setTimeout(100, [this] {
+        if (auto* f2 = drops()) f2->setX(kOffStrip);
+        DisabledFunc();
+        Clip* p2 = called();
+        if (!p2) return;
+        stage().tween(*p2, 0.4, stage::TweenTo{}.moveTo(40, 90).scale(0.4), stage::Ease::SineIn, [this] {
+          if (auto* p3 = called()) forloop2(*p3);
+        });
+      }, this);
+    });
+  };
+  stage::TweenTo fade;
+  fade.alpha = 0.7;
+  stage().tween(*flash, 0.3, fade, stage::Ease::QuadOut, join);
+  stage().tween(*pic, 0.3, stage::TweenTo{}.moveTo(390, 200).scale(1.5), stage::Ease::QuadOut, join);
+}
+
+void GameController::subtakeInv1(int id) {
+  pickupStart(id);
+  deselectAll(record().array.size());
+  Clip* pic = called();
+  if (!pic) {
+    EnabledFunc();
+    return;
+  }
+  pic->setAlpha(1);
+  pic->setVisible(true);
+  pic->gotoAndStop(id);
+  pic->setPosition(390, 200);
+  pic->setScale(1);
+  if (auto* f = drops()) f->setPosition(390, 200);
+  stage().tween(*pic, 0.4, stage::TweenTo{}.scale(1.8), stage::Ease::QuadOut, [this] {
+    Clip* p = called();
+    if (!p) return;
+    stage().tween(*p, 0.4, stage::TweenTo{}.scale(1), stage::Ease::QuadOut, [this] {
+      if (auto* p2 = called()) forloop2(*p2);
+    });
+  });
+}
+
+void GameController::forloop2(Clip& picture) {
+  picture.setX(kOffStrip);
+  picture.setScale(1);
+  if (auto* f = drops()) f->setX(kOffStrip);
+  BtextFun();
+  funloop();
+}
+
+void GameController::funloop() {
+  loopFun();
+  RecordView rec = record();
+  Clip* pic = called();
+  Clip* pulse = nullptr;
+  stage::Ease ease = stage::Ease::BounceOut;
+  double from = 0.8;
+  if (rec.countedItem != 0 && pic && pic->currentFrame() == rec.countedItem) {
+    pulse = icon(rec.countedItem);
+    ease = stage::Ease::QuadOut;
+    from = 0.4;
+  } else if (!rec.array.empty()) {
+    pulse = icon(rec.array.front());
+  }
+  if (!pulse) {
+    EnabledFunc();
+    return;
+  }
+  pulse->setScale(from);
+  stage().tween(*pulse, 0.5, stage::TweenTo{}.scale(1), ease, [this] { EnabledFunc(); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clock, score and sound
+
+void GameController::gametimer() {
+  ++timerunss;
+  min = twoDigits(timerunss / 60);
+  sec = twoDigits(timerunss % 60);
+  score += 7;
+  if (auto* t = timer_txt()) t->setText(min + ":" + sec);
+}
+
+void GameController::playSound(const std::string& name) {
+  if (ef_mut) return;
+  subSoundObj = name;
+  subSoundChannel = services_.sound.play(name);
+}
+
+void GameController::startMusic() {
+  bgSndObj = "bgSound";
+  if (bg_mut) return;
+  services_.sound.stopAll();
+  bgChannel = services_.sound.playLooped(*bgSndObj);
+}
+
+void GameController::BgonFun() {
+  if (!bgSndObj) return;
+  bgChannel = services_.sound.playLooped(*bgSndObj);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The three controllers
+
+Vorn1::Vorn1(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
+    : GameController(stage, symbol, services, GameParams::forGame(1)) {}
+void Vorn1::MarrSpliceFun2(int value) { spliceValue(MyVar1::MArr2, value, 1); }
+void Vorn1::MarrSpliceFun3(int value) { spliceValue(MyVar1::MArr3, value, 1); }
+void Vorn1::MarrSpliceFun5(int value) { spliceValue(MyVar1::MArr5, value, 1); }
+
+Vorn2::Vorn2(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
+    : GameController(stage, symbol, services, GameParams::forGame(2)) {}
+
+void Vorn2::stn_fun() {
+  const auto& o = MyVar2::openArr;
+  if (o[3] == "open" && o[4] == "open" && o[5] == "open" && MyVar2::HitArr[10] == 0) coomonremo();
+}
+void Vorn2::kn_fun() {
+  if (MyVar2::openArr[6] == "open" && MyVar2::HitArr[16] == 0) coomonremo();
+}
+void Vorn2::frn_fun() {
+  if (MyVar2::openArr[8] == "open" && MyVar2::openArr[9] == "open" && MyVar2::HitArr[23] == 0) coomonremo();
+}
+
+Vorn3::Vorn3(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
+    : GameController(stage, symbol, services, GameParams::forGame(3)) {}
+
+GameController* controllerOf(DisplayObject& obj) {
+  for (DisplayObject* o = &obj; o; o = o->parent())
+    if (auto* c = dynamic_cast<GameController*>(o)) return c;
+  return nullptr;
+}
+
+}  // namespace controller

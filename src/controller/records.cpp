@@ -1,0 +1,301 @@
+#include "controller/records.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+
+#include <spdlog/spdlog.h>
+
+namespace controller {
+
+using stage::Value;
+
+namespace {
+
+// Hotspots per scene view (scene s of a game), from the authored scenes.
+const std::vector<int>& sceneHotspots(int game) {
+  static const std::vector<int> g1{0, 6, 5, 7, 5, 6};
+  static const std::vector<int> g2{0, 4, 6, 4, 3, 5, 6};
+  static const std::vector<int> g3{0, 4, 6, 3, 3, 6, 4};
+  return game == 1 ? g1 : game == 2 ? g2 : g3;
+}
+
+int sceneCount(int game) { return game == 1 ? 5 : 6; }
+
+Value toValue(const IntList& l) {
+  stage::List out;
+  out.reserve(l.size());
+  for (std::size_t i = 0; i < l.size(); ++i) out.push_back(i == 0 ? Value("") : Value(l[i]));
+  return out;
+}
+Value toValue(const TextList& l) {
+  stage::List out;
+  out.reserve(l.size());
+  for (std::size_t i = 0; i < l.size(); ++i) out.push_back(i == 0 ? Value("") : Value(l[i]));
+  return out;
+}
+Value inventoryValue(const IntList& l) {
+  stage::List out(l.begin(), l.end());
+  return out;
+}
+
+// A one-based list of integers from the store: index 0 any value, the rest integers that pass `ok`.
+std::optional<IntList> intList(const Value& v, std::optional<std::size_t> length,
+                               const std::function<bool(int)>& ok) {
+  if (!v.isList()) return std::nullopt;
+  const auto& l = v.asList();
+  if (l.empty() || (length && l.size() != *length)) return std::nullopt;
+  IntList out{0};
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    if (!l[i].isInt() || !ok(l[i].asInt())) return std::nullopt;
+    out.push_back(l[i].asInt());
+  }
+  return out;
+}
+
+std::optional<TextList> textList(const Value& v, std::size_t length,
+                                 const std::function<bool(std::size_t, const std::string&)>& ok) {
+  if (!v.isList()) return std::nullopt;
+  const auto& l = v.asList();
+  if (l.size() != length) return std::nullopt;
+  TextList out{""};
+  for (std::size_t i = 1; i < l.size(); ++i) {
+    if (!l[i].isText() || !ok(i, l[i].asText())) return std::nullopt;
+    out.push_back(l[i].asText());
+  }
+  return out;
+}
+
+// One member of a record: how it reads, whether it is saved, and how a stored value loads into it.
+struct Member {
+  std::string name;
+  bool saved = true;
+  std::function<Value()> read;
+  std::function<bool(const Value&)> load;  // false: the value was rejected (member untouched)
+  std::function<void()> start;             // give the member its start value
+};
+
+Member boolMember(const std::string& name, bool& ref) {
+  return {name, true, [&ref] { return Value(ref); },
+          [&ref](const Value& v) { if (!v.isBool()) return false; ref = v.asBool(); return true; },
+          [&ref] { ref = false; }};
+}
+
+Member intMember(const std::string& name, int& ref, std::function<bool(int)> ok) {
+  return {name, true, [&ref] { return Value(ref); },
+          [&ref, ok](const Value& v) { if (!v.isInt() || !ok(v.asInt())) return false; ref = v.asInt(); return true; },
+          [&ref] { ref = 0; }};
+}
+
+template <int G>
+void commonMembers(std::vector<Member>& m, int total) {
+  using R = GameStateRecord<G>;
+  m.push_back(intMember("lastFrame", R::lastFrame, [](int f) { return isRecordingSceneFrame(G, f); }));
+  // TopCount is checked against the scene of the loaded lastFrame, so it loads after it.
+  m.push_back(intMember("TopCount", R::TopCount,
+                        [](int c) { return c >= 0 && c <= hotspotCount(G, R::lastFrame); }));
+  m.push_back(boolMember("HitClip", R::HitClip));
+  m.push_back({"array", true, [] { return inventoryValue(R::array); },
+               [total](const Value& v) {
+                 if (!v.isList()) return false;
+                 IntList ids;
+                 std::set<int> seen;
+                 for (const auto& e : v.asList()) {
+                   if (!e.isInt() || e.asInt() < 1 || e.asInt() > total || !seen.insert(e.asInt()).second)
+                     return false;
+                   ids.push_back(e.asInt());
+                 }
+                 R::array = std::move(ids);
+                 return true;
+               },
+               [] { R::array = IntList{}; }});
+  IntList* lists[] = {&R::MArr1, &R::MArr2, &R::MArr3, &R::MArr4, &R::MArr5, &R::MArr6};
+  for (int k = 1; k <= sceneCount(G); ++k) {
+    IntList* list = lists[k - 1];
+    const int n = sceneHotspots(G)[k];
+    m.push_back({"MArr" + std::to_string(k), true, [list] { return toValue(*list); },
+                 [list, n](const Value& v) {
+                   auto l = intList(v, std::nullopt, [n](int h) { return h >= 1 && h <= n; });
+                   if (!l) return false;
+                   *list = std::move(*l);
+                   return true;
+                 },
+                 [list, k] { *list = startMArr(G, k); }});
+  }
+}
+
+template <int G>
+void listMembers(std::vector<Member>& m) {
+  using R = ListRecord<G>;
+  auto flags = [](const char* name, IntList& ref, int n) {
+    return Member{name, true, [&ref] { return toValue(ref); },
+                  [&ref, n](const Value& v) {
+                    auto l = intList(v, n + 1, [](int f) { return f == 0 || f == 1; });
+                    if (!l) return false;
+                    ref = std::move(*l);
+                    return true;
+                  },
+                  [&ref, n] { ref = onesList(n); }};
+  };
+  auto texts = [](const char* name, TextList& ref, int n, bool numbered) {
+    return Member{name, true, [&ref] { return toValue(ref); },
+                  [&ref, n, numbered](const Value& v) {
+                    auto l = textList(v, n + 1, [numbered](std::size_t i, const std::string& t) {
+                      return numbered ? (t == "Done" || t == std::to_string(i)) : (t == "open" || t == "close");
+                    });
+                    if (!l) return false;
+                    ref = std::move(*l);
+                    return true;
+                  },
+                  [&ref, n, numbered] { ref = numbered ? numberTexts(n) : closeTexts(n); }};
+  };
+  m.push_back(texts("PuzzleArr", R::PuzzleArr, G == 2 ? 9 : 11, true));
+  m.push_back(flags("ObjArr", R::ObjArr, 120));
+  m.push_back(flags("HitArr", R::HitArr, 120));
+  m.push_back(texts("openArr", R::openArr, G == 2 ? 12 : 4, false));
+  m.push_back(texts("clueArr", R::clueArr, G == 2 ? 4 : 2, false));
+  if constexpr (G == 2) {
+    m.push_back(flags("BlackArr", MyVar2::BlackArr, 16));
+    m.push_back(intMember("BlackCount", MyVar2::BlackCount, [](int c) { return c >= 0 && c <= 4; }));
+    m.push_back(texts("closeArr", MyVar2::closeArr, 2, false));
+  }
+}
+
+Member constant(const std::string& name, Value v) {
+  return {name, false, [v] { return v; }, [](const Value&) { return true; }, [] {}};
+}
+
+const std::vector<Member>& members(int game) {
+  static const std::vector<Member> g1 = [] {
+    std::vector<Member> m;
+    commonMembers<1>(m, MyVar1::total);
+    m.push_back(intMember("woodsCount", MyVar1::woodsCount, [](int c) { return c >= 0 && c <= 4; }));
+#define VORN_FLAG_MEMBER(name) m.push_back(boolMember(#name, MyVar1::name));
+    VORN_GAME1_FLAGS(VORN_FLAG_MEMBER)
+#undef VORN_FLAG_MEMBER
+    m.push_back(constant("total", MyVar1::total));
+    m.push_back(constant("Ntotal", MyVar1::Ntotal));
+    m.push_back(constant("InwArr", toValue(MyVar1::InwArr)));
+    return m;
+  }();
+  static const std::vector<Member> g2 = [] {
+    std::vector<Member> m;
+    commonMembers<2>(m, MyVar2::total);
+    listMembers<2>(m);
+    m.push_back(constant("total", MyVar2::total));
+    m.push_back(constant("INVCount", MyVar2::INVCount));
+    m.push_back(constant("InwArr", toValue(MyVar2::InwArr)));
+    return m;
+  }();
+  static const std::vector<Member> g3 = [] {
+    std::vector<Member> m;
+    commonMembers<3>(m, MyVar3::total);
+    listMembers<3>(m);
+    m.push_back(constant("total", MyVar3::total));
+    m.push_back(constant("INVCount", MyVar3::INVCount));
+    m.push_back(constant("InwArr", toValue(MyVar3::InwArr)));
+    return m;
+  }();
+  return game == 1 ? g1 : game == 2 ? g2 : g3;
+}
+
+void startAll(int game) {
+  for (const auto& m : members(game))
+    if (m.saved) m.start();
+}
+
+}  // namespace
+
+void MyVar1::reset_fun() { startAll(1); }
+void MyVar2::reset_fun() { startAll(2); }
+void MyVar3::reset_fun() { startAll(3); }
+
+RecordView recordOf(int game) {
+  switch (game) {
+    case 1:
+      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, MyVar1::so, MyVar1::lastFrame,
+              MyVar1::TopCount, MyVar1::HitClip, MyVar1::array, &MyVar1::woodsCount, 34, &MyVar1::reset_fun};
+    case 2:
+      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, MyVar2::so, MyVar2::lastFrame,
+              MyVar2::TopCount, MyVar2::HitClip, MyVar2::array, &MyVar2::BlackCount, 1, &MyVar2::reset_fun};
+    default:
+      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, MyVar3::so, MyVar3::lastFrame,
+              MyVar3::TopCount, MyVar3::HitClip, MyVar3::array, nullptr, 0, &MyVar3::reset_fun};
+  }
+}
+
+platform::Store& openStore(int game, platform::Stores& stores) {
+  RecordView r = recordOf(game);
+  if (!r.so) r.so = &stores.open(r.storeName);
+  return *r.so;
+}
+
+void saveRecord(int game, platform::Store& store) {
+  for (const auto& m : members(game))
+    if (m.saved) store.set(m.name, m.read());
+}
+
+LoadReport loadRecord(int game, const platform::Store& store) {
+  LoadReport report;
+  const char* name = recordOf(game).storeName;
+  for (const auto& m : members(game)) {
+    if (!m.saved) continue;
+    auto v = store.get(m.name);
+    if (!v) {
+      m.start();
+      report.missing.push_back(m.name);
+    } else if (!m.load(*v)) {
+      m.start();
+      report.replaced.push_back(m.name);
+      spdlog::warn("store {}: key {} holds {}, which is not a valid value; using its start value", name,
+                   m.name, stage::toString(*v));
+    }
+  }
+  // A close-up that is open stands together with its number: without a valid number none is open.
+  auto lost = [&](const std::vector<std::string>& keys) {
+    return std::find(keys.begin(), keys.end(), "TopCount") != keys.end();
+  };
+  if (lost(report.missing) || lost(report.replaced)) recordOf(game).HitClip = false;
+  if (!report.missing.empty())
+    spdlog::warn("store {}: {} keys missing (first: {}); they keep their start values", name,
+                 report.missing.size(), report.missing.front());
+  return report;
+}
+
+std::vector<std::string> recordKeys(int game) {
+  std::vector<std::string> keys;
+  for (const auto& m : members(game))
+    if (m.saved) keys.push_back(m.name);
+  return keys;
+}
+
+bool isRecordingSceneFrame(int game, int frame) {
+  switch (game) {
+    case 1: return frame >= 4 && frame <= 8;
+    case 2: return frame >= 4 && frame <= 10;
+    case 3: return frame >= 4 && frame <= 11;
+    default: return false;
+  }
+}
+
+int hotspotCount(int game, int frame) {
+  const int s = frame - 3;  // scene s stands on frame s + 3
+  if (s < 1 || s > sceneCount(game)) return 0;
+  return sceneHotspots(game)[s];
+}
+
+std::optional<Value> recordMember(int game, const std::string& member) {
+  if (game < 1 || game > 3) return std::nullopt;
+  for (const auto& m : members(game))
+    if (m.name == member) return m.read();
+  return std::nullopt;
+}
+
+void resetAllRecords() {
+  for (int g = 1; g <= 3; ++g) {
+    startAll(g);
+    recordOf(g).so = nullptr;
+  }
+}
+
+}  // namespace controller

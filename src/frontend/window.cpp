@@ -1,0 +1,153 @@
+#include "frontend/window.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+
+namespace frontend {
+namespace {
+
+constexpr std::uint64_t kMaxStepMs = 100;  // a longer gap (a debugger pause) is not caught up
+constexpr std::uint64_t kFrameMs = 16;     // pacing when the renderer has no vsync
+
+}  // namespace
+
+std::optional<platform::Key> keyFor(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return platform::Key::Back;
+    case SDLK_F1:
+    case SDLK_MENU:
+    case SDLK_APPLICATION: return platform::Key::Menu;
+    case SDLK_F3:
+    case SDLK_AC_SEARCH: return platform::Key::Search;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL: case SDLK_LALT:
+    case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI: case SDLK_MODE: case SDLK_CAPSLOCK:
+      return std::nullopt;
+    default: return platform::Key::Other;
+  }
+}
+
+void EventRouter::handle(const SDL_Event& e, int windowW, int windowH, stage::Stage& stage,
+                         platform::Lifecycle& lifecycle) {
+  auto notice = [&](auto&& fn) { stage.step([&] { fn(); }); };
+  auto closeApp = [&] {
+    notice([&] { lifecycle.deactivate(); });  // saves a running game
+    lifecycle.quit();
+  };
+  const double sw = stage.app().width, sh = stage.app().height;
+  auto fromWindow = [&](int x, int y) {
+    return Fit::exact(stage.app().width, stage.app().height, std::max(windowW, 1), std::max(windowH, 1)).toStage(x, y);
+  };
+
+  switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) return;
+      if (e.type == SDL_MOUSEBUTTONDOWN) stage.pointerDown(fromWindow(e.button.x, e.button.y));
+      else stage.pointerUp(fromWindow(e.button.x, e.button.y));
+      return;
+    case SDL_FINGERDOWN:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_) return;
+      finger_ = e.tfinger.fingerId;
+      stage.pointerDown({e.tfinger.x * sw, e.tfinger.y * sh});  // touch coordinates are 0..1 of the window
+      return;
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID || finger_ != e.tfinger.fingerId) return;
+      finger_.reset();
+      stage.pointerUp({e.tfinger.x * sw, e.tfinger.y * sh});
+      return;
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) return;
+      auto key = keyFor(e.key.keysym.sym);
+      if (!key) return;
+      bool prevented = false;
+      notice([&] { prevented = lifecycle.key(*key); });
+      if (*key == platform::Key::Back && !prevented) closeApp();  // Back's default action
+      return;
+    }
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: notice([&] { lifecycle.deactivate(); }); return;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: notice([&] { lifecycle.activate(); }); return;
+        case SDL_WINDOWEVENT_CLOSE: closeApp(); return;
+        default: return;
+      }
+    case SDL_QUIT: closeApp(); return;
+    default: return;
+  }
+}
+
+Window::VideoSession::VideoSession() : ok(SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+  if (!ok) spdlog::error("frontend: no window, video could not start: {}", SDL_GetError());
+}
+
+Window::VideoSession::~VideoSession() {
+  if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::unique_ptr<Window> Window::open(const WindowOptions& options) {
+  auto w = std::make_unique<Window>(Token{});
+  if (!w->video_.ok) return nullptr;
+  w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!w->window_) {
+    spdlog::error("frontend: the window could not be opened: {}", SDL_GetError());
+    return nullptr;
+  }
+  w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!w->renderer_) {
+    spdlog::warn("frontend: no accelerated renderer ({}), drawing in software", SDL_GetError());
+    w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  }
+  if (!w->renderer_) {
+    spdlog::error("frontend: the window has no renderer: {}", SDL_GetError());
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath);
+  return w;
+}
+
+Window::~Window() = default;
+
+void Window::drawFrame(const stage::Stage& stage, bool banner) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+  painter_->draw(stage, outW, outH);
+  if (banner) painter_->drawBanner(stage, outW, outH);
+  SDL_RenderPresent(renderer_.get());
+}
+
+int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::Ads& ads,
+                std::function<void(std::int64_t nowMs)> poll) {
+  std::uint64_t last = SDL_GetTicks64();
+  while (!lifecycle.quitRequested()) {
+    std::uint64_t frameStart = SDL_GetTicks64();
+    SDL_Event e;
+    while (!lifecycle.quitRequested() && SDL_PollEvent(&e)) {  // a quit takes no further events
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_.get(), &ww, &wh);
+      router_.handle(e, ww, wh, stage, lifecycle);
+    }
+    if (lifecycle.quitRequested()) break;
+
+    std::uint64_t now = SDL_GetTicks64();
+    stage.advance(static_cast<stage::Ms>(std::min(now - last, kMaxStepMs)));
+    last = now;
+    if (poll) poll(stage.now());
+
+    drawFrame(stage, ads.bannerShown());
+    if (!vsync_) {
+      std::uint64_t spent = SDL_GetTicks64() - frameStart;
+      if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+    }
+  }
+  return 0;
+}
+
+}  // namespace frontend

@@ -1,0 +1,306 @@
+// Title frame, Play, Continue, save, the final frame and the play-again page.
+#include "harness.h"
+
+namespace ctrl_test {
+namespace {
+
+using controller::MyVar1;
+using controller::MyVar2;
+using controller::MyVar3;
+
+TEST(Title, NoSaveOffersOnlyPlay) {
+  for (int game : {1, 2, 3}) {
+    Harness h(game);
+    EXPECT_EQ(h.clip->currentFrame(), 2);
+    EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), 2) << "game " << game;
+    EXPECT_TRUE(h.clip->child("play_btn")->visible());
+    EXPECT_EQ(h.root->listenerCalls, 1);
+    EXPECT_FALSE(h.c->once);
+  }
+}
+
+TEST(Title, ContinueOfferedOnlyForARecordingSceneFrame) {
+  struct Case {
+    int game;
+    Value lastFrame;
+    int loadbtnFrame;
+  };
+  const Case cases[] = {
+      {1, 4, 1},  {1, 8, 1},   {1, 9, 2},  {1, 2, 2},     {1, 1, 2},   {1, 0, 2},  {1, "4", 2},
+      {2, 10, 1}, {2, 11, 2},  {2, 12, 2}, {3, 11, 1},    {3, 12, 2},  {3, 3, 2},  {3, 4.0, 2},
+  };
+  for (const auto& k : cases) {
+    Harness h(k.game);
+    h.store().memory["lastFrame"] = k.lastFrame;
+    h.open();
+    EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), k.loadbtnFrame)
+        << "game " << k.game << " lastFrame " << stage::toString(k.lastFrame);
+  }
+}
+
+TEST(Title, ResetsThePlayFlagsButNotTheRecord) {
+  Harness h(1);
+  MyVar1::woodsCount = 3;
+  h.c->bg_mut = h.c->ef_mut = h.c->gameStatus = true;
+  h.c->score = 50;
+  h.run([&] { h.c->gotoAndStop(1); h.c->gotoAndStop(2); });
+  EXPECT_FALSE(h.c->bg_mut);
+  EXPECT_FALSE(h.c->ef_mut);
+  EXPECT_FALSE(h.c->gameStatus);
+  EXPECT_EQ(h.c->score, 0);
+  EXPECT_EQ(MyVar1::woodsCount, 3);
+}
+
+TEST(Play, WipesTheSaveAtOnceAndRecordsMain) {
+  Harness h(2);
+  h.store().memory = {{"lastFrame", 6}, {"score", 70}};
+  h.store().disk = h.store().memory;
+  MyVar2::ObjArr[5] = 0;
+  h.play();
+  EXPECT_EQ(h.clip->currentLabel(), "main");
+  EXPECT_EQ(h.store().disk.size(), 0u);
+  EXPECT_EQ(h.store().memory.size(), 1u);
+  EXPECT_EQ(h.store().memory["lastFrame"], Value(4));
+  EXPECT_EQ(MyVar2::ObjArr[5], 1);
+  EXPECT_EQ(h.sound.once.front(), "Button");
+  EXPECT_TRUE(h.c->once);
+}
+
+TEST(Save, WritesNothingWhileNoRunIsUnderWay) {
+  Harness h(1);
+  h.c->saveFun();
+  EXPECT_EQ(h.store().flushes, 0);
+  EXPECT_TRUE(h.store().memory.empty());
+}
+
+TEST(Save, KeysAndKindsOfEveryGame) {
+  struct Case {
+    int game;
+    std::size_t keys;
+  };
+  for (const Case k : {Case{1, 102}, Case{2, 20}, Case{3, 17}}) {
+    Harness h(k.game);
+    h.play();
+    h.c->timeCnt = 431.5;
+    h.c->saveFun();
+    EXPECT_EQ(h.store().flushes, 1);
+    EXPECT_EQ(h.store().disk.size(), k.keys) << "game " << k.game;
+    auto& d = h.store().disk;
+    EXPECT_TRUE(d["timeCnt"].isReal());
+    EXPECT_TRUE(d["score"].isInt());
+    EXPECT_TRUE(d["lastFrame"].isInt());
+    EXPECT_TRUE(d["HitClip"].isBool());
+    EXPECT_TRUE(d["array"].isList());
+    EXPECT_EQ(d["MArr1"].asList().front(), Value(""));
+    if (k.game == 1) {
+      EXPECT_EQ(d["MArr2"], Value(stage::List{"", 1, 2, 4, 5}));
+      for (const char* flag : {"open1", "puzzlesolved7", "seen_4", "lader_taken", "c3_hitted", "All_woods"})
+        EXPECT_EQ(d[flag], Value(false)) << flag;
+      EXPECT_EQ(d.count("MArr6"), 0u);
+    } else {
+      EXPECT_EQ(d["PuzzleArr"].asList().back(), Value(k.game == 2 ? "9" : "11"));
+      EXPECT_EQ(d["ObjArr"].asList().size(), 121u);
+    }
+  }
+}
+
+TEST(Continue, RestoresSceneInventoryBadgeCountdownAndScore) {
+  Harness h(1);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("f2"); });
+  MyVar1::array = {34, 12, 5};
+  MyVar1::woodsCount = 2;
+  MyVar1::paper_taken = true;
+  h.c->score = 140;
+  h.c->timeCnt = 300;
+  h.c->saveFun();
+
+  controller::resetRecords();
+  h.open();
+  EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), 1);
+  h.cont();
+  EXPECT_EQ(h.clip->currentFrame(), 6);
+  EXPECT_EQ(h.c->score, 140);
+  EXPECT_DOUBLE_EQ(h.c->timeCnt, 300);
+  EXPECT_TRUE(MyVar1::paper_taken);
+  EXPECT_EQ(MyVar1::array, (controller::IntList{34, 12, 5}));
+  EXPECT_TRUE(h.c->once);
+  for (int a = 0; a < 3; ++a) {
+    auto* icon = h.c->icon(MyVar1::array[a]);
+    auto* place = h.c->marker(a);
+    EXPECT_EQ(icon->x(), place->x());
+    EXPECT_EQ(icon->y(), place->y());
+  }
+  EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "2");
+  EXPECT_EQ(h.c->field("array")->asList().size(), 3u);
+}
+
+TEST(Continue, LastFrameOnlyStoreLoadsStartValues) {
+  Harness h(3);
+  h.play();  // "main" writes lastFrame into memory; the run is left without a save
+  MyVar3::ObjArr[2] = 0;
+  MyVar3::array = {2};
+  h.open();
+  EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), 1);
+  h.cont();
+  EXPECT_EQ(h.clip->currentFrame(), 4);
+  EXPECT_DOUBLE_EQ(h.c->timeCnt, 480);
+  EXPECT_EQ(h.c->score, 0);
+  EXPECT_TRUE(MyVar3::array.empty());
+  EXPECT_EQ(MyVar3::ObjArr[2], 1);
+  EXPECT_EQ(MyVar3::MArr5, (controller::IntList{0, 3, 4, 5, 6}));
+}
+
+TEST(Continue, DamagedValuesGetTheirStartValues) {
+  struct Case {
+    std::string key;
+    Value stored;
+  };
+  const Case cases[] = {
+      {"array", stage::List{3, 99}}, {"array", stage::List{3, 3}}, {"array", "3"},
+      {"TopCount", 6},               {"TopCount", -1},             {"MArr2", stage::List{"", "x"}},
+      {"ObjArr", stage::List{"", 1}}, {"PuzzleArr", stage::List{"", "solved"}},
+      {"BlackCount", 9},             {"HitClip", 1},
+  };
+  for (const auto& k : cases) {
+    Harness h(2);
+    h.play();
+    MyVar2::array = {5, 3};
+    MyVar2::HitClip = true;
+    MyVar2::TopCount = 2;
+    h.c->saveFun();
+    h.store().memory[k.key] = k.stored;
+    h.open();
+    h.cont();
+    const auto start = controller::recordOf(2);
+    if (k.key == "array") {
+      EXPECT_TRUE(MyVar2::array.empty());
+    } else {
+      EXPECT_EQ(MyVar2::array, (controller::IntList{5, 3}));
+    }
+    if (k.key == "TopCount") {
+      EXPECT_EQ(MyVar2::TopCount, 0);
+      EXPECT_FALSE(MyVar2::HitClip);
+    }
+    if (k.key == "MArr2") { EXPECT_EQ(MyVar2::MArr2.size(), 7u); }
+    if (k.key == "ObjArr") { EXPECT_EQ(MyVar2::ObjArr.size(), 121u); }
+    if (k.key == "PuzzleArr") { EXPECT_EQ(MyVar2::PuzzleArr[1], "1"); }
+    if (k.key == "BlackCount") { EXPECT_EQ(MyVar2::BlackCount, 0); }
+    if (k.key == "HitClip") { EXPECT_FALSE(MyVar2::HitClip); }
+    EXPECT_EQ(start.lastFrame, 4) << k.key;
+  }
+}
+
+TEST(Continue, TopCountIsCheckedAgainstTheSavedScene) {
+  Harness h(2);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("f1"); });  // scene 2 has six hotspots
+  MyVar2::TopCount = 6;
+  MyVar2::HitClip = true;
+  h.c->saveFun();
+  h.open();
+  h.cont();
+  EXPECT_EQ(MyVar2::TopCount, 6);
+  EXPECT_TRUE(MyVar2::HitClip);
+}
+
+TEST(Final, ShowsTheScoreResetsAndWipes) {
+  Harness h(2);
+  h.play();
+  h.c->score = 217;
+  MyVar2::array = {4};
+  h.c->saveFun();
+  const int listenerBefore = h.root->listenerCalls;
+  h.c->tInt = h.stage->setInterval(1000, [] {});
+  h.run([&] { h.c->gotoAndStop("finalpages"); });
+  EXPECT_EQ(h.clip->currentFrame(), 12);
+  EXPECT_EQ(h.clip->text("total_txt")->text(), "217");
+  EXPECT_EQ(h.c->score, 0);
+  EXPECT_FALSE(h.c->once);
+  EXPECT_TRUE(h.c->gameStatus);
+  EXPECT_FALSE(h.c->gametimeStart);
+  EXPECT_TRUE(MyVar2::array.empty());
+  EXPECT_TRUE(h.store().memory.empty());
+  EXPECT_TRUE(h.store().disk.empty());
+  EXPECT_FALSE(h.stage->timerRunning(h.c->tInt));
+  EXPECT_GE(h.sound.stops, 1);
+  EXPECT_EQ(h.root->listenerCalls, listenerBefore + 1);
+  EXPECT_TRUE(h.c->inputEnabled());
+  h.c->saveFun();
+  EXPECT_TRUE(h.store().disk.empty());
+}
+
+TEST(Final, AgainRunsTheShellFirstThenShowsPlaypage) {
+  Harness h(1);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("finalpages"); });
+  auto* again = h.clip->child("again_btn");
+  auto* next = h.clip->child("next_btns");
+  h.touch(*again);
+  EXPECT_EQ(h.root->labelsAtShellPress, std::vector<std::string>{"finalpages"});
+  EXPECT_EQ(h.clip->currentLabel(), "playpage");
+  EXPECT_EQ(h.clip->currentFrame(), 10);
+  EXPECT_FALSE(h.c->gametimeStart);
+  EXPECT_EQ(h.clip->child("next_btns"), next);  // one instance across both frames
+  h.c->saveFun();
+  EXPECT_EQ(h.store().flushes, 0);
+}
+
+TEST(Final, NextButtonAfterTheFinalFrameRunsTheSetUpAgain) {
+  Harness h(3);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("finalpages"); });
+  h.run([&] { h.c->gotoAndStop("playpage"); });
+  h.c->gid = 0;
+  h.run([&] { h.c->gotoAndStop("main"); });  // the shell's next_btns
+  EXPECT_TRUE(h.c->once);
+  EXPECT_TRUE(h.stage->timerRunning(h.c->gid));
+  EXPECT_EQ(h.store().memory["lastFrame"], Value(4));
+}
+
+TEST(EndOfPlay, AllremovedfunsDetachesTheStrip) {
+  Harness h(1);
+  h.play();
+  MyVar1::array = {7};
+  h.run([&] { h.c->loopFun(); });
+  h.c->tInt = h.stage->setInterval(1000, [] {});
+  const auto clock = h.c->gid;
+  h.run([&] { h.c->allremovedfuns(); });
+  EXPECT_FALSE(h.stage->timerRunning(clock));
+  EXPECT_FALSE(h.stage->timerRunning(h.c->tInt));  // Vorn1 also stops the countdown
+  EXPECT_TRUE(h.c->gameStatus);
+  h.touchIcon(7);
+  EXPECT_EQ(h.c->icon(7)->currentFrame(), 1);
+}
+
+TEST(InputGate, OneEnableUndoesAnyNumberOfDisables) {
+  Harness h(2);
+  h.play();
+  h.c->DisabledFunc();
+  h.c->DisabledFunc();
+  h.c->EnabledFunc();
+  EXPECT_TRUE(h.c->inputEnabled());
+}
+
+TEST(Records, StartValuesAndResets) {
+  controller::resetRecords();
+  EXPECT_EQ(*controller::readRecord(1, "MArr2"), Value(stage::List{"", 1, 2, 4, 5}));
+  EXPECT_EQ(*controller::readRecord(1, "MArr5"), Value(stage::List{""}));
+  EXPECT_EQ(*controller::readRecord(3, "MArr5"), Value(stage::List{"", 3, 4, 5, 6}));
+  EXPECT_EQ(controller::readRecord(3, "PuzzleArr")->asList().at(11), Value("11"));
+  EXPECT_EQ(controller::readRecord(2, "openArr")->asList().size(), 13u);
+  EXPECT_EQ(*controller::readRecord(2, "InwArr"), Value(stage::List{"", 7, 14, 29, 19, 22, 32}));
+  EXPECT_EQ(*controller::readRecord(1, "woodsCount"), Value(0));
+  EXPECT_FALSE(controller::readRecord(3, "woodsCount"));
+
+  controller::IntList before = MyVar1::MArr2;
+  MyVar1::MArr2.push_back(3);
+  MyVar1::nife_taken = true;
+  MyVar1::reset_fun();
+  EXPECT_EQ(MyVar1::MArr2, (controller::IntList{0, 1, 2, 4, 5}));
+  EXPECT_FALSE(MyVar1::nife_taken);
+  EXPECT_EQ(before.size(), 5u);
+}
+
+}  // namespace
+}  // namespace ctrl_test

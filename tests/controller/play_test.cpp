@@ -1,0 +1,431 @@
+// Scene frames and arrows, the strip and its selection, removals, the pickup flight, clock and sounds.
+#include "harness.h"
+
+namespace ctrl_test {
+namespace {
+
+using controller::IntList;
+using controller::MyVar1;
+using controller::MyVar2;
+using controller::MyVar3;
+
+TEST(Scenes, ArrowTargetsOfEveryFrame) {
+  struct Case {
+    int game;
+    std::string label;
+    std::string right, left;  // after arriving from the previous scene
+    int frame;
+  };
+  const Case cases[] = {
+      {1, "f1", "f2", "main", 5}, {1, "f3", "f4", "f2", 7}, {1, "f4", "f5", "f3", 8},
+      {2, "f6", "f8", "f5", 10},  {2, "f8", "f6", "f6", 11}, {3, "f8", "f6", "f6", 11},
+      {3, "f5", "f6", "f4", 9},
+  };
+  for (const auto& k : cases) {
+    Harness h(k.game);
+    h.play();
+    EXPECT_EQ(h.c->Rstr, "f1");
+    EXPECT_EQ(h.c->Tstr, "");
+    h.run([&] { h.c->gotoAndStop(std::string_view(k.label)); });
+    EXPECT_EQ(h.clip->currentFrame(), k.frame);
+    EXPECT_EQ(h.c->Rstr, k.right) << k.game << " " << k.label;
+    EXPECT_EQ(h.c->Tstr, k.left) << k.game << " " << k.label;
+  }
+}
+
+TEST(Scenes, RecordingAndTheSideSceneOfGame2) {
+  for (int game : {2, 3}) {
+    Harness h(game);
+    h.play();
+    h.run([&] { h.c->gotoAndStop("f6"); });
+    h.touch(*h.c->Right_btn());
+    EXPECT_EQ(h.clip->currentLabel(), "f8");
+    EXPECT_EQ(h.rec().lastFrame, game == 2 ? 10 : 11);
+    EXPECT_EQ(h.store().memory["lastFrame"], Value(game == 2 ? 10 : 11));
+    EXPECT_EQ(h.store().disk.count("lastFrame"), 0u);  // memory only until a save
+    h.touch(*h.c->Left_btn());
+    EXPECT_EQ(h.clip->currentLabel(), "f6");
+  }
+}
+
+TEST(Scenes, ArrowsAreGatedByAnOpenCloseUp) {
+  struct Case {
+    int game;
+    std::string label;
+    bool rightShown, leftShown;  // with TopCount 2, both hidden before
+  };
+  const Case cases[] = {
+      {1, "main", false, false}, {1, "f1", true, true}, {1, "f3", true, false},
+      {2, "f1", false, false},   {2, "f6", true, true}, {3, "f3", false, false},
+  };
+  for (const auto& k : cases) {
+    Harness h(k.game);
+    h.play();
+    h.run([&] { h.c->gotoAndStop(k.label == "main" ? "f1" : "f2"); });
+    h.rec().TopCount = 2;
+    h.c->Right_btn()->setVisible(false);
+    h.c->Left_btn()->setVisible(false);
+    h.run([&] { h.c->gotoAndStop(std::string_view(k.label)); });
+    EXPECT_EQ(h.c->Right_btn()->visible(), k.rightShown) << k.game << " " << k.label;
+    EXPECT_EQ(h.c->Left_btn()->visible(), k.leftShown) << k.game << " " << k.label;
+  }
+}
+
+TEST(Scenes, SetUpRunsOnceAndListenersAreNotDoubled) {
+  Harness h(2);
+  h.play();
+  const auto clock = h.c->gid;
+  EXPECT_EQ(h.sound.looped, std::vector<std::string>{"bgSound"});
+  for (int i = 0; i < 3; ++i) {
+    h.touch(*h.c->Right_btn());
+    h.touch(*h.c->Left_btn());
+  }
+  EXPECT_EQ(h.c->gid, clock);
+  EXPECT_EQ(h.sound.looped.size(), 1u);
+  EXPECT_EQ(h.clip->currentLabel(), "main");
+  const auto buttons = std::count(h.sound.once.begin(), h.sound.once.end(), "Button");
+  EXPECT_EQ(buttons, 1 + 6);  // startFun, then one per arrow press
+  EXPECT_FALSE(h.clip->child("BlackTween")->visible());
+  EXPECT_EQ(h.ntxt().currentLabel(), "end");
+}
+
+TEST(Scenes, LeftOnMainOnlyPlaysItsSound) {
+  Harness h(1);
+  h.play();
+  h.touch(*h.c->Right_btn());
+  h.touch(*h.c->Left_btn());
+  const auto sounds = h.sound.once.size();
+  h.touch(*h.c->Left_btn());
+  EXPECT_EQ(h.clip->currentLabel(), "main");
+  EXPECT_EQ(h.sound.once.size(), sounds + 1);
+}
+
+TEST(Scenes, RightOnGame1LastSceneStays) {
+  Harness h(1);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("f4"); });
+  h.touch(*h.c->Right_btn());
+  EXPECT_EQ(h.clip->currentLabel(), "f4");
+}
+
+TEST(Scenes, MusicSwitchedOffStartsNothing) {
+  Harness h(3);
+  h.c->bg_mut = true;
+  h.play();
+  EXPECT_TRUE(h.sound.looped.empty());
+  EXPECT_EQ(h.sound.stops, 0);
+  h.c->BgonFun();
+  h.c->BgonFun();  // a second, overlapping loop
+  EXPECT_EQ(h.sound.looped.size(), 2u);
+}
+
+TEST(Scenes, BgonBeforeTheSetUpDoesNothing) {
+  Harness h(1);
+  h.c->BgonFun();
+  EXPECT_TRUE(h.sound.looped.empty());
+}
+
+// --- strip ---
+
+struct Strip : ::testing::Test {
+  Harness h{2};
+  void hold(IntList ids) {
+    h.play();
+    controller::recordOf(2).array = std::move(ids);
+    h.run([&] { h.c->loopFun(); });
+  }
+  int marker(int i) { return h.c->marker(i)->currentFrame(); }
+  int icon(int id) { return h.c->icon(id)->currentFrame(); }
+};
+
+TEST_F(Strip, SelectAndDeselect) {
+  hold({5, 9, 2});
+  h.touchIcon(9);
+  EXPECT_EQ(icon(9), 2);
+  EXPECT_EQ(marker(1), 2);
+  EXPECT_EQ(h.ntxt().currentFrame(), 9);
+  h.touchIcon(5);
+  EXPECT_EQ(icon(9), 1);
+  EXPECT_EQ(icon(5), 2);
+  EXPECT_EQ(marker(1), 1);
+  EXPECT_EQ(marker(0), 2);
+  EXPECT_EQ(h.c->anothermovClip(), h.c->icon(5));
+  h.touchIcon(5);
+  EXPECT_EQ(icon(5), 1);
+  EXPECT_EQ(marker(0), 1);
+  EXPECT_EQ(h.ntxt().currentLabel(), "end");
+}
+
+TEST_F(Strip, InspectPanelOpensOnlyWhileClosed) {
+  hold({29, 14, 3});
+  h.touchIcon(14);
+  EXPECT_EQ(h.c->panel()->currentFrame(), 3);
+  EXPECT_EQ(icon(14), 1);
+  EXPECT_EQ(marker(1), 2);
+  EXPECT_EQ(h.ntxt().currentFrame(), 14);
+  h.touchIcon(29);  // listed, but the panel is open: a plain selection
+  EXPECT_EQ(h.c->panel()->currentFrame(), 3);
+  EXPECT_EQ(icon(29), 2);
+}
+
+TEST_F(Strip, PanelClosesOnASceneChange) {
+  hold({14});
+  h.touchIcon(14);
+  EXPECT_EQ(h.c->panel()->currentFrame(), 3);
+  h.touch(*h.c->Right_btn());  // the arrows lie above the panel
+  EXPECT_EQ(h.clip->currentLabel(), "f1");
+  EXPECT_EQ(h.c->panel()->currentFrame(), 1);
+}
+
+TEST_F(Strip, RightArrowDeselectsLeftKeeps) {
+  hold({5, 9});
+  h.touchIcon(9);
+  h.touch(*h.c->Right_btn());
+  EXPECT_EQ(icon(9), 1);
+  EXPECT_EQ(marker(1), 1);
+  EXPECT_EQ(h.ntxt().currentLabel(), "end");
+  h.touchIcon(9);
+  h.touch(*h.c->Left_btn());
+  EXPECT_EQ(icon(9), 2);
+  EXPECT_EQ(h.ntxt().currentFrame(), 9);
+}
+
+TEST_F(Strip, CoomonremoConsumesTheItemPressedLast) {
+  hold({5, 9, 2});
+  h.touchIcon(2);
+  h.run([&] { h.c->coomonremo(); });
+  EXPECT_EQ(MyVar2::array, (IntList{5, 9}));
+  EXPECT_EQ(h.c->icon(2)->x(), -500);
+  EXPECT_EQ(h.c->icon(9)->x(), h.c->marker(1)->x());
+  EXPECT_EQ(marker(2), 1);
+  EXPECT_EQ(icon(2), 1);
+  EXPECT_EQ(h.ntxt().currentLabel(), "end");
+}
+
+TEST_F(Strip, PanelSpliceThenLoop) {
+  hold({5, 9, 2});
+  h.touchIcon(2);
+  h.run([&] {
+    h.c->PanelSpliceFun(9);
+    h.c->loopFun();
+  });
+  EXPECT_EQ(MyVar2::array, (IntList{5, 2}));
+  EXPECT_EQ(h.c->icon(2)->x(), h.c->marker(1)->x());
+  EXPECT_EQ(h.c->icon(9)->x(), -500);
+  EXPECT_EQ(marker(2), 1);
+  EXPECT_EQ(h.ntxt().currentFrame(), 2);  // the description stays
+  h.run([&] { h.c->PanelSpliceFun(30); });  // not held: list unchanged
+  EXPECT_EQ(MyVar2::array, (IntList{5, 2}));
+}
+
+TEST_F(Strip, CountedItemLeavesAtZero) {
+  hold({1, 7});
+  MyVar2::BlackCount = 2;
+  h.run([&] { h.c->BtextFun(); });
+  EXPECT_EQ(h.c->icon(1)->text("gtxt")->text(), "2");
+  MyVar2::BlackCount = 0;
+  h.run([&] { h.c->BtextFun(); });
+  EXPECT_EQ(MyVar2::array, (IntList{7}));
+  EXPECT_EQ(h.c->icon(1)->x(), -500);
+  EXPECT_EQ(h.c->icon(7)->x(), h.c->marker(0)->x());
+  EXPECT_EQ(h.c->icon(1)->text("gtxt")->text(), "0");
+}
+
+TEST_F(Strip, SharedItemGuards) {
+  hold({10, 16, 23});
+  auto use = [&](int id, auto op) {
+    h.touchIcon(id);
+    h.run([&] { (h.c->*op)(); });
+    return std::find(MyVar2::array.begin(), MyVar2::array.end(), id) != MyVar2::array.end();
+  };
+  MyVar2::HitArr[10] = 0;
+  MyVar2::openArr[4] = MyVar2::openArr[5] = "open";
+  EXPECT_TRUE(use(10, &controller::GameController::stn_fun));
+  MyVar2::openArr[3] = "open";
+  EXPECT_FALSE(use(10, &controller::GameController::stn_fun));
+  MyVar2::openArr[6] = "open";
+  EXPECT_TRUE(use(16, &controller::GameController::kn_fun));
+  MyVar2::HitArr[16] = 0;
+  EXPECT_FALSE(use(16, &controller::GameController::kn_fun));
+  MyVar2::openArr[8] = MyVar2::openArr[9] = "open";
+  EXPECT_TRUE(use(23, &controller::GameController::frn_fun));
+  MyVar2::HitArr[23] = 0;
+  EXPECT_FALSE(use(23, &controller::GameController::frn_fun));
+}
+
+TEST(HotspotEdits, RemoveEveryEqualEntryAndTouchNothingElse) {
+  Harness h(1);
+  h.play();
+  MyVar1::MArr5 = {0, 1, 2, 3, 2};
+  MyVar1::TopCount = 3;
+  h.c->MarrSpliceFun5(2);
+  h.c->MarrSpliceFun2(4);
+  h.c->MarrSpliceFun3(9);
+  EXPECT_EQ(MyVar1::MArr5, (IntList{0, 1, 3}));
+  EXPECT_EQ(MyVar1::MArr2, (IntList{0, 1, 2, 5}));
+  EXPECT_EQ(MyVar1::MArr3.size(), 8u);
+  EXPECT_EQ(MyVar1::TopCount, 3);
+
+  Harness h3(3);
+  h3.play();
+  h3.c->MarrSpliceFun40(2, MyVar3::MArr4);
+  EXPECT_EQ(MyVar3::MArr4, (IntList{0, 1, 3}));
+}
+
+TEST(Game1Strip, EveryPressRefreshesTheWoodBadge) {
+  Harness h(1);
+  h.play();
+  MyVar1::array = {34, 8};
+  MyVar1::woodsCount = 3;
+  h.run([&] { h.c->loopFun(); });
+  h.touchIcon(34);
+  EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "3");
+  MyVar1::woodsCount = 0;
+  h.touchIcon(8);  // item 8 opens its page; the badge refresh removes the spent wood
+  EXPECT_EQ(MyVar1::array, (IntList{8}));
+  EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "0");
+  EXPECT_EQ(h.c->panel()->currentFrame(), 2);
+}
+
+// --- pickup ---
+
+TEST(Pickup, FlightBlocksInputFor1600ms) {
+  Harness h(3);
+  h.play();
+  MyVar3::array = {4};
+  h.run([&] { h.c->loopFun(); });
+  h.touchIcon(4);
+  h.stage->pointerDown({400, 300});
+  h.stage->pointerUp({400, 300});
+  h.run([&] { h.c->subtakeInv(7); });
+  EXPECT_EQ(MyVar3::array, (IntList{7, 4}));
+  EXPECT_FALSE(h.c->inputEnabled());
+  EXPECT_EQ(h.c->icon(4)->currentFrame(), 1);
+  EXPECT_EQ(h.c->called()->currentFrame(), 7);
+  EXPECT_EQ(h.c->called()->x(), 400);
+  h.advance(1550);
+  EXPECT_FALSE(h.c->inputEnabled());
+  h.advance(100);
+  EXPECT_TRUE(h.c->inputEnabled());
+  EXPECT_EQ(h.c->icon(7)->x(), h.c->marker(0)->x());
+  EXPECT_EQ(h.c->icon(7)->y(), h.c->marker(0)->y());
+  EXPECT_EQ(h.c->icon(4)->y(), h.c->marker(1)->y());
+  EXPECT_EQ(h.c->called()->x(), -500);
+  EXPECT_EQ(h.c->drops()->x(), -500);
+  EXPECT_DOUBLE_EQ(h.c->icon(7)->scaleX(), 1);
+  EXPECT_EQ(h.c->zm, 0);
+  EXPECT_EQ(std::count(h.sound.once.begin(), h.sound.once.end(), "object"), 1);
+}
+
+TEST(Pickup, Game3PickupScrollsTheStripBack) {
+  Harness h(3);
+  h.play();
+  h.c->content()->setY(-746);
+  h.run([&] { h.c->subtakeInv(2); });
+  h.advance(250);
+  EXPECT_EQ(h.c->content()->y(), 0);
+}
+
+TEST(Pickup, CountedPiecesOfGame1) {
+  Harness h(1);
+  h.play();
+  MyVar1::woodsCount = 1;
+  h.run([&] { h.c->subtakeInv(34); });
+  h.advance(1100);
+  EXPECT_DOUBLE_EQ(h.c->icon(34)->scaleX(), 0.4);  // the counted item's pulse starts small
+  h.advance(600);
+  EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "1");
+  MyVar1::woodsCount = 2;
+  h.run([&] { h.c->subtakeInv1(34); });
+  EXPECT_FALSE(h.c->inputEnabled());
+  h.advance(1250);
+  EXPECT_FALSE(h.c->inputEnabled());
+  h.advance(100);
+  EXPECT_TRUE(h.c->inputEnabled());
+  EXPECT_EQ(MyVar1::array, (IntList{34}));
+  EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "2");
+}
+
+TEST(Pickup, Game2HidesThePickupFirst) {
+  Harness h(2);
+  h.play();
+  auto* pickup = h.clip->child("called1");
+  h.run([&] { h.c->subtakeInv(*pickup, 5); });
+  EXPECT_FALSE(pickup->visible());
+  EXPECT_EQ(MyVar2::array, (IntList{5}));
+}
+
+TEST(Pickup, ExchangeInTheSameHandlerLaysOutWithoutTheOldItem) {
+  Harness h(1);
+  h.play();
+  MyVar1::array = {8, 3};
+  h.run([&] {
+    h.c->loopFun();
+    h.c->subtakeInv(10);
+    h.c->PanelSpliceFun(8);
+  });
+  h.advance(1700);
+  EXPECT_EQ(MyVar1::array, (IntList{10, 3}));
+  EXPECT_EQ(h.c->icon(3)->x(), h.c->marker(1)->x());
+  EXPECT_EQ(h.c->icon(8)->x(), -500);
+}
+
+TEST(Pickup, NoPressReachesTheGameDuringTheFlight) {
+  Harness h(2);
+  h.play();
+  MyVar2::array = {6};
+  h.run([&] { h.c->loopFun(); });
+  h.run([&] { h.c->subtakeInv(8); });
+  h.advance(500);
+  h.touchIcon(6);
+  h.touch(*h.c->Right_btn());
+  EXPECT_EQ(h.c->icon(6)->currentFrame(), 1);
+  EXPECT_EQ(h.clip->currentLabel(), "main");
+}
+
+// --- clock, score, sounds ---
+
+TEST(Clock, TextAndScore) {
+  struct Case {
+    int seconds;
+    const char* text;
+  };
+  for (const Case k : {Case{5, "00:05"}, Case{59, "00:59"}, Case{60, "01:00"}, Case{61, "01:01"},
+                       Case{3599, "59:59"}, Case{6000, "100:00"}}) {
+    Harness h(1);
+    h.play();
+    h.c->timerunss = k.seconds - 1;
+    h.c->gametimer();
+    EXPECT_EQ(h.c->timer_txt()->text(), k.text);
+  }
+  Harness h(2);
+  h.play();
+  h.advance(10000);
+  EXPECT_EQ(h.c->score, 70);
+  EXPECT_EQ(h.c->timer_txt()->text(), "00:10");
+}
+
+TEST(Sounds, EffectsOffSilencesEffectsOnly) {
+  Harness h(1);
+  h.play();
+  h.c->ef_mut = true;
+  MyVar1::array = {2};
+  h.run([&] { h.c->loopFun(); });
+  const auto before = h.sound.once.size();
+  h.touchIcon(2);
+  h.touch(*h.c->Right_btn());
+  h.run([&] { h.c->subtakeInv(5); });
+  EXPECT_EQ(h.sound.once.size(), before);
+  EXPECT_EQ(h.sound.now, std::vector<std::string>{"bgSound"});
+}
+
+TEST(ControllerOf, WalksUpToTheController) {
+  Harness h(1);
+  h.play();
+  EXPECT_EQ(controller::controllerOf(*h.c->icon(3)), h.c);
+  EXPECT_EQ(controller::controllerOf(*h.clip), h.c);
+  EXPECT_EQ(controller::controllerOf(*h.root), nullptr);
+}
+
+}  // namespace
+}  // namespace ctrl_test

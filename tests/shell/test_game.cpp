@@ -1,0 +1,125 @@
+#include "shell/test_game.h"
+
+#include <memory>
+#include <string>
+
+namespace shelltest {
+
+using stage::Value;
+
+TestGame::TestGame(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
+    : Clip(stage, symbol), svc_(services) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(2, [this] { title(); });
+  addFrameScript("main", [this] { scene(); });
+  addFrameScript("f1", [this] { scene(); });
+  addFrameScript("finalpages", [this] { finalFrame(); });
+  addFrameScript("playpage", [this] { stop(); });
+
+  expose("gid", [this] { return Value(static_cast<int>(gid)); });
+  expose("tInt", [this] { return Value(static_cast<int>(tInt)); });
+  expose("timeCnt", [this] { return Value(timeCnt); });
+  expose("score", [this] { return Value(score); });
+  expose("once", [this] { return Value(once); });
+  expose("gameStatus", [this] { return Value(gameStatus); });
+  expose("gametimeStart", [this] { return Value(gametimeStart); });
+  expose("gametimePause", [this] { return Value(gametimePause); });
+  expose("timedeactive", [this] { return Value(timedeactive); });
+  expose("mutStart", [this] { return Value(mutStart); });
+  expose("bg_mut", [this] { return Value(bg_mut); });
+  expose("ef_mut", [this] { return Value(ef_mut); });
+  expose("saves", [this] { return Value(saves); });
+  expose("startCalls", [this] { return Value(startCalls); });
+  expose("clockTicks", [this] { return Value(clockTicks); });
+}
+
+platform::Store& TestGame::store() const { return svc_.stores.open("ShellTest" + symbol()->name); }
+
+void TestGame::title() {
+  mutStart = bg_mut = ef_mut = gametimePause = gameStatus = timedeactive = gametimeStart = false;
+  stop();
+  if (auto* load = clip("loadbtn")) {
+    auto last = store().get("lastFrame");
+    load->gotoAndStop(store().holdsAnyKey() && last && last->asInt() >= 1 ? 1 : 2);
+  }
+  if (auto* h = host()) h->ListenerFun();
+  score = 0;
+  once = false;
+}
+
+void TestGame::scene() {
+  stop();
+  store().set("lastFrame", Value(currentFrame()));
+  if (auto* r = child("right_btn")) r->on(stage::PointerEvent::Press, "game.right", [this](stage::Event&) { gotoAndStop("f1"); });
+  if (auto* e = child("exit_btn")) e->on(stage::PointerEvent::Tap, "game.exit", [this](stage::Event&) { startExit(); });
+  if (once) return;
+  once = true;
+  setInputEnabled(true);
+  gid = stage().setInterval(1000, [this] { score += 7; ++clockTicks; }, this);
+  if (!bg_mut) BgonFun();
+}
+
+// What an exit clip does: the game's input off, then the shell's completion overlay.
+void TestGame::startExit() {
+  setInputEnabled(false);
+  auto* nMc = root() ? root()->clip("nMc") : nullptr;
+  if (!nMc) return;
+  nMc->gotoAndStop(2);
+  if (auto* ins = nMc->clip("ins")) ins->gotoAndPlay(2);
+}
+
+void TestGame::finalFrame() {
+  stop();
+  setInputEnabled(true);
+  if (auto* t = text("total_txt")) t->setText(std::to_string(score));
+  score = 0;
+  once = false;
+  gametimeStart = false;
+  store().clear();
+  stage().clearTimer(tInt);
+  gameStatus = true;
+  svc_.sound.stopAll();
+  if (auto* h = host()) h->ListenerFun();
+  if (auto* again = child("again_btn"))
+    again->on(stage::PointerEvent::Press, "game.again", [this](stage::Event&) {
+      gametimeStart = false;
+      gotoAndStop("playpage");
+    });
+}
+
+void TestGame::startFun() {
+  ++startCalls;
+  score = 0;
+  once = false;
+  store().clear();
+}
+
+void TestGame::loadFun() {
+  if (auto t = store().get("timeCnt")) timeCnt = t->asReal();
+  if (auto s = store().get("score")) score = s->asInt();
+}
+
+void TestGame::GoFun() {
+  auto last = store().get("lastFrame");
+  gotoAndStop(last ? last->asInt() : 4);
+}
+
+void TestGame::saveFun() {
+  if (!once) return;
+  ++saves;
+  auto& s = store();
+  s.set("lastFrame", Value(currentFrame()));
+  s.set("timeCnt", Value(timeCnt));
+  s.set("score", Value(score));
+  s.flush();
+}
+
+void TestGame::BgonFun() { svc_.sound.playLooped("bgSound"); }
+
+void registerTestGame(stage::ClassRegistry& registry, platform::Services& services) {
+  registry.add("TestGame", [&services](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<TestGame>(s, d, services);
+  });
+}
+
+}  // namespace shelltest
