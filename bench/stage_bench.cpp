@@ -72,7 +72,10 @@ void BM_AdvanceOneFrame(benchmark::State& state) {
     if (stage.tweenCount() < 20) {
       for (int i = 0; i < 20; ++i) {
         DisplayObject* g = root.childAt(10 + i);
-        stage.tween(*g, 1000.0, TweenTo{.alpha = 0.5, .rotation = 90});
+        TweenTo to;
+        to.alpha = 0.5;
+        to.rotation = 90;
+        stage.tween(*g, 1000.0, to);
       }
     }
     state.ResumeTiming();

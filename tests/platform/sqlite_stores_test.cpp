@@ -47,6 +47,7 @@ void writeFile(const fs::path& p, const std::string& bytes) {
 
 std::vector<fs::path> damagedFiles(const fs::path& dir) {
   std::vector<fs::path> out;
+  if (!fs::exists(dir)) return out;
   for (const auto& e : fs::directory_iterator(dir))
     if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
   return out;
@@ -284,7 +285,11 @@ TEST_F(SqliteStoresTest, KilledMidSaveLeavesACompleteSave) {
   };
   std::mt19937 rng(2024);
   int seenA = 0, seenB = 0, seenEmpty = 0;
+  std::int64_t saveUs = 5000;  // how long the child took to its first save, last round
   for (int round = 0; round < 200; ++round) {
+    // Every tenth round starts in a new folder and may be killed while the file is being made.
+    const bool fresh = round % 10 == 9;
+    const fs::path where = fresh ? dir.path() / ("fresh" + std::to_string(round)) : dir.path();
     int done[2];  // the child writes a byte after each completed save
     ASSERT_EQ(pipe(done), 0);
     auto started = std::chrono::steady_clock::now();
@@ -292,7 +297,7 @@ TEST_F(SqliteStoresTest, KilledMidSaveLeavesACompleteSave) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       close(done[0]);
-      SqliteStores stores(dir.path());
+      SqliteStores stores(where);
       auto& s = stores.open("Crash");
       bool a = round % 2 == 0;  // rounds start with either save, so both get interrupted
       for (;;) {
@@ -303,25 +308,21 @@ TEST_F(SqliteStoresTest, KilledMidSaveLeavesACompleteSave) {
       }
     }
     close(done[1]);
-    // Kill at a random moment up to about one more save after the first completed one, however
-    // fast the disk is; now and then before the first save completes.
-    pollfd p{done[0], POLLIN, 0};
-    ASSERT_EQ(::poll(&p, 1, 10000), 1) << "the child saved nothing";
-    auto firstSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
-    if (round % 10 != 9) {
-      usleep(static_cast<useconds_t>(rng() % (2 * firstSave.count() + 1)));
-    } else {
-      char c;
-      ASSERT_EQ(read(done[0], &c, 1), 1);  // drain nothing more: kill right away, often mid-save
+    if (!fresh) {
+      // Wait for the first complete save, then kill within about one more, however fast the disk is.
+      pollfd p{done[0], POLLIN, 0};
+      ASSERT_EQ(::poll(&p, 1, 10000), 1) << "the child saved nothing";
+      saveUs = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started).count();
     }
+    usleep(static_cast<useconds_t>(rng() % (2 * saveUs + 1)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     close(done[0]);
 
-    SqliteStores stores(dir.path());
+    SqliteStores stores(where);
     auto& s = stores.open("Crash");
-    ASSERT_TRUE(damagedFiles(dir.path()).empty()) << "round " << round;
+    ASSERT_TRUE(damagedFiles(where).empty()) << "round " << round;
     if (s.size() == 0) {
       ++seenEmpty;
       continue;

@@ -371,7 +371,9 @@ TEST(Tweens, EndExactlyOnTimeWithTheirTargetsAndCallback) {
   Clip& r = f.start();
   r.setRotation(180);
   Ms doneAt = -1;
-  f.stage->tween(r, 0.3, TweenTo{.rotation = 270}, Ease::QuadOut, [&] { doneAt = f.stage->now(); });
+  TweenTo to;
+  to.rotation = 270;
+  f.stage->tween(r, 0.3, to, Ease::QuadOut, [&] { doneAt = f.stage->now(); });
   f.stage->advance(150);
   EXPECT_GT(r.rotation(), 180 - 1e-9 - 360);  // normalised on the way
   f.stage->advance(150);
