@@ -283,7 +283,7 @@ stage::Look parseShape(const json& v, const Where& w, const std::string& path) {
 
   stage::Look look;
   look.kind = kind->kind;
-  const json& main = v[kind->key];
+  const json& own = v[kind->key];  // the value under the shape's kind key
   const std::string mainPath = join(path, kind->key);
   auto setBox = [&](const json& b, const std::string& p) {
     auto box = asNumbers<4>(b, w, p);
@@ -292,12 +292,12 @@ stage::Look parseShape(const json& v, const Where& w, const std::string& path) {
   switch (look.kind) {
     case stage::Look::Kind::Rect:
     case stage::Look::Kind::RoundRect:
-    case stage::Look::Kind::Ellipse: setBox(main, mainPath); break;
-    case stage::Look::Kind::Line: look.points = asPoints(main, w, mainPath, 2); break;
-    case stage::Look::Kind::Polygon: look.points = asPoints(main, w, mainPath, 3); break;
-    case stage::Look::Kind::Text: look.text = asString(main, w, mainPath); break;
+    case stage::Look::Kind::Ellipse: setBox(own, mainPath); break;
+    case stage::Look::Kind::Line: look.points = asPoints(own, w, mainPath, 2); break;
+    case stage::Look::Kind::Polygon: look.points = asPoints(own, w, mainPath, 3); break;
+    case stage::Look::Kind::Text: look.text = asString(own, w, mainPath); break;
     case stage::Look::Kind::Image:
-      look.image = asString(main, w, mainPath);
+      look.image = asString(own, w, mainPath);
       if (!staysInside(look.image)) w.fail(mainPath, "image path " + inQuotes(look.image) + " escapes the content folder");
       break;
   }
@@ -391,9 +391,9 @@ stage::SymbolDef parseSymbol(const std::string& name, const json& v, const Where
     else if (kind == "text") def.kind = stage::SymbolDef::Kind::Text;
     else w.fail("kind", "kind " + inQuotes(kind) + " is not clip, button or text");
   }
+  static constexpr std::string_view common[] = {"kind", "class", "frames", "labels", "autoplay", "looks", "children"};
+  static constexpr std::string_view textOnly[] = {"text", "size", "color", "box", "align"};
   for (const auto& [key, value] : v.items()) {
-    static constexpr std::string_view common[] = {"kind", "class", "frames", "labels", "autoplay", "looks", "children"};
-    static constexpr std::string_view textOnly[] = {"text", "size", "color", "box", "align"};
     if (std::find(std::begin(common), std::end(common), key) != std::end(common)) continue;
     if (std::find(std::begin(textOnly), std::end(textOnly), key) == std::end(textOnly))
       w.fail("", "unknown key " + inQuotes(key));
