@@ -88,6 +88,21 @@ def place(name, symbol, frames, x=0, y=0, **extra):
 
 # --- one game ----------------------------------------------------------------------------------------
 
+def scene_symbols(game):
+    """Symbol names the game's scenes file defines (its own content, once written)."""
+    path = os.path.join(ROOT, "game%d-scenes.json" % game)
+    if not os.path.exists(path):
+        return set()
+    import re
+    with open(path) as f:
+        body = re.sub(r"/\*.*?\*/", "", f.read(), flags=re.S)
+    body = "\n".join(re.sub(r"^\s*//.*$", "", line) for line in body.splitlines())
+    try:
+        return set(json.loads(body).get("symbols", {}))
+    except ValueError:
+        return set()
+
+
 def controller(game):
     g = GAMES[game]
     P = "G%d" % game
@@ -140,8 +155,8 @@ def controller(game):
     syms[P + "BlackTween"] = {"looks": [looks(rect(0, 0, 800, 480, fill="#000000"))]}
 
     # Strip: markers first, icons over them, every icon off the strip until the layout places it.
+    # A marker shows only when highlighted; the strip's own art draws the visible places.
     syms[P + "Marker"] = {"frames": 2, "looks": [
-        looks(rect(-25, -25, 50, 50, outline=LOCKED, width=1), frames=1),
         looks(rect(-25, -25, 50, 50, fill=ACCENT + "60", outline=ACCENT, width=3), frames=2)]}
     content_children = []
     for i in range(total):
@@ -166,22 +181,32 @@ def controller(game):
         content_children.append(place("md%d" % k, "%sIcon%d" % (P, k), 1, -500, 74.2))
     syms[P + "StripContent"] = {"children": content_children}
     if g["strip"] == "row":
-        syms[P + "Strip"] = {"looks": [looks(rect(0, 46, 800, 56, fill=PANEL))],
+        slots = [rect(40 + 56 * i - 25, 74.2 - 25, 50, 50, outline=LOCKED) for i in range(14)]
+        syms[P + "Strip"] = {"looks": [looks(rect(0, 46, 800, 56, fill=PANEL), *slots)],
                              "children": [place("content", P + "StripContent", 1)]}
     else:
         # A column that pages by 373 px: the cover hides the places of the pages above and below.
         syms[P + "StripCover"] = {"looks": [looks(rect(0, 0, 84, 46, fill=BACKDROP), rect(0, 372, 84, 108, fill=PANEL))]}
         syms[P + "UpArr"] = button("Next", 70, 30, size=13)
         syms[P + "DownArr"] = button("Prev", 70, 30, size=13)
-        syms[P + "Strip"] = {"looks": [looks(rect(0, 46, 84, 326, fill=PANEL))],
+        slots = [rect(42 - 25, 74.2 + 120 * i - 25, 50, 50, outline=LOCKED) for i in range(3)]
+        syms[P + "Strip"] = {"class": P + "Strip",  # the scrolling strip's behaviour class
+                             "looks": [looks(rect(0, 46, 84, 326, fill=PANEL), *slots)],
                              "children": [place("content", P + "StripContent", 1),
                                           place("cover", P + "StripCover", 1),  # hides off-page places
                                           place("Up_Arr", P + "UpArr", 1, 42, 392),
                                           place("Down_Arr", P + "DownArr", 1, 42, 426)]}
 
     # Inspect panel: frame 1 closed, frame i + 1 the page of InwArr[i].
+    # A page's content clip `pg` is the scenes file's symbol G<g>Page<i> for the page of InwArr[i],
+    # when it defines one; game 3's close control `pcl` stands on every page.
     pages = g["inw"]
-    syms[P + "Panel"] = {"frames": len(pages) + 1, "looks": [
+    known = scene_symbols(game)
+    page_children = [place("pg", "%sPage%d" % (P, i + 1), i + 2) for i, k in enumerate(pages)
+                     if "%sPage%d" % (P, i + 1) in known]
+    if P + "PanelClose" in known:
+        page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1]))
+    syms[P + "Panel"] = {"frames": len(pages) + 1, "children": page_children, "looks": [
         looks(rect(200, 120, 400, 290, fill=PANEL, outline=ACCENT, width=2, hit=True, radius=10),
               text("Inspect: %d  %s" % (k, item_name(game, k)), 200, 124, 400, 30, size=16, color=ACCENT),
               frames=i + 2)
@@ -206,9 +231,9 @@ def controller(game):
     ch.append(place("ntxt", P + "Desc", scenes, 160 if game != 3 else 170, 6))
     ch.append(place("timer_txt", P + "TimerTxt", scenes, 10, 8))
     ch.append(place("Down_btn", P + "DownBtn", scenes, 130 if game != 3 else 130, 23))
-    ch.append(place("hm_btn", P + "HomeBtn", scenes, 610, 23))
-    ch.append(place("mute_btn", P + "MuteBtn", scenes, 680, 23))
-    ch.append(place("walk_btn", P + "WalkBtn", scenes, 750, 23))
+    ch.append(place("hm_btn", P + "HomeBtn", scenes, 540, 23))
+    ch.append(place("mute_btn", P + "MuteBtn", scenes, 610, 23))
+    ch.append(place("walk_btn", P + "WalkBtn", scenes, 680, 23))
     left_x = 34 if game != 3 else 118
     ch.append(place("Left_btn", P + "LeftArrow", scenes, left_x, 270))
     ch.append(place("Right_btn", P + "RightArrow", scenes, 766, 270))

@@ -1,4 +1,7 @@
 // Title frame, Play, Continue, save, the final frame and the play-again page.
+#include <spdlog/sinks/ostream_sink.h>
+#include <spdlog/spdlog.h>
+
 #include "harness.h"
 
 namespace ctrl_test {
@@ -300,6 +303,31 @@ TEST(Records, StartValuesAndResets) {
   EXPECT_EQ(MyVar1::MArr2, (controller::IntList{0, 1, 2, 4, 5}));
   EXPECT_FALSE(MyVar1::nife_taken);
   EXPECT_EQ(before.size(), 5u);
+}
+
+}  // namespace
+}  // namespace ctrl_test
+
+namespace ctrl_test {
+namespace {
+
+TEST(Continue, ADamagedValueIsLoggedByKey) {
+  std::ostringstream out;
+  auto saved = spdlog::default_logger();
+  spdlog::set_default_logger(
+      std::make_shared<spdlog::logger>("capture", std::make_shared<spdlog::sinks::ostream_sink_st>(out)));
+  {
+    Harness h(1);
+    h.play();
+    h.c->saveFun();
+    h.store().memory["array"] = stage::List{40};
+    h.store().memory.erase("woodsCount");
+    h.open();
+    h.cont();
+  }
+  spdlog::set_default_logger(saved);
+  EXPECT_NE(out.str().find("VornEscape1: key array holds [40]"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("1 keys missing (first: woodsCount)"), std::string::npos) << out.str();
 }
 
 }  // namespace
