@@ -20,7 +20,7 @@ constexpr stage::Ms kOfflineDelay = 10; // network loss: overlay and pause follo
 constexpr double kCountdownStart = 480;
 constexpr int kScorePerTick = 7;
 constexpr double kDialogShownY = 0, kDialogHiddenY = -800;
-constexpr double kPanelOpenY = 0, kPanelClosedY = -650;
+constexpr double kPanelOpenY = 0;
 constexpr double kSlideSeconds = 0.02;
 const char* const kAdNetwork = "AdMob";
 
@@ -531,10 +531,13 @@ void Ads::isConnectionOn() {
       gameInterPause = false;
       if (gametimeStart) banner_new();
     }
+    // Back before the loss took effect: nothing was paused, so nothing resumes (no second music loop).
+    const bool pausedYet = !stage().timerRunning(offlineDelay_);
+    clearTimer(offlineDelay_);
     if (MyVar::monVal) {
       MyVar::monVal = false;
       RunningGame* g = runningGame();
-      if (g && (g->once || MyVar::monopen) && !g->gameStatus && !g->timedeactive && !showsFinal(*g)) {
+      if (pausedYet && g && (g->once || MyVar::monopen) && !g->gameStatus && !g->timedeactive && !showsFinal(*g)) {
         if (!g->bg_mut) g->BgonFun();
         if (!g->gametimePause) startPlayTicks();
       }
@@ -542,9 +545,9 @@ void Ads::isConnectionOn() {
   } else if (showsMain()) {
     MyVar::monVal = true;
     gameInterPause = true;
-    stage().setTimeout(kOfflineDelay, [this] {
-      // The network may have come back within the delay: then there is nothing left to pause.
-      if (!gameInterPause) return;
+    if (stage().timerRunning(offlineDelay_)) return;  // a loss already on its way
+    offlineDelay_ = stage().setTimeout(kOfflineDelay, [this] {
+      offlineDelay_ = 0;
       if (auto* p = child("popUp")) p->setVisible(true);
       svc_.sound.stopAll();
       if (runningGame()) stopPlayTicks();

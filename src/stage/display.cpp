@@ -229,7 +229,7 @@ void Clip::gotoFrame(int frame, bool byPlayback) {
     spdlog::debug("clip {}: frame {} out of 1..{}", name_, frame, total);
     frame = std::clamp(frame, 1, total);
   }
-  lastGotoTick_ = stage_.tickCount();
+  lastGotoMs_ = stage_.now();
   if (frame == frame_) return;
   frame_ = frame;
   ++moves_;

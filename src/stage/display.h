@@ -216,7 +216,7 @@ class Clip : public DisplayObject {
   bool playing_ = false;
   bool enteredByPlayback_ = false;
   unsigned moves_ = 0;          // frame changes so far; a queued first-frame script checks it
-  std::uint64_t lastGotoTick_ = ~0ull;
+  std::int64_t lastGotoMs_ = -1;  // a clip sent somewhere at this instant does not also advance now
   std::map<int, std::vector<std::function<void()>>> scripts_;
   std::vector<std::shared_ptr<DisplayObject>> children_;
 };

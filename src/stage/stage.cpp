@@ -199,7 +199,7 @@ void Stage::frameTick() {
   for (auto& w : playing) {
     auto c = w.lock();
     if (!c || c->disposed() || !c->playing()) continue;
-    if (c->lastGotoTick_ == ticks_) continue;  // already moved by a goto in this tick
+    if (c->lastGotoMs_ == now_) continue;  // already sent somewhere at this instant
     int next = c->frame_ < c->totalFrames() ? c->frame_ + 1 : 1;
     c->gotoFrame(next, true);
   }

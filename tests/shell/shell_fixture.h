@@ -10,6 +10,7 @@
 #include "automation/runner.h"
 #include "automation/script.h"
 #include "shell/ads.h"
+#include "shell/shell.h"
 #include "shell/test_game.h"
 
 namespace shelltest {

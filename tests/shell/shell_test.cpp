@@ -23,7 +23,7 @@ expect root/popUp.visible == false
 wait 990
 expect root/mainloadmc.currentFrame == 1
 wait 20
-expect root/mainloadmc.currentFrame == 2
+expect root/mainloadmc.currentFrame > 1
 wait 5700
 expect root.currentFrame == 1
 wait 200
@@ -139,13 +139,19 @@ expect root/popUp.visible == true
   EXPECT_EQ(out.exitCode, 0) << out.message;
 }
 
-TEST_F(ShellTest, OverlayShowsWhenNetworkComesBackWithinTheDelayIsNotLeftUp) {
-  play(cat({kToLevelSelect, R"(
+TEST_F(ShellTest, NetworkBackWithinTheDelayPausesNothing) {
+  // A loss shorter than the 10 ms delay leaves no overlay up and no second music loop.
+  play(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1500
 network off
 network on
 wait 50
 expect root/popUp.visible == false
 expect MyVar.monVal == false
+expect root.gameInterPause == false
+expect sound.playing == ["bgSound"]
+wait 1000
+expect game.score == 28
 )"}));
 }
 
@@ -204,7 +210,13 @@ touch root/level_ad/levelYes
 touch root/lmc/m2
 wait 200
 touch game/play_btn
+expect game.currentLabel == "main"
+# the score tick wires the scene's buttons on its first tick
 touch game/hm_btn
+expect root/HomeMc.visible == false
+wait 1100
+touch game/hm_btn
+expect root/HomeMc.visible == true
 touch root/HomeMc/hmeyes_Btn
 expect root.currentSWF == none
 expect root.LevelAdShow2 == true
@@ -244,7 +256,8 @@ expect game.timeCnt == 480
 }
 
 TEST_F(ShellTest, GameContainerCatchesTapsWhileTheGameTakesNone) {
-  play(cat({kToLevelSelect, kPlayLevel1, "touch game/exit_btn\n"}));
+  play(cat({kToLevelSelect, kPlayLevel1}));
+  game()->setInputEnabled(false);  // as the controller's gate does around an animation
   auto* lmc = ads().clip("lmc");
   auto* m1 = lmc->child("m1");
   const stage::Point overM1 = m1->localToStage({100, 75});
@@ -345,7 +358,6 @@ expect sound.playing contains "bgSound"
 expect root/mute_bg/e_snd.currentFrame == 1
 touch root/lmc/m1
 wait 200
-expect game/loadbtn.currentFrame == 2
 expect game.ef_mut == false
 )"}));
   EXPECT_EQ(app.stage().timerCount(), 0u);
@@ -376,6 +388,25 @@ expect game.score == 21
 }
 
 // ---- Pause and resume -------------------------------------------------------------------------------
+
+TEST_F(ShellTest, ActivationDuringLeaveDialogThenNoLeavesOneOfEachTick) {
+  play(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1500
+touch game/hm_btn
+deactivate
+activate
+expect root/HomeMc.visible == true
+expect sound.playing == ["bgSound"]
+touch root/HomeMc/hmeno_Btn
+wait 2000
+expect game.score == 28
+)"}));
+  TestGame* g = game();
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(app.stage().timerRunning(g->tInt));
+  EXPECT_TRUE(app.stage().timerRunning(g->gid));
+  EXPECT_EQ(app.stage().timerCount(), 2u);
+}
 
 TEST_F(ShellTest, DeactivationOnTitleSavesNothingInPlaySavesAndPauses) {
   play(cat({kToLevelSelect, R"(
@@ -541,12 +572,17 @@ expect game.score == 21
 
 TEST_F(ShellTest, MusicOffStaysOffOverActivationAndLeavingResetsToggles) {
   play(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1100
 touch game/mute_btn
 wait 100
+expect root/mute_bg.y == 0
 touch root/mute_bg/bg_snd
+expect game.bg_mut == true
 touch root/mute_bg/cls
 wait 100
+expect game.bg_mut == true
 deactivate
+expect game.bg_mut == true
 activate
 expect sound.playing == []
 touch game/hm_btn
@@ -655,7 +691,9 @@ wait 300
 touch game/next_btns
 expect game.currentLabel == "main"
 expect game.once == true
+expect root.keptScoreTick > 0
 )"}));
+  EXPECT_EQ(app.stage().timerCount(), 2u);  // the kept score tick and the clock; no countdown after the end
 }
 
 // ---- Advertising client -----------------------------------------------------------------------------

@@ -389,3 +389,15 @@ TEST(Tweens, EasingCurvesStartAndEndAtTheirEnds) {
   EXPECT_GT(ease(Ease::QuadOut, 0.5), 0.5);
   EXPECT_LT(ease(Ease::SineIn, 0.5), 0.5);
 }
+
+TEST(Timeline, GotoAndPlayFromADelayDueWithAFrameTickAdvancesAtTheNextTick) {
+  Fixture f;
+  f.add(symbol("Root", 5, {}, "Logger"));
+  Clip& r = f.start();
+  // 1000 ms is also the instant of the 30th frame tick.
+  f.stage->setTimeout(1000, [&] { r.gotoAndPlay(2); });
+  f.stage->advance(1000);
+  EXPECT_EQ(r.currentFrame(), 2);
+  f.stage->advance(34);
+  EXPECT_EQ(r.currentFrame(), 3);
+}
