@@ -1,7 +1,6 @@
 // The command line: a window to play in, or a headless script run with virtual time.
 #include <stdlib.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <optional>

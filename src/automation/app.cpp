@@ -76,6 +76,7 @@ App::~App() {
 std::optional<std::string> App::launch(const Launch& how) {
   quit();
   how_ = how;
+  if (dataDir_.empty()) return std::string("no data folder: a temporary one could not be made");
   auto run = std::make_unique<Run>();
   Run* r = run.get();
   try {

@@ -136,9 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "demo.play:1: game names nothing: the root clip is not the shell"},
         Failing{"HitCovered", "touch root/btn\nwait 500\nexpect hit root/btn\n",
                 "demo.play:3: expected hit root/btn, got root/lid"},
+        Failing{"HitNothingUnderLooksThatTakeNoInput", "expect hit root/box\n",
+                "demo.play:1: expected hit root/box, got nothing"},
         Failing{"WaitUntilTimesOut", "wait-until root.currentFrame == 3 200\n",
                 "demo.play:1: expected root.currentFrame == 3, got 1 after 200 ms"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DemoRun, BackQuitsUnlessAHandlerPreventsIt) {
+  auto out = play("key menu\nexpect app.quit == false\nkey back\nexpect app.quit == true\n");
+  EXPECT_EQ(out.exitCode, 0) << out.message;
+}
 
 TEST_F(DemoRun, ExistsReadsFalseForAPathThatNamesNothing) {
   auto out = play("expect root/lid.exists == false\nexpect root/btn.exists == true\nexpect root/btn.takesInput == true\n");
