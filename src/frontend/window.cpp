@@ -92,6 +92,13 @@ Window::VideoSession::~VideoSession() {
 std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   auto w = std::make_unique<Window>(Token{});
   if (!w->video_.ok) return nullptr;
+  // With no display SDL may fall back to a driver that shows nothing; a window there could never be
+  // seen or closed. Those drivers serve only when asked for by name.
+  std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    spdlog::error("frontend: no display to open a window on (video driver \"{}\"); set DISPLAY", driver);
+    return nullptr;
+  }
   w->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                     options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!w->window_) {
