@@ -1,7 +1,118 @@
 #include "game1/game1.h"
 
+#include "game1/kinds.h"
+#include "game1/scene.h"
+#include "game1/tables.h"
+
 namespace game1 {
 
-void registerClasses(stage::ClassRegistry&) {}
+namespace {
+
+using stage::NeededChild;
+
+std::vector<NeededChild> stepNeeds(const StepRow& row, bool reward) {
+  std::vector<NeededChild> n;
+  for (const auto& st : row.steps) n.push_back({std::to_string(st.frame), st.area});
+  if (reward && row.end) n.push_back({std::to_string(row.end), "pt1"});
+  return n;
+}
+
+template <class T, class Row, class... Extra>
+void addAll(stage::ClassRegistry& reg, const std::vector<Named<Row>>& rows,
+            std::vector<NeededChild> (*needs)(const Row&)) {
+  for (const auto& r : rows) {
+    const Row row = r.row;
+    reg.add(r.cls, [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row); },
+            needs(row));
+  }
+}
+
+}  // namespace
+
+void registerClasses(stage::ClassRegistry& registry) {
+  const Game1Tables& t = game1Tables();
+  registerHolder(registry, "SceneHolderClip");
+  for (const auto& v : t.views) registerView(registry, v.cls, v.row);
+
+  addAll<PickupClip>(registry, t.pickups, +[](const Reward&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
+  addAll<CountedPickupClip>(registry, t.woods,
+                            +[](const CountedRow&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
+  addAll<SceneMirrorClip>(registry, t.mirrors, +[](const MirrorRow& r) {
+    std::vector<NeededChild> n;
+    if (r.pickup.item || r.hidesPt.exists()) n.push_back({std::to_string(r.doneFrame), "pt1"});
+    return n;
+  });
+  addAll<ClueClip>(registry, t.clues, +[](const ClueRow&) { return std::vector<NeededChild>{}; });
+  for (const auto& r : t.targets) {
+    const TargetRow row = r.row;
+    registry.add(r.cls,
+                 [row](stage::Stage& s, const stage::SymbolDef* d) {
+                   return std::make_shared<ItemTargetClip>(s, d, row.steps, row.reward);
+                 },
+                 stepNeeds(row.steps, row.reward.item != 0));
+  }
+  addAll<OpenerClip>(registry, t.openers, +[](const OpenerRow& r) { return stepNeeds(r.steps, false); });
+  addAll<SceneAnimationClip>(registry, t.animations, +[](const SceneAnimationRow& r) {
+    std::vector<NeededChild> n;
+    if (r.goesToF2) n.push_back({std::to_string(r.end), "mc"});
+    if (r.reward.item) n.push_back({std::to_string(r.end), "pt1"});
+    return n;
+  });
+  addAll<DialPuzzleClip>(registry, t.dials, +[](const DialRow& r) {
+    auto n = stepNeeds(r.steps, true);
+    for (std::size_t i = 1; i < r.solution.size(); ++i)
+      n.push_back({std::to_string(r.dialsFrame), "d" + std::to_string(i)});
+    if (r.form != DialForm::ItemStage) n.push_back({std::to_string(r.dialsFrame), "Down_btn"});
+    return n;
+  });
+  addAll<RotationPuzzleClip>(registry, t.rotations, +[](const RotationRow& r) {
+    auto n = stepNeeds(r.steps, true);
+    for (const auto& [p, a] : r.start) n.push_back({"2", "m" + std::to_string(p)});
+    for (int p : r.fixed) n.push_back({"2", "m" + std::to_string(p)});
+    for (int f = 1; f <= r.segments; ++f) n.push_back({"2", "f" + std::to_string(f)});
+    n.push_back({"2", "Down_btn"});
+    return n;
+  });
+  addAll<SwapPuzzleClip>(registry, t.swaps, +[](const SwapRow& r) {
+    auto n = stepNeeds(r.steps, true);
+    for (std::size_t i = 1; i < r.start.size(); ++i) n.push_back({std::to_string(r.tilesFrame), "m" + std::to_string(i)});
+    return n;
+  });
+  for (const auto& r : t.pages) {
+    const PanelRow row = r.row;
+    registry.add(r.cls,
+                 [row](stage::Stage& s, const stage::SymbolDef* d) {
+                   return std::make_shared<PanelItemClip>(s, d, row.steps, row.reward);
+                 },
+                 stepNeeds(row.steps, true));
+  }
+  for (const auto& r : t.wheelPages) {
+    const auto row = r.row;
+    auto n = stepNeeds(row.first.steps, true);
+    for (int k = 1; k <= row.second.wheels; ++k) {
+      n.push_back({std::to_string(row.second.stage), "d" + std::to_string(k)});
+      n.push_back({std::to_string(row.second.stage), "m" + std::to_string(k)});
+    }
+    registry.add(r.cls,
+                 [row](stage::Stage& s, const stage::SymbolDef* d) {
+                   return std::make_shared<WheelPuzzleClip>(s, d, row.first.steps, row.first.reward, row.second);
+                 },
+                 n);
+  }
+  for (const auto& r : t.slotPages) {
+    const auto row = r.row;
+    auto n = stepNeeds(row.first.steps, true);
+    n.push_back({std::to_string(row.second.stage), "mc2"});
+    for (std::size_t k = 1; k <= row.second.filled.size(); ++k)
+      n.push_back({std::to_string(row.second.stage), "s" + std::to_string(k)});
+    registry.add(r.cls,
+                 [row](stage::Stage& s, const stage::SymbolDef* d) {
+                   return std::make_shared<PieceSlotPuzzleClip>(s, d, row.first.steps, row.first.reward, row.second);
+                 },
+                 n);
+  }
+  registry.add<PieceSlotClip>("PieceSlotClip");
+  addAll<ExitDoorClip>(registry, t.exits, +[](const ExitRow& r) { return stepNeeds(r.steps, false); });
+}
 
 }  // namespace game1

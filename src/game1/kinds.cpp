@@ -1,0 +1,650 @@
+#include "game1/kinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "controller/game_controller.h"
+#include "game1/scene.h"
+
+namespace game1 {
+
+using controller::GameController;
+using stage::Clip;
+using stage::DisplayObject;
+using stage::PointerEvent;
+
+namespace {
+
+constexpr const char* kTap = "tap";
+
+void moveCalled1(GameController& g, DisplayObject& pt) {
+  if (auto* c1 = g.called1()) {
+    const stage::Point at = pt.parent() ? pt.parent()->localToStage({pt.x(), pt.y()}) : stage::Point{pt.x(), pt.y()};
+    const stage::Point local = g.stageToLocal(at);
+    c1->setPosition(local.x, local.y);
+  }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Shared pieces
+
+GameController* GameClip::game() { return controller::controllerOf(*this); }
+SceneViewClip* GameClip::view() { return viewOf(*this); }
+SceneHolderClip* GameClip::holder() { return holderOf(*this); }
+bool GameClip::selected(int item) {
+  auto* g = game();
+  auto* ic = g ? g->icon(item) : nullptr;
+  return ic && ic->currentFrame() == 2;
+}
+
+void armPickup(Clip& host, const Reward& reward, const std::string& child) {
+  DisplayObject* pt = host.child(child);
+  if (!pt) return;
+  if (reward.taken.isSet()) {
+    pt->setVisible(false);
+    return;
+  }
+  Clip* h = &host;
+  pt->on(PointerEvent::Press, "pt1_fun_2", [h, reward, child](stage::Event&) {
+    DisplayObject* p = h->child(child);
+    GameController* g = controller::controllerOf(*h);
+    if (!p || !g) return;
+    moveCalled1(*g, *p);
+    reward.taken.set();
+    p->off(PointerEvent::Press, "pt1_fun_2");
+    g->subtakeInv(reward.item);
+    if (reward.replaces) {
+      // A panel page: the new item takes the inspected one's place and the panel closes.
+      g->PanelSpliceFun(reward.replaces);
+      p->setVisible(false);
+      g->panMdFun();
+      if (auto* panel = g->panel()) panel->gotoAndStop(1);
+      return;
+    }
+    if (reward.retire)
+      if (auto* v = viewOf(*h)) v->arrSpliceFun(reward.retire);
+    p->setVisible(false);
+  });
+}
+
+PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row) : GameClip(s, d) {
+  addFrameScript(1, [this, row] {
+    stop();
+    armPickup(*this, row);
+  });
+}
+
+CountedPickupClip::CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row)
+    : GameClip(s, d), row_(std::move(row)) {
+  addFrameScript(1, [this] {
+    stop();
+    auto* pt = child("pt1");
+    if (!pt) return;
+    if (row_.taken.isSet()) {
+      pt->setVisible(false);
+      return;
+    }
+    pt->on(PointerEvent::Press, "pt1_fun", [this](stage::Event&) { take(); });
+  });
+}
+
+void CountedPickupClip::take() {
+  auto* g = game();
+  auto* pt = child("pt1");
+  if (!g || !pt) return;
+  row_.taken.set();
+  const bool first = *row_.count <= 0;
+  *row_.count += 1;
+  if (first) g->subtakeInv(row_.item);
+  else g->subtakeInv1(row_.item);
+  pt->off(PointerEvent::Press, "pt1_fun");
+  pt->setVisible(false);
+}
+
+SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row)
+    : GameClip(s, d), row_(std::move(row)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (row_.done.isSet()) gotoAndStop(row_.doneFrame);
+  });
+  addFrameScript(row_.doneFrame, [this] {
+    stop();
+    if (row_.laterFrame && row_.later.isSet()) {
+      gotoAndStop(row_.laterFrame);
+      return;
+    }
+    if (row_.pickup.item) {
+      armPickup(*this, row_.pickup);
+    } else if (row_.hidesPt.isSet()) {
+      if (auto* pt = child("pt1")) pt->setVisible(false);
+    }
+  });
+  if (row_.laterFrame) addFrameScript(row_.laterFrame, [this] { stop(); });
+}
+
+ClueClip::ClueClip(stage::Stage& s, const stage::SymbolDef* d, ClueRow row) : GameClip(s, d) {
+  if (row.frame != 1) addFrameScript(1, [this] { stop(); });
+  addFrameScript(row.frame, [this, row] {
+    stop();
+    row.seen.set();
+  });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Staged item use
+
+StepClip::StepClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, std::vector<int> hookFrames)
+    : GameClip(s, d), row_(std::move(row)) {
+  std::set<int> frames(hookFrames.begin(), hookFrames.end());
+  for (const auto& st : row_.steps) frames.insert(st.frame);
+  frames.insert(row_.off.begin(), row_.off.end());
+  frames.insert(row_.on.begin(), row_.on.end());
+  for (const auto& [f, flag] : row_.sets) frames.insert(f);
+  if (row_.end) frames.insert(row_.end);
+  for (int f : frames) addFrameScript(f, [this, f] { runFrame(f); });
+}
+
+int StepClip::sharedItem() const {
+  for (const auto& st : row_.steps)
+    if (st.shared.exists()) return st.item;
+  return 0;
+}
+
+void StepClip::runFrame(int frame) {
+  auto* g = game();
+  const bool off = std::find(row_.off.begin(), row_.off.end(), frame) != row_.off.end();
+  const bool on = std::find(row_.on.begin(), row_.on.end(), frame) != row_.on.end();
+  if (g && off) g->DisabledFunc();
+  if (g && on) {
+    g->EnabledFunc();
+    if (int shared = sharedItem())
+      if (auto* ic = g->icon(shared)) ic->setAlpha(1);
+  }
+  frameHook(frame);
+  if (disposed() || currentFrame() != frame) return;
+  for (const auto& [f, flag] : row_.sets)
+    if (f == frame) flag.set();
+  for (const auto& st : row_.steps) {
+    if (st.frame != frame) continue;
+    stop();
+    const Flag& skip = st.skip.exists() ? st.skip : st.done;
+    if (skip.isSet() && st.skipTo) {
+      gotoAndStop(st.skipTo);
+      return;
+    }
+    arm(st);
+    return;
+  }
+  if (frame == row_.end) {
+    stop();
+    endFrame();
+  }
+}
+
+void StepClip::arm(const Step& st) {
+  auto* area = child(st.area);
+  if (!area) return;
+  const Step* step = &st;  // rows live as long as the clip
+  area->on(PointerEvent::Tap, kTap, [this, step](stage::Event&) { use(*step); });
+}
+
+void StepClip::use(const Step& st) {
+  auto* g = game();
+  if (!g) return;
+  if (st.item) {
+    if (!selected(st.item)) return;
+    if (st.needs.exists() && !st.needs.isSet()) return;
+  }
+  if (auto* area = child(st.area)) area->off(PointerEvent::Tap, kTap);
+  st.done.set();
+  if (st.item) {
+    auto* ic = g->icon(st.item);
+    if (ic) ic->gotoAndStop(1);
+    if (st.shared.exists()) {
+      if (ic) ic->setAlpha(0);
+      if (st.done.isSet() && st.shared.isSet()) g->coomonremo();
+    } else {
+      g->coomonremo();
+    }
+    if (st.effect) st.effect(*this);
+    g->panMdFun();
+  } else if (st.effect) {
+    st.effect(*this);
+  }
+  if (disposed()) return;
+  if (st.play) gotoAndPlay(st.go);
+  else gotoAndStop(st.go);
+}
+
+ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward)
+    : StepClip(s, d, std::move(row)), reward_(std::move(reward)) {}
+
+void ItemTargetClip::endFrame() {
+  if (reward_.item) armPickup(*this, reward_);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Openers and scene animations
+
+OpenerClip::OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row)
+    : StepClip(s, d, row.steps), row_(std::move(row)) {}
+
+void OpenerClip::frameHook(int frame) {
+  if (std::find(row_.steps.on.begin(), row_.steps.on.end(), frame) == row_.steps.on.end()) return;
+  finish();
+}
+
+void OpenerClip::finish() {
+  auto* v = view();
+  if (!v) return;
+  v->arrSpliceFun(row_.retire);
+  if (row_.child) v->playSceneChild(row_.child);
+  v->endFun();
+}
+
+void OpenerClip::endFrame() {
+  // Shown done while its hotspot is still listed: a game saved during the animation was continued.
+  // Complete the end steps that had not happened, once the rebuild that reopened it has finished.
+  auto* v = view();
+  if (!v) return;
+  const auto& l = v->list();
+  if (std::find(l.begin() + (l.empty() ? 0 : 1), l.end(), row_.retire) == l.end()) return;
+  stage().setTimeout(0, [this] {
+    auto* view = this->view();
+    auto* g = game();
+    if (!view || !g) return;
+    g->EnabledFunc();
+    if (auto shared = sharedItem())
+      if (auto* ic = g->icon(shared)) ic->setAlpha(1);
+    view->arrSpliceFun(row_.retire);
+    if (row_.child && !row_.childOpen.isSet()) view->playSceneChild(row_.child);
+    view->endFun();
+  }, this);
+}
+
+SceneAnimationClip::SceneAnimationClip(stage::Stage& s, const stage::SymbolDef* d, SceneAnimationRow row)
+    : StepClip(s, d, StepRow{{}, {3}, {row.on}, {{2, row.open}}, row.end}, {1}), row_(std::move(row)) {}
+
+void SceneAnimationClip::frameHook(int frame) {
+  if (frame != 1) return;
+  stop();
+  if (row_.open.isSet()) gotoAndStop(row_.end);
+}
+
+void SceneAnimationClip::endFrame() {
+  if (row_.goesToF2) {
+    if (auto* mc = child("mc"))
+      mc->on(PointerEvent::Tap, kTap, [this](stage::Event&) {
+        if (auto* g = game()) g->gotoAndStop("f2");
+      });
+  }
+  if (row_.reward.item) armPickup(*this, row_.reward);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Exit door
+
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row)
+    : StepClip(s, d, row.steps, {row.hideBackFrame, row.overlayFrame}), row_(std::move(row)) {}
+
+void ExitDoorClip::frameHook(int frame) {
+  if (frame == row_.hideBackFrame) {
+    if (auto* h = holder()) h->showBack(false);
+  }
+  if (frame == row_.overlayFrame) {
+    stop();
+    Clip* r = root();
+    Clip* nMc = r ? r->clip("nMc") : nullptr;
+    if (!nMc) return;
+    nMc->gotoAndStop(2);
+    if (auto* ins = nMc->clip("ins")) ins->gotoAndPlay(2);
+  }
+}
+
+void ExitDoorClip::endFrame() {
+  auto* g = game();
+  if (!g) return;
+  g->EnabledFunc();
+  g->allremovedfuns();
+  g->gotoAndStop("finalpages");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dial locks
+
+DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, DialRow row)
+    : StepClip(s, d, row.steps, {row.dialsFrame, row.showBackFrame}), row_(std::move(row)) {}
+
+void DialPuzzleClip::frameHook(int frame) {
+  if (frame == row_.showBackFrame && row_.showBackFrame)
+    if (auto* h = holder()) h->showBack(true);
+  if (frame != row_.dialsFrame) return;
+  stop();
+  if (row_.form == DialForm::ItemStage && row_.solved.isSet()) {
+    gotoAndStop(steps().end);
+    return;
+  }
+  DiscountFun();
+  if (row_.form != DialForm::ItemStage)
+    if (auto* own = child("Down_btn"))
+      own->on(PointerEvent::Tap, "Down_btn_fun", [this](stage::Event&) {
+        if (auto* h = holder()) h->showBack(true);
+        gotoAndStop(1);
+      });
+}
+
+void DialPuzzleClip::DiscountFun() {
+  for (int i = 1; i < static_cast<int>(row_.solution.size()); ++i)
+    if (auto* dial = child("d" + std::to_string(i)))
+      dial->on(PointerEvent::Tap, "FunCall", [this, i](stage::Event&) { FunCall(i); });
+}
+
+void DialPuzzleClip::FunCall(int i) {
+  auto* g = game();
+  if (!g) return;
+  if (row_.click) g->playSound("click");
+  auto* dial = clip("d" + std::to_string(i));
+  if (!dial) return;
+  if (dial->currentFrame() < dial->totalFrames()) dial->gotoAndStop(dial->currentFrame() + 1);
+  if (solvedNow()) success();
+}
+
+bool DialPuzzleClip::solvedNow() {
+  for (int i = 1; i < static_cast<int>(row_.solution.size()); ++i) {
+    auto* dial = clip("d" + std::to_string(i));
+    if (!dial || dial->currentFrame() != row_.solution[i]) return false;
+  }
+  return !row_.prerequisite.exists() || row_.prerequisite.isSet();
+}
+
+void DialPuzzleClip::success() {
+  auto* g = game();
+  auto disarm = [this] {
+    for (int i = 1; i < static_cast<int>(row_.solution.size()); ++i)
+      if (auto* dial = child("d" + std::to_string(i))) dial->off(PointerEvent::Tap, "FunCall");
+  };
+  switch (row_.form) {
+    case DialForm::Template:
+      row_.solved.set();
+      g->loopFun();
+      if (row_.effect) row_.effect(*g);
+      disarm();
+      stage().setTimeout(200, [this] { gotoAndPlay(row_.openFrom); }, this);
+      break;
+    case DialForm::InputOffAtOnce:
+      disarm();
+      row_.solved.set();
+      g->loopFun();
+      g->DisabledFunc();
+      stage().setTimeout(200, [this] { gotoAndPlay(row_.openFrom); }, this);
+      break;
+    case DialForm::ItemStage:
+      disarm();
+      row_.solved.set();
+      if (row_.effect) row_.effect(*g);
+      g->loopFun();
+      gotoAndPlay(row_.openFrom);
+      break;
+  }
+}
+
+void DialPuzzleClip::endFrame() { armPickup(*this, row_.reward); }
+
+// ---------------------------------------------------------------------------------------------------
+// Pipe (rotation) puzzle
+
+RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row)
+    : StepClip(s, d, row.steps, {2, row.showBackFrame}), row_(std::move(row)) {}
+
+void RotationPuzzleClip::frameHook(int frame) {
+  if (frame == row_.showBackFrame)
+    if (auto* h = holder()) h->showBack(true);
+  if (frame == 2) {
+    stop();
+    rotates();
+  }
+}
+
+int RotationPuzzleClip::angle(int piece) {
+  auto* p = child("m" + std::to_string(piece));
+  return p ? static_cast<int>(std::lround(p->rotation())) : 0;
+}
+
+void RotationPuzzleClip::rotates() {
+  for (const auto& [piece, deg] : row_.start)
+    if (auto* p = child("m" + std::to_string(piece))) {
+      p->setRotation(deg);
+      p->on(PointerEvent::Tap, "on_rotates", [this, piece = piece](stage::Event&) { on_rotates(piece); });
+    }
+  for (int f = 2; f <= row_.segments; ++f)
+    if (auto* seg = child("f" + std::to_string(f))) {
+      seg->setVisible(false);
+      seg->setInputEnabled(false);
+    }
+  checks();
+  if (auto* own = child("Down_btn"))
+    own->on(PointerEvent::Tap, "Down_btn_fun", [this](stage::Event&) {
+      if (auto* h = holder()) h->showBack(true);
+      gotoAndStop(1);
+    });
+}
+
+void RotationPuzzleClip::on_rotates(int piece) {
+  auto* g = game();
+  auto* p = child("m" + std::to_string(piece));
+  if (!g || !p) return;
+  g->DisabledFunc();
+  stage::TweenTo to;
+  to.rotation = p->rotation() + row_.step;
+  stage().tween(*p, row_.seconds, to, stage::Ease::QuadOut, [this] {
+    if (auto* g2 = game()) g2->EnabledFunc();
+    checks();
+  });
+}
+
+void RotationPuzzleClip::checks() {
+  for (const auto& rule : row_.flow) {
+    bool shown = true;
+    for (const auto& [piece, deg] : rule.pieces) shown = shown && angle(piece) == deg;
+    if (auto* seg = child("f" + std::to_string(rule.segment))) seg->setVisible(shown);
+  }
+  bool solved = true;
+  for (const auto& [piece, deg] : row_.start) solved = solved && angle(piece) == 0;
+  for (int piece : row_.fixed) solved = solved && angle(piece) == 0;
+  if (!solved || currentFrame() != 2) return;
+  for (int f : row_.solvedShown)
+    if (auto* seg = child("f" + std::to_string(f))) seg->setVisible(true);
+  for (int f : row_.solvedHidden)
+    if (auto* seg = child("f" + std::to_string(f))) seg->setVisible(false);
+  for (const auto& [piece, deg] : row_.start)
+    if (auto* p = child("m" + std::to_string(piece))) p->off(PointerEvent::Tap, "on_rotates");
+  row_.solved.set();
+  if (auto* g = game()) {
+    g->loopFun();
+    g->DisabledFunc();
+  }
+  stage().setTimeout(200, [this] { gotoAndPlay(row_.openFrom); }, this);
+}
+
+void RotationPuzzleClip::endFrame() { armPickup(*this, row_.reward); }
+
+// ---------------------------------------------------------------------------------------------------
+// Tile (swap) puzzle
+
+SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SwapRow row)
+    : StepClip(s, d, row.steps, {row.tilesFrame}), row_(std::move(row)) {}
+
+void SwapPuzzleClip::frameHook(int frame) {
+  if (frame != row_.tilesFrame) return;
+  stop();
+  temp_ = secondclip_ = correctCount_ = 0;
+  if (row_.solved.isSet()) {
+    gotoAndStop(steps().end);
+    return;
+  }
+  lovefun();
+}
+
+void SwapPuzzleClip::lovefun() {
+  const int n = static_cast<int>(row_.start.size()) - 1;
+  tiles_.assign(n + 1, Tile{});
+  for (int i = 1; i <= n; ++i) {
+    auto* t = tile(i);
+    if (!t) continue;
+    t->gotoAndStop(row_.start[i]);
+    t->props()["num"] = stage::Value(i);
+    tiles_[i] = Tile{t->x(), t->y(), false, 0};
+    t->setGlow(std::nullopt);
+    t->on(PointerEvent::Tap, "funs", [this, i](stage::Event&) { funs(i); });
+  }
+}
+
+void SwapPuzzleClip::funs(int i) {
+  if (tiles_[i].select || secondclip_) return;
+  stage::Glow glow{0x00FFFF, 1, 15, 15, 3, 2};
+  if (!temp_) {
+    temp_ = i;
+    tiles_[i].select = true;
+    tile(i)->setGlow(glow);
+    return;
+  }
+  const auto& nb = row_.next[temp_];
+  if (std::find(nb.begin(), nb.end(), i) == nb.end()) return;
+  secondclip_ = i;
+  tiles_[i].select = true;
+  tile(i)->setGlow(glow);
+  Clip* a = tile(temp_);
+  Clip* b = tile(secondclip_);
+  tiles_[temp_].fm = a->currentFrame();
+  tiles_[secondclip_].fm = b->currentFrame();
+  stage().tween(*a, row_.seconds, stage::TweenTo{}.moveTo(tiles_[secondclip_].dx, tiles_[secondclip_].dy),
+                stage::Ease::QuadOut, [this] { slideEnd(); });
+  stage().tween(*b, row_.seconds, stage::TweenTo{}.moveTo(tiles_[temp_].dx, tiles_[temp_].dy), stage::Ease::QuadOut,
+                [this] { slideEnd(); });
+}
+
+void SwapPuzzleClip::slideEnd() {
+  if (++correctCount_ < 2) return;
+  Clip* a = tile(temp_);
+  Clip* b = tile(secondclip_);
+  a->setPosition(tiles_[temp_].dx, tiles_[temp_].dy);
+  b->setPosition(tiles_[secondclip_].dx, tiles_[secondclip_].dy);
+  a->setGlow(std::nullopt);
+  b->setGlow(std::nullopt);
+  tiles_[temp_].select = tiles_[secondclip_].select = false;
+  a->gotoAndStop(tiles_[secondclip_].fm);
+  b->gotoAndStop(tiles_[temp_].fm);
+  temp_ = secondclip_ = correctCount_ = 0;
+  checkFun();
+}
+
+void SwapPuzzleClip::checkFun() {
+  const int n = static_cast<int>(row_.start.size()) - 1;
+  for (int i = 1; i <= n; ++i)
+    if (!tile(i) || tile(i)->currentFrame() != i) return;
+  for (int i = 1; i <= n; ++i) tile(i)->off(PointerEvent::Tap, "funs");
+  row_.solved.set();
+  stage().setTimeout(200, [this] { gotoAndPlay(row_.openFrom); }, this);
+}
+
+void SwapPuzzleClip::endFrame() { armPickup(*this, row_.reward); }
+
+// ---------------------------------------------------------------------------------------------------
+// Panel pages
+
+PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward,
+                             std::vector<int> hooks)
+    : StepClip(s, d, std::move(row), std::move(hooks)), reward_(std::move(reward)) {}
+
+void PanelItemClip::endFrame() { armPickup(*this, reward_); }
+
+WheelPuzzleClip::WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward,
+                                 WheelRow wheels)
+    : PanelItemClip(s, d, std::move(row), std::move(reward), {wheels.stage}), wheels_(std::move(wheels)) {}
+
+void WheelPuzzleClip::frameHook(int frame) {
+  if (frame != wheels_.stage) return;
+  stop();
+  if (wheels_.solved.isSet()) {
+    gotoAndStop(steps().end);
+    return;
+  }
+  for (int n = 1; n <= wheels_.wheels; ++n)
+    if (auto* b = child("d" + std::to_string(n))) {
+      b->props()["num"] = stage::Value(n);
+      b->on(PointerEvent::Tap, kTap, [this, n](stage::Event&) { turn(n); });
+    }
+}
+
+void WheelPuzzleClip::turn(int n) {
+  if (auto* w = clip("m" + std::to_string(n)))
+    if (w->currentFrame() < w->totalFrames()) w->gotoAndStop(w->currentFrame() + 1);
+  for (int k = 1; k <= wheels_.wheels; ++k) {
+    auto* w = clip("m" + std::to_string(k));
+    if (!w || w->currentFrame() != wheels_.target) return;
+  }
+  for (int k = 1; k <= wheels_.wheels; ++k)
+    if (auto* b = child("d" + std::to_string(k))) b->off(PointerEvent::Tap, kTap);
+  wheels_.solved.set();
+  if (auto* g = game()) {
+    g->loopFun();
+    if (wheels_.retire2) g->MarrSpliceFun2(wheels_.retire2);
+  }
+  gotoAndPlay(std::string_view(wheels_.playFrom));
+}
+
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward,
+                                         SlotRow slots)
+    : PanelItemClip(s, d, std::move(row), std::move(reward), {slots.stage}), slots_(std::move(slots)) {}
+
+void PieceSlotPuzzleClip::frameHook(int frame) {
+  if (frame != slots_.stage) return;
+  stop();
+  if (slots_.all.isSet()) {
+    gotoAndStop(steps().end);
+    return;
+  }
+  for (std::size_t i = 0; i < slots_.filled.size(); ++i)
+    if (slots_.filled[i].isSet())
+      if (auto* s = clip("s" + std::to_string(i + 1))) s->gotoAndStop(s->totalFrames());
+  if (disposed() || currentFrame() != frame) return;
+  if (auto* mc2 = child("mc2")) mc2->on(PointerEvent::Tap, kTap, [this](stage::Event&) { place(); });
+}
+
+void PieceSlotPuzzleClip::place() {
+  auto* g = game();
+  if (!g || !selected(slots_.item)) return;
+  for (int i = 0; i <= slots_.markers; ++i)
+    if (auto* nn = g->marker(i)) nn->gotoAndStop(1);
+  if (auto* n = g->ntxt()) n->gotoAndStop("end");
+  for (std::size_t i = 0; i < slots_.filled.size(); ++i) {
+    if (slots_.filled[i].isSet()) continue;
+    slots_.filled[i].set();
+    *slots_.count -= 1;
+    if (auto* ic = g->icon(slots_.item)) ic->gotoAndStop(1);
+    g->BtextFun();
+    if (auto* s = clip("s" + std::to_string(i + 1))) s->gotoAndStop(2);
+    return;
+  }
+}
+
+void PieceSlotPuzzleClip::checks() {
+  for (const auto& f : slots_.filled)
+    if (!f.isSet()) return;
+  if (slots_.all.isSet()) return;
+  slots_.all.set();
+  gotoAndPlay(slots_.playFrom);
+}
+
+PieceSlotClip::PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d) : GameClip(s, d) {
+  addFrameScript(1, [this] { stop(); });
+  addFrameScript(2, [this] {
+    stop();
+    if (auto* p = dynamic_cast<PieceSlotPuzzleClip*>(parent())) p->checks();
+  });
+}
+
+}  // namespace game1

@@ -1,0 +1,247 @@
+#include "game1/tables.h"
+
+#include "controller/game_controller.h"
+#include "controller/records.h"
+
+namespace game1 {
+
+namespace {
+
+using V = controller::MyVar1;
+
+void hideBack(StepClip& c) {
+  if (auto* h = holderOf(c)) h->showBack(false);
+}
+void addObj3(StepClip& c) {
+  if (auto* v = viewOf(c)) v->addObjFun(3);
+}
+void addObj5(StepClip& c) {
+  if (auto* v = viewOf(c)) v->addObjFun(5);
+}
+void fillScene5(StepClip&) {
+  for (int k : {1, 2, 3, 4}) V::MArr5.push_back(k);
+}
+void retireClue3(controller::GameController& g) { g.MarrSpliceFun3(5); }
+void retireClue5(controller::GameController& g) { g.MarrSpliceFun5(1); }
+void paperLeaves(controller::GameController& g) { g.PanelSpliceFun(15); }
+
+// A one-stage item use that plays from frame 2 and ends on `end`.
+StepRow oneUse(int item, bool& done, int on, int end, Flag shared = {}) {
+  return StepRow{{Step{.frame = 1, .area = "mc", .item = item, .done = done, .skipTo = end, .go = 2, .play = true,
+                       .shared = shared}},
+                 {2}, {on}, {}, end};
+}
+
+// The entry of a lock with a second level: `mc` hides the holder's back button and shows frame 2.
+Step innerEntry(bool& solved, int end) {
+  return Step{.frame = 1, .area = "mc", .skip = solved, .skipTo = end, .go = 2, .effect = hideBack};
+}
+
+// Entry and item slot of a puzzle behind an item (frames 1 and 2, then the puzzle on `stage`).
+std::vector<Step> itemStage(int item, bool& used, int stageFrame) {
+  return {Step{.frame = 1, .area = "mc", .skip = used, .skipTo = stageFrame, .go = 2},
+          Step{.frame = 2, .area = "mc1", .item = item, .done = used, .skipTo = stageFrame, .go = stageFrame}};
+}
+
+Game1Tables build() {
+  Game1Tables t;
+  t.views = {{"G1View1", {&V::MArr1, 6}}, {"G1View2", {&V::MArr2, 5}}, {"G1View3", {&V::MArr3, 7}},
+             {"G1View4", {&V::MArr4, 5}}, {"G1View5", {&V::MArr5, 6}}};
+
+  t.pickups = {
+      {"G1Pickup1", {1, V::nife_taken, 1}},    {"G1Pickup3", {3, V::liver_taken, 4}},
+      {"G1Pickup13", {13, V::cutter_taken, 5}}, {"G1Pickup5", {5, V::stone1_taken}},
+      {"G1Pickup17", {17, V::roap1_taken}},    {"G1Pickup23", {23, V::chain_taken}},
+      {"G1Pickup9", {9, V::stick1_taken}},     {"G1Pickup18", {18, V::src_taken}},
+      {"G1Pickup32", {32, V::r1_taken}},       {"G1Pickup33", {33, V::r2_taken}},
+      {"G1Pickup15", {15, V::paper_taken}},    {"G1Pickup31", {31, V::hammer_taken}},
+  };
+  t.woods = {{"G1Wood1", {V::woods1_taken, &V::woodsCount, 34}},
+             {"G1Wood2", {V::woods2_taken, &V::woodsCount, 34}},
+             {"G1Wood3", {V::woods3_taken, &V::woodsCount, 34}},
+             {"G1Wood4", {V::woods4_taken, &V::woodsCount, 34}}};
+
+  t.mirrors = {
+      {"G1S1M1", {.done = V::nife2_hitted, .doneFrame = 3, .pickup = {4, V::wood1_taken}}},
+      {"G1S1M2", {.done = V::puzzlesolved2, .doneFrame = 3, .hidesPt = V::tool2_taken}},
+      {"G1S1M3", {.done = V::puzzlesolved7, .doneFrame = 3, .hidesPt = V::tool4_taken}},
+      {"G1S1M6", {.done = V::nife_hitted, .doneFrame = 3, .hidesPt = V::belt_taken}},
+      {"G1S2M2", {.done = V::puzzlesolved4, .doneFrame = 3, .hidesPt = V::spaner_taken}},
+      {"G1S2M3", {.done = V::src_hitted, .doneFrame = 3}},
+      {"G1S2M4", {.done = V::belt_hitted, .doneFrame = 3, .later = V::liver_hitted, .laterFrame = 4}},
+      {"G1S3M1", {.done = V::stone1_hitted, .doneFrame = 3, .hidesPt = V::glass_taken}},
+      {"G1S3M2", {.done = V::puzzlesolved6, .doneFrame = 3, .hidesPt = V::lock_taken}},
+      {"G1S3M4", {.done = V::puzzlesolved5, .doneFrame = 3}},
+      {"G1S4M1", {.done = V::puzzlesolved1, .doneFrame = 3, .hidesPt = V::tool1_taken}},
+      {"G1S4M2", {.done = V::axe1_hitted, .doneFrame = 3}},
+      {"G1S4M3", {.done = V::key_hitted, .doneFrame = 3, .hidesPt = V::black2_taken}},
+      {"G1S4M5", {.done = V::sant_hitted, .doneFrame = 3, .hidesPt = V::piece1_taken}},
+      {"G1Look3", {.done = V::open3, .doneFrame = 2}},
+  };
+  t.clues = {{"G1S5M1", {V::seen_2, 2}}, {"G1Page3", {V::seen_4, 1}}};
+
+  t.targets = {
+      {"G1TargetS1M6", {oneUse(1, V::nife_hitted, 6, 7, V::nife2_hitted), {2, V::belt_taken, 6}}},
+      {"G1TargetS2M3", {oneUse(18, V::src_hitted, 7, 8), {19, V::magnut_taken, 3}}},
+      {"G1TargetS3M1", {oneUse(5, V::stone1_hitted, 11, 12), {6, V::glass_taken, 1}}},
+      {"G1TargetS3M3",
+       {StepRow{{Step{.frame = 1, .item = 16, .done = V::spaner_hitted, .skipTo = 6, .go = 2, .play = true},
+                 Step{.frame = 6, .area = "mc1", .item = 20, .done = V::mag_hitted, .skipTo = 31, .go = 7,
+                      .play = true}},
+                {2, 7}, {5, 30}, {}, 31},
+        {21, V::key_taken, 3}}},
+      {"G1TargetS3M5",
+       {StepRow{{Step{.frame = 1, .item = 6, .done = V::glass1_hitted, .skipTo = 7, .go = 2, .play = true},
+                 Step{.frame = 7, .area = "mc1", .go = 8}},
+                {2}, {6}, {{8, V::seen_1}}, 0},
+        {}}},
+      {"G1TargetS3M6",
+       {StepRow{{Step{.frame = 1, .item = 23, .done = V::chain_hitted, .skipTo = 2, .go = 2},
+                 Step{.frame = 2, .area = "mc1", .item = 22, .done = V::black2_hitted, .skipTo = 16, .go = 3,
+                      .play = true}},
+                {3}, {15}, {}, 16},
+        {24, V::sant_taken, 6}}},
+      {"G1TargetS4M2", {oneUse(10, V::axe1_hitted, 9, 10), {11, V::tool3_taken, 2}}},
+      {"G1TargetS4M3", {oneUse(21, V::key_hitted, 3, 4), {22, V::black2_taken, 3}}},
+      {"G1TargetS4M4",
+       {StepRow{{Step{.frame = 1, .area = "mc1", .item = 27, .done = V::lock_hitted, .skipTo = 2, .go = 2},
+                 Step{.frame = 2, .area = "mc", .done = V::open6, .skipTo = 13, .go = 3, .play = true}},
+                {3}, {12}, {}, 13},
+        {28, V::arr_taken, 4}}},
+      {"G1TargetS4M5", {oneUse(24, V::sant_hitted, 4, 5), {25, V::piece1_taken, 5}}},
+  };
+
+  t.openers = {
+      {"G1OpenerS1M1", {oneUse(1, V::nife2_hitted, 9, 10, V::nife_hitted), 1}},
+      {"G1OpenerS2M4",
+       {StepRow{{Step{.frame = 1, .item = 2, .done = V::belt_hitted, .skipTo = 2, .go = 2},
+                 Step{.frame = 2, .area = "mc1", .item = 3, .done = V::liver_hitted, .skipTo = 3, .go = 3},
+                 Step{.frame = 3, .area = "mc2", .done = V::open1, .skipTo = 17, .go = 3, .play = true,
+                      .effect = addObj3}},
+                {4}, {16}, {}, 17},
+        4, "door", V::open2}},
+      {"G1OpenerS3M7",
+       {StepRow{{Step{.frame = 1, .item = 7, .done = V::tool1_hitted, .skipTo = 2, .go = 2},
+                 Step{.frame = 2, .area = "mc1", .done = V::open3, .skipTo = 10, .go = 3, .play = true,
+                      .effect = fillScene5}},
+                {3}, {9}, {}, 10},
+        7}},
+      {"G1OpenerS5M2",
+       {StepRow{{Step{.frame = 1, .item = 11, .done = V::tool3_hitted, .skipTo = 2, .go = 2},
+                 Step{.frame = 2, .area = "mc1", .done = V::open4, .skipTo = 10, .go = 3, .play = true}},
+                {3}, {9}, {}, 10},
+        2, "roap", V::open5}},
+      {"G1OpenerS5M3",
+       {StepRow{{Step{.frame = 1, .item = 30, .done = V::tool4_hitted, .skipTo = 2, .go = 2},
+                 Step{.frame = 2, .area = "mc1", .done = V::open8, .skipTo = 16, .go = 3, .play = true}},
+                {3}, {15}, {}, 16},
+        3}},
+      {"G1OpenerS5M4",
+       {StepRow{{Step{.frame = 1, .item = 29, .done = V::eaty_hitted, .skipTo = 26, .go = 2, .play = true,
+                      .needs = V::open8, .effect = addObj5}},
+                {2}, {25}, {}, 26},
+        4, "water", V::open7}},
+  };
+
+  t.animations = {{"G1Door", {V::open2, 22, 23, true, {}}},
+                  {"G1Roap", {V::open5, 35, 36, false, {12, V::box1_taken}}},
+                  {"G1Water", {V::open7, 19, 20, false, {}}}};
+
+  t.dials = {
+      {"G1LockS4M1",
+       {StepRow{{innerEntry(V::puzzlesolved1, 6)}, {3}, {5}, {}, 6}, DialForm::Template, 2,
+        {0, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1}, V::seen_1, V::puzzlesolved1, true,
+        retireClue3, 3, 3, {7, V::tool1_taken, 1}}},
+      {"G1LockS1M2",
+       {StepRow{{innerEntry(V::puzzlesolved2, 7)}, {3}, {6}, {}, 7}, DialForm::Template, 2, {0, 4, 3, 8, 6},
+        V::seen_2, V::puzzlesolved2, true, retireClue5, 3, 3, {8, V::tool2_taken, 2}}},
+      {"G1LockS2M2",
+       {StepRow{itemStage(14, V::rollar_hitted, 3), {4}, {6}, {}, 7}, DialForm::ItemStage, 3,
+        {0, 1, 4, 2, 3, 1, 2, 5, 4}, V::seen_4, V::puzzlesolved4, false, paperLeaves, 4, 0,
+        {16, V::spaner_taken, 2}}},
+      {"G1LockS3M2",
+       {StepRow{{innerEntry(V::puzzlesolved6, 7)}, {}, {6}, {}, 7}, DialForm::InputOffAtOnce, 2,
+        {0, 1, 1, 1, 1, 1, 1, 1, 1, 5, 4, 6, 4, 1, 1, 5, 7, 6, 4, 6, 4, 6, 4, 1, 5, 4, 1, 5, 7, 1, 6, 7, 6, 7}, {},
+        V::puzzlesolved6, false, nullptr, 3, 3, {27, V::lock_taken, 2}}},
+  };
+
+  {
+    // Water runs along m2, m4, m3, m5, m6, m7; each other segment shows one wrong angle of the first
+    // piece along that order that is not at 0.
+    auto at0 = [](std::vector<int> ps) {
+      std::vector<std::pair<int, int>> v;
+      for (int p : ps) v.push_back({p, 0});
+      return v;
+    };
+    auto with = [](std::vector<std::pair<int, int>> v, int p, int a) {
+      v.push_back({p, a});
+      return v;
+    };
+    RotationRow r;
+    r.steps = StepRow{{innerEntry(V::puzzlesolved7, 6)}, {}, {5}, {}, 6};
+    r.start = {{2, 180}, {3, 180}, {4, 90}, {5, 180}, {6, 90}, {7, -90}};
+    r.fixed = {8};
+    r.segments = 14;
+    r.flow = {{2, {{2, -90}}},
+              {3, at0({2})},
+              {4, at0({2, 4})},
+              {5, with(at0({2}), 4, 180)},
+              {7, with(at0({2}), 4, -90)},
+              {6, at0({2, 4, 3})},
+              {13, with(at0({2, 4}), 3, 180)},
+              {9, at0({2, 4, 3, 5})},
+              {11, at0({2, 4, 3, 5, 6})},
+              {10, with(at0({2, 4, 3, 5}), 6, 90)},
+              {12, at0({2, 4, 3, 5, 6, 7})},
+              {8, with(at0({2, 4, 3, 5, 6}), 7, 180)},
+              {14, with(at0({2, 4, 3, 5, 6}), 7, -90)}};
+    r.solvedShown = {1, 3, 4, 6, 9, 11, 12};
+    r.solvedHidden = {2, 5, 7, 8, 10};
+    r.solved = V::puzzlesolved7;
+    r.reward = {30, V::tool4_taken, 3};
+    t.rotations = {{"G1PipesS1M3", r}};
+  }
+
+  t.swaps = {{"G1TilesS3M4",
+              {StepRow{itemStage(25, V::piece1_hitted, 3), {4}, {10}, {}, 11}, 3, {0, 3, 5, 1, 6, 2, 4},
+               {{}, {2, 3}, {1, 4}, {1, 4, 5}, {2, 3, 6}, {3, 6}, {4, 5}}, V::puzzlesolved5, 4, 0.4,
+               {26, V::wood2_taken, 4}}}};
+
+  auto pageUse = [](int item, bool& used, int skipTo, bool play) {
+    return Step{.frame = 1, .item = item, .done = used, .skipTo = skipTo, .go = 2, .play = play};
+  };
+  t.pages = {
+      {"G1Page1", {StepRow{{pageUse(9, V::stick1_hitted, 7, true)}, {2}, {6}, {}, 7}, {10, V::axe1_taken, 0, 8}}},
+      {"G1Page4", {StepRow{{pageUse(17, V::roap1_hitted, 2, false)}, {}, {}, {}, 2}, {20, V::magnut1_taken, 0, 19}}},
+      {"G1Page5", {StepRow{{pageUse(4, V::wood2_hitted, 2, false)}, {}, {}, {}, 2}, {29, V::eaty_taken, 0, 28}}},
+  };
+  t.wheelPages = {{"G1Page2",
+                   {{StepRow{{pageUse(13, V::cutter_hitted, 5, true)}, {2, 6}, {4, 7}, {}, 8},
+                     {14, V::rollar_taken, 0, 12}},
+                    WheelRow{5, 3, 7, V::puzzlesolved3, 5, "ss"}}}};
+  t.slotPages = {{"G1Page6",
+                  {{StepRow{{pageUse(33, V::r2_hitted, 2, false)}, {3}, {4}, {}, 5}, {35, V::lader_taken, 0, 32}},
+                   SlotRow{2,
+                           {V::woods1_hitted, V::woods2_hitted, V::woods3_hitted, V::woods4_hitted},
+                           V::All_woods, &V::woodsCount, 34, V::Ntotal, 3}}}};
+
+  t.exits = {{"G1ExitS5M5",
+              {StepRow{{Step{.frame = 1, .skip = V::c1_hitted, .skipTo = 3, .go = 2},
+                        Step{.frame = 2, .area = "mc1", .item = 26, .done = V::c1_hitted, .skipTo = 3, .go = 3},
+                        Step{.frame = 3, .area = "mc2", .item = 31, .done = V::c2_hitted, .skipTo = 31, .go = 4,
+                             .play = true},
+                        Step{.frame = 31, .area = "mc4", .item = 35, .done = V::c3_hitted, .skipTo = 104, .go = 32,
+                             .play = true}},
+                       {4, 32}, {30}, {}, 104},
+               32, 92}}};
+  return t;
+}
+
+}  // namespace
+
+const Game1Tables& game1Tables() {
+  static const Game1Tables tables = build();
+  return tables;
+}
+
+}  // namespace game1

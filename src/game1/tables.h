@@ -1,0 +1,48 @@
+#pragma once
+// Game 1's instances of the clip kinds: one row per authored clip, keyed by its class name.
+#include <string>
+#include <vector>
+
+#include "game1/kinds.h"
+#include "game1/scene.h"
+
+namespace game1 {
+
+template <class Row>
+struct Named {
+  std::string cls;
+  Row row;
+};
+
+struct TargetRow {
+  StepRow steps;
+  Reward reward;
+};
+
+struct PanelRow {
+  StepRow steps;
+  Reward reward;
+};
+
+struct Game1Tables {
+  std::vector<Named<SceneViewParams>> views;
+  std::vector<Named<Reward>> pickups;
+  std::vector<Named<CountedRow>> woods;
+  std::vector<Named<MirrorRow>> mirrors;
+  std::vector<Named<ClueRow>> clues;
+  std::vector<Named<TargetRow>> targets;
+  std::vector<Named<OpenerRow>> openers;
+  std::vector<Named<SceneAnimationRow>> animations;
+  std::vector<Named<DialRow>> dials;
+  std::vector<Named<RotationRow>> rotations;
+  std::vector<Named<SwapRow>> swaps;
+  std::vector<Named<PanelRow>> pages;
+  std::vector<Named<std::pair<PanelRow, WheelRow>>> wheelPages;
+  std::vector<Named<std::pair<PanelRow, SlotRow>>> slotPages;
+  std::vector<Named<ExitRow>> exits;
+};
+
+// Built once, on first use (the rows refer to MyVar1's members).
+const Game1Tables& game1Tables();
+
+}  // namespace game1
