@@ -12,6 +12,9 @@
 
 #include "content/loader.h"
 #include "controller/controller.h"
+#include "game1/game1.h"
+#include "game2/game2.h"
+#include "game3/game3.h"
 #include "controller/game_controller.h"
 #include "controller/records.h"
 #include "platform/services.h"
@@ -129,6 +132,10 @@ class Harness {
   explicit Harness(int game) : game_(game) {
     controller::resetRecords();
     controller::registerClasses(registry, services);
+    // The scenes files name the games' clip classes.
+    game1::registerClasses(registry);
+    game2::registerClasses(registry);
+    game3::registerClasses(registry);
     registry.add("TestRoot", [this](stage::Stage& s, const stage::SymbolDef* d) {
       return std::make_shared<TestRoot>(s, d);
     });

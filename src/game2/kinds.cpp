@@ -1,0 +1,914 @@
+#include "game2/kinds.h"
+
+#include <algorithm>
+
+namespace game2 {
+
+using controller::GameController;
+using controller::MyVar2;
+using stage::DisplayObject;
+using stage::PointerEvent;
+using stage::Value;
+
+namespace {
+
+constexpr const char* kTap = "tap";
+constexpr const char* kRewardPress = "pt2_fun_2";
+constexpr double kFade = 0.3;
+
+bool open(const controller::TextList& l, int i) { return i < static_cast<int>(l.size()) && l[i] == "open"; }
+bool held(int id) { return std::find(MyVar2::array.begin(), MyVar2::array.end(), id) != MyVar2::array.end(); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Helpers
+
+void G2Clip::showBack(bool shown) {
+  if (auto* h = holder()) h->showBack(shown);
+}
+
+void G2Clip::iconFrame1(int id, std::optional<double> alpha) {
+  auto* g = game();
+  auto* ic = g ? g->icon(id) : nullptr;
+  if (!ic) return;
+  ic->gotoAndStop(1);
+  if (alpha) ic->setAlpha(*alpha);
+}
+
+void G2Clip::consume(Use use) {
+  auto* g = game();
+  if (!g) return;
+  switch (use) {
+    case Use::AtOnce: g->coomonremo(); break;
+    case Use::Shared6:
+      if (open(MyVar2::openArr, 2) && MyVar2::HitArr[6] == 0) g->coomonremo();
+      break;
+    case Use::Stn: g->stn_fun(); break;
+    case Use::Kn: g->kn_fun(); break;
+    case Use::Frn: g->frn_fun(); break;
+  }
+}
+
+void G2Clip::inputOff() {
+  if (auto* g = game()) g->DisabledFunc();
+}
+void G2Clip::inputOn() {
+  if (auto* g = game()) g->EnabledFunc();
+}
+
+void G2Clip::onTap(const std::string& name, std::function<void()> fn) {
+  if (auto* c = child(name)) c->on(PointerEvent::Tap, kTap, [fn = std::move(fn)](stage::Event&) { fn(); });
+}
+void G2Clip::offTap(const std::string& name) {
+  if (auto* c = child(name)) c->off(PointerEvent::Tap, kTap);
+}
+
+void G2Clip::later(int ms, std::function<void()> fn) { stage().setTimeout(ms, std::move(fn), this); }
+
+void G2Clip::fade(const std::string& name, double to, std::function<void()> done) {
+  auto* c = child(name);
+  if (!c) {
+    if (done) done();
+    return;
+  }
+  stage::TweenTo t;
+  t.alpha = to;
+  stage().tween(*c, kFade, t, stage::Ease::QuadOut, std::move(done));
+}
+
+void G2Clip::setAlphaOf(const std::string& name, double a) {
+  if (auto* c = child(name)) c->setAlpha(a);
+}
+
+bool G2Clip::rewardTaken(const Reward& r) {
+  if (r.piece) return MyVar2::BlackArr[r.piece] == 0;
+  if (r.item == 23) return open(MyVar2::closeArr, 2);
+  return MyVar2::ObjArr[r.item] == 0;
+}
+
+void G2Clip::armReward(const Reward& r) {
+  auto* pt = child("pt2");
+  if (!pt || !r.any()) return;
+  if (rewardTaken(r)) {
+    pt->setVisible(false);
+    return;
+  }
+  pt->on(PointerEvent::Press, kRewardPress, [this, r](stage::Event&) { takeReward(r); });
+}
+
+void G2Clip::takeReward(const Reward& r) {
+  auto* g = game();
+  auto* pt = child("pt2");
+  if (!g || !pt) return;
+  if (r.piece) {
+    // Black pieces: no inventory-length guard; the first held piece brings item 1 into the strip.
+    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
+    MyVar2::BlackArr[r.piece] = 0;
+    const bool first = MyVar2::BlackCount <= 0;
+    MyVar2::BlackCount += 1;
+    if (first) {
+      g->subtakeInv(*pt, 1);
+    } else {
+      // The short animation shows `drops` as it stands; give it its resting look first.
+      if (auto* f = g->drops()) {
+        f->setAlpha(1);
+        f->setScale(1);
+      }
+      g->subtakeInv1(*pt, 1);
+    }
+  } else {
+    if (static_cast<int>(MyVar2::array.size()) > MyVar2::INVCount) return;
+    pt->setVisible(false);
+    if (r.item == 23) MyVar2::closeArr[2] = "open";
+    else MyVar2::ObjArr[r.item] = 0;
+    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
+    g->subtakeInv(*pt, r.item);
+  }
+  pt->off(PointerEvent::Press, kRewardPress);
+  if (r.retire)
+    if (auto* v = view()) v->arrSpliceFun(r.retire);
+  if (r.closesPanel)
+    if (auto* p = g->panel()) p->gotoAndStop(1);  // disposes this page after the step
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pickups and mirrors
+
+PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item) : G2Clip(s, d) {
+  expose("Bcount2", [this] { return Value(Bcount2); });
+  addFrameScript(1, [this, item] {
+    stop();
+    Bcount2 = item;
+    auto* pt = child("pt2");
+    if (!pt) return;
+    if (MyVar2::ObjArr[item] == 0) {
+      pt->setVisible(false);
+      return;
+    }
+    pt->on(PointerEvent::Press, "pt2_fun", [this, item](stage::Event&) {
+      auto* g = game();
+      auto* p = child("pt2");
+      if (!g || !p || static_cast<int>(MyVar2::array.size()) > MyVar2::INVCount) return;
+      MyVar2::ObjArr[item] = 0;
+      g->subtakeInv(*p, item);
+      p->off(PointerEvent::Press, "pt2_fun");
+    });
+  });
+}
+
+SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row) : G2Clip(s, d) {
+  const int last = d->frames;
+  if (row.kind == MirrorRow::ThreeStage) {
+    addFrameScript(1, [this] {
+      stop();
+      if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) gotoAndStop(3);
+    });
+    addFrameScript(3, [this] {
+      stop();
+      if (MyVar2::HitArr[21] == 0) gotoAndStop(4);
+    });
+    addFrameScript(4, [this] {
+      stop();
+      if (open(MyVar2::closeArr, 2))
+        if (auto* pt = child("pt2")) pt->setVisible(false);
+    });
+    return;
+  }
+  addFrameScript(1, [this, row, last] {
+    stop();
+    if (row.finished()) gotoAndStop(last);
+  });
+  if (row.kind == MirrorRow::Picture) {
+    addFrameScript(last, [this, row] {
+      stop();
+      if (row.pictureTaken())
+        if (auto* pt = child("pt2")) pt->setVisible(false);
+    });
+  } else if (row.kind == MirrorRow::Exit) {
+    // Reached only by a continued game saved after the exit was used: straight to the final frame.
+    addFrameScript(last, [this] {
+      stop();
+      auto* g = game();
+      if (!g) return;
+      g->allremovedfuns();
+      g->EnabledFunc();
+      g->gotoAndStop("finalpages");
+    });
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Item targets
+
+ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row)
+    : G2Clip(s, d), row_(std::move(row)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (row_.flag.isSet()) gotoAndStop(row_.last);
+    else onTap("mc1", [this] { mc1_fun(); });
+  });
+  addFrameScript(row_.on, [this] {
+    inputOn();
+    if (row_.use != Use::AtOnce)
+      if (auto* g = game())
+        if (auto* ic = g->icon(row_.item)) ic->setAlpha(1);
+  });
+  addFrameScript(row_.last, [this] {
+    stop();
+    armReward(row_.reward);
+  });
+}
+
+void ItemTargetClip::mc1_fun() {
+  if (!selected(row_.item)) return;
+  offTap("mc1");
+  row_.flag.set();
+  const bool shared = row_.use != Use::AtOnce;
+  iconFrame1(row_.item, shared ? std::optional<double>(0) : std::nullopt);
+  consume(row_.use);
+  inputOff();
+  gotoAndPlay(2);
+}
+
+StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row)
+    : G2Clip(s, d), row_(std::move(row)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (row_.flag1.isSet()) {
+      gotoAndStop(2);
+      return;
+    }
+    setAlphaOf("d2", 0);
+    onTap("mc1", [this] { mc1_fun(); });
+  });
+  if (row_.item2) {
+    addFrameScript(2, [this] {
+      stop();
+      if (row_.flag2.isSet()) {
+        gotoAndStop(row_.last);
+        return;
+      }
+      if (row_.fade2) setAlphaOf("d1", 0);
+      onTap("mc2", [this] { mc2_fun(); });
+    });
+    if (row_.on)
+      addFrameScript(row_.on, [this] {
+        if (row_.use2 != Use::AtOnce)
+          if (auto* g = game())
+            if (auto* ic = g->icon(row_.item2)) ic->setAlpha(1);
+        inputOn();
+      });
+  }
+  addFrameScript(row_.last, [this] {
+    stop();
+    armReward(row_.reward);
+  });
+}
+
+void StagedTargetClip::mc1_fun() {
+  if (!selected(row_.item1)) return;
+  offTap("mc1");
+  row_.flag1.set();
+  iconFrame1(row_.item1);
+  consume(Use::AtOnce);
+  inputOff();
+  fade("d2", 1, [this] {
+    inputOn();
+    gotoAndStop(2);
+  });
+}
+
+void StagedTargetClip::mc2_fun() {
+  if (!selected(row_.item2)) return;
+  offTap("mc2");
+  row_.flag2.set();
+  const bool shared = row_.use2 != Use::AtOnce;
+  iconFrame1(row_.item2, shared ? std::optional<double>(0) : std::nullopt);
+  consume(row_.use2);
+  inputOff();
+  if (row_.fade2) fade("d1", 1, [this] { gotoAndPlay(3); });  // input stays off through the animation
+  else gotoAndPlay(3);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The three-stage target
+
+ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  auto bothUsed = [] { return open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6); };
+  addFrameScript(1, [this] {
+    stop();
+    if (MyVar2::HitArr[5] == 0) {
+      gotoAndStop("a2");
+      return;
+    }
+    onTap("mc1", [this] {
+      if (!selected(5)) return;
+      offTap("mc1");
+      MyVar2::HitArr[5] = 0;
+      iconFrame1(5);
+      consume(Use::AtOnce);
+      inputOff();
+      gotoAndPlay(2);
+    });
+  });
+  addFrameScript(18, [this] { inputOn(); });
+  addFrameScript("a2", [this, bothUsed] {
+    stop();
+    if (bothUsed()) {
+      gotoAndStop("a4");
+      return;
+    }
+    if (!open(MyVar2::openArr, 3)) {
+      setAlphaOf("d1", 0);
+      onTap("mc2", [this] { mc2_fun(); });
+    }
+    if (!open(MyVar2::openArr, 6)) {
+      setAlphaOf("d2", 0);
+      onTap("mc2", [this] { mc2_fun(); });
+    }
+  });
+  addFrameScript("a3", [this] {
+    inputOff();
+    handBack();
+  });
+  addFrameScript(28, [this] {
+    if (auto* g = game()) g->loopFun();
+  });
+  addFrameScript(32, [this] { inputOn(); });
+  addFrameScript("a4", [this] {
+    stop();
+    // A game saved between the use of the second item and the hand-back gets its items here.
+    if (!enteredByPlayback() && handBack())
+      if (auto* g = game()) g->loopFun();
+    if (MyVar2::HitArr[21] == 0) {
+      gotoAndStop("a5");
+      return;
+    }
+    onTap("mc3", [this] {
+      if (!selected(21)) return;
+      offTap("mc3");
+      MyVar2::HitArr[21] = 0;
+      iconFrame1(21);
+      consume(Use::AtOnce);
+      gotoAndStop("a5");
+    });
+  });
+  addFrameScript("a5", [this] {
+    stop();
+    armReward(Reward{.item = 23, .retire = 1});
+  });
+}
+
+bool ThreeStageTargetClip::handBack() {
+  const auto& o = MyVar2::openArr;
+  auto& a = MyVar2::array;
+  bool changed = false;
+  const bool tenDone = open(o, 5) && open(o, 4) && open(o, 3) && MyVar2::HitArr[10] == 0;
+  if (!tenDone && !held(10)) {
+    a.insert(a.begin(), 10);
+    changed = true;
+  }
+  const bool sixteenDone = open(o, 6) && MyVar2::HitArr[16] == 0;
+  if (!sixteenDone && !held(16)) {
+    a.insert(a.begin(), 16);
+    changed = true;
+  }
+  return changed;
+}
+
+void ThreeStageTargetClip::mc2_fun() {
+  const char* picture = nullptr;
+  if (selected(10)) {
+    MyVar2::openArr[3] = "open";
+    iconFrame1(10);
+    picture = "d1";
+  } else if (selected(16)) {
+    MyVar2::openArr[6] = "open";
+    iconFrame1(16);
+    picture = "d2";
+  } else {
+    return;
+  }
+  consume(Use::AtOnce);
+  inputOff();
+  // The items come back at the tap that completes the pair, so no save can catch them missing.
+  if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) handBack();
+  fade(picture, 1, [this] { fadeEnd(); });
+}
+
+void ThreeStageTargetClip::fadeEnd() {
+  inputOn();
+  if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) {
+    inputOff();
+    gotoAndPlay("a3");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dials and locks
+
+void DialSet::arm(G2Clip& owner, stage::Clip& on, int n, std::function<void()> check) {
+  stage::Clip* host = &on;
+  G2Clip* o = &owner;
+  for (int i = 1; i <= n; ++i) {
+    auto* dial = on.clip("d" + std::to_string(i));
+    if (!dial) continue;
+    dial->on(PointerEvent::Tap, "FunCall", [host, o, i, check](stage::Event&) {
+      if (auto* g = o->game()) g->playSound("click");
+      if (auto* dl = host->clip("d" + std::to_string(i))) dl->nextFrame();
+      check();
+    });
+  }
+}
+
+void DialSet::disarm(stage::Clip& on, int n) {
+  for (int i = 1; i <= n; ++i)
+    if (auto* dial = on.clip("d" + std::to_string(i))) dial->off(PointerEvent::Tap, "FunCall");
+}
+
+bool DialSet::matches(const stage::Clip& on, const std::vector<int>& solution) {
+  int count = 0;
+  for (std::size_t i = 0; i < solution.size(); ++i) {
+    auto* dial = on.clip("d" + std::to_string(i + 1));
+    if (dial && dial->currentFrame() == solution[i]) ++count;
+  }
+  return count == static_cast<int>(solution.size());
+}
+
+DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row)
+    : G2Clip(s, d), row_(std::move(row)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (MyVar2::PuzzleArr[row_.puzzle] == "Done") {
+      gotoAndStop(row_.last);
+      return;
+    }
+    onTap("rc", [this] {
+      showBack(false);
+      gotoAndStop(2);
+    });
+  });
+  addFrameScript(2, [this] {
+    stop();
+    onTap("Down_btn", [this] {
+      showBack(true);
+      gotoAndStop(1);
+    });
+    solved_ = false;
+    DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this] { check(); });
+  });
+  addFrameScript(3, [this] { showBack(true); });
+  addFrameScript(row_.on, [this] { inputOn(); });
+  addFrameScript(row_.last, [this] {
+    stop();
+    armReward(row_.reward);
+  });
+}
+
+void DialPuzzleClip::check() {
+  if (solved_ || !DialSet::matches(*this, row_.solution) || !row_.prereq()) return;
+  solved_ = true;
+  MyVar2::PuzzleArr[row_.puzzle] = "Done";
+  auto* g = game();
+  if (!g) return;
+  g->DisabledFunc();
+  if (row_.effect) row_.effect(*g);
+  DialSet::disarm(*this, static_cast<int>(row_.solution.size()));
+  later(200, [this] { gotoAndPlay(3); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The ring
+
+namespace {
+constexpr int kStartFaces[7] = {0, 2, 1, 3, 4, 5, 6};
+constexpr int kButtonFaces[5] = {0, 1, 4, 2, 5};
+bool neighbours(int a, int b) {
+  const int d = (a - b + 6) % 6;
+  return d == 1 || d == 5;
+}
+}  // namespace
+
+SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  expose("rCount", [this] { return Value(rCount_); });
+  expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
+  expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
+  addFrameScript(1, [this] {
+    stop();
+    if (MyVar2::PuzzleArr[8] == "Done") {
+      gotoAndStop(20);
+      return;
+    }
+    onTap("rc", [this] {
+      showBack(false);
+      gotoAndStop(2);
+    });
+  });
+  addFrameScript(2, [this] {
+    stop();
+    temp_ = second_ = correctCount_ = rCount_ = 0;
+    dead_ = false;
+    for (int k = 1; k <= 4; ++k) {
+      if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(1);
+      if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(1);
+    }
+    if (MyVar2::PuzzleArr[8] != "Done") later(2, [this] { MoveFun1(); });
+    onTap("Down_btn", [this] {
+      showBack(true);
+      gotoAndStop(1);
+    });
+  });
+  addFrameScript(3, [this] { showBack(true); });
+  addFrameScript(19, [this] { inputOn(); });
+  addFrameScript(20, [this] {
+    stop();
+    armReward(Reward{.item = 28, .retire = 2});
+  });
+}
+
+void SwapPuzzleClip::MoveFun1() {
+  for (int i = 1; i <= 6; ++i) {
+    auto* m = piece(i);
+    if (!m) continue;
+    m->gotoAndStop(kStartFaces[i]);
+    home_[i] = {m->x(), m->y(), m->rotation()};
+    m->setGlow(std::nullopt);
+    m->on(PointerEvent::Tap, "fun1", [this, i](stage::Event&) { fun1(i); });
+  }
+  for (int k = 1; k <= 4; ++k)
+    if (auto* r = clip("r" + std::to_string(k)))
+      r->on(PointerEvent::Tap, "r_fun1", [this, k](stage::Event&) { r_fun1(k); });
+}
+
+void SwapPuzzleClip::fun1(int i) {
+  if (dead_ || second_) return;
+  stage::Glow glow{0xFFFF00, 1, 4, 4, 3, 2};
+  if (!temp_) {
+    temp_ = i;
+    if (auto* m = piece(i)) m->setGlow(glow);
+    return;
+  }
+  if (i == temp_ || !neighbours(temp_, i)) return;
+  second_ = i;
+  auto* a = piece(temp_);
+  auto* b = piece(second_);
+  if (!a || !b) return;
+  b->setGlow(glow);
+  if (temp_ == 1 || second_ == 1)
+    if (auto* mk = clip("d1")) mk->gotoAndStop(1);
+  fm_[temp_] = a->currentFrame();
+  fm_[second_] = b->currentFrame();
+  inputOff();
+  const Home ha = home_[temp_], hb = home_[second_];
+  stage::TweenTo ta = stage::TweenTo{}.moveTo(hb.x, hb.y);
+  ta.rotation = hb.rot;
+  stage::TweenTo tb = stage::TweenTo{}.moveTo(ha.x, ha.y);
+  tb.rotation = ha.rot;
+  stage().tween(*a, 0.4, ta, stage::Ease::QuadOut, [this] { endFun(); });
+  stage().tween(*b, 0.4, tb, stage::Ease::QuadOut, [this] { endFun(); });
+}
+
+void SwapPuzzleClip::endFun() {
+  if (++correctCount_ < 2) return;
+  correctCount_ = 0;
+  if (auto* mk = clip("d1")) mk->gotoAndStop(2);
+  for (int i : {temp_, second_}) {
+    if (auto* m = piece(i)) {
+      m->setPosition(home_[i].x, home_[i].y);
+      m->setRotation(home_[i].rot);
+      m->setGlow(std::nullopt);
+    }
+  }
+  if (auto* a = piece(temp_)) a->gotoAndStop(fm_[second_]);
+  if (auto* b = piece(second_)) b->gotoAndStop(fm_[temp_]);
+  temp_ = second_ = 0;
+  inputOn();
+}
+
+void SwapPuzzleClip::r_fun1(int k) {
+  if (dead_ || !open(MyVar2::openArr, 10)) return;
+  auto* m1 = piece(1);
+  if (rCount_ != k - 1 || !m1 || m1->currentFrame() != kButtonFaces[k]) return;
+  ++rCount_;
+  if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(2);
+  if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(2);
+  if (k < 4) return;
+  MyVar2::PuzzleArr[8] = "Done";
+  auto* g = game();
+  if (!g) return;
+  g->DisabledFunc();
+  g->PanelSpliceFun(29);
+  g->loopFun();
+  dead_ = true;
+  for (int i = 1; i <= 6; ++i)
+    if (auto* m = piece(i)) m->off(PointerEvent::Tap, "fun1");
+  for (int b = 1; b <= 4; ++b)
+    if (auto* r = clip("r" + std::to_string(b))) r->off(PointerEvent::Tap, "r_fun1");
+  later(300, [this] { gotoAndPlay(3); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Click-order puzzles
+
+ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row)
+    : G2Clip(s, d), row_(std::move(row)) {
+  expose("str", [this] { return Value(str); });
+  auto solved = [this] { return MyVar2::PuzzleArr[row_.puzzle] == "Done"; };
+  if (row_.inner) {
+    addFrameScript(1, [this, solved] {
+      stop();
+      if (solved()) {
+        gotoAndStop(row_.last);
+        return;
+      }
+      onTap("rc", [this] {
+        showBack(false);
+        gotoAndStop(2);
+      });
+    });
+    addFrameScript(2, [this] {
+      stop();
+      onTap("Down_btn", [this] {
+        showBack(true);
+        gotoAndStop(1);
+      });
+      start();
+    });
+    addFrameScript(3, [this] { showBack(true); });
+  } else {
+    addFrameScript(1, [this] {
+      stop();
+      start();
+    });
+  }
+  addFrameScript(row_.on, [this] { inputOn(); });
+  addFrameScript(row_.last, [this] {
+    stop();
+    armReward(row_.reward);
+  });
+}
+
+void ClickOrderPuzzleClip::start() {
+  str.clear();
+  str1 = row_.answer;
+  if (MyVar2::PuzzleArr[row_.puzzle] == "Done") {
+    gotoAndStop(row_.last);
+    return;
+  }
+  dead_ = false;
+  later(2, [this] {
+    for (int b = 1; b <= row_.buttons; ++b) {
+      const std::string name = "m" + std::to_string(b);
+      onTap(name, [this, name] { tap(name); });
+    }
+  });
+}
+
+void ClickOrderPuzzleClip::tap(const std::string& name) {
+  if (dead_) return;
+  str += name;
+  if (str != str1 || !row_.cond()) return;
+  dead_ = true;
+  MyVar2::PuzzleArr[row_.puzzle] = "Done";
+  auto* g = game();
+  if (!g) return;
+  if (row_.inputOffAtSuccess) g->DisabledFunc();
+  if (row_.effect) row_.effect(*g);
+  later(row_.delay, [this] { gotoAndPlay(row_.playFrom); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Slot puzzles
+
+ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row)
+    : G2Clip(s, d), row_(std::move(row)) {
+  addFrameScript(1, [this] {
+    stop();
+    if (allUsed()) {
+      gotoAndStop(row_.last);
+      return;
+    }
+    onTap("rc", [this] {
+      showBack(false);
+      gotoAndStop(2);
+    });
+  });
+  addFrameScript(2, [this] {
+    stop();
+    onTap("Down_btn", [this] {
+      showBack(true);
+      gotoAndStop(1);
+    });
+    for (std::size_t i = 0; i < row_.items.size(); ++i)
+      setAlphaOf("s" + std::to_string(i + 1), MyVar2::HitArr[row_.items[i]] == 0 ? 1 : 0);
+    onTap("mc1", [this] { mc1_fun(); });
+  });
+  addFrameScript(3, [this] { showBack(true); });
+  addFrameScript(row_.on, [this] { inputOn(); });
+  addFrameScript(row_.last, [this] {
+    stop();
+    armReward(row_.reward);
+  });
+}
+
+bool ItemSlotPuzzleClip::allUsed() const {
+  return std::all_of(row_.items.begin(), row_.items.end(), [](int id) { return MyVar2::HitArr[id] == 0; });
+}
+
+void ItemSlotPuzzleClip::mc1_fun() {
+  for (std::size_t i = 0; i < row_.items.size(); ++i) {
+    const int id = row_.items[i];
+    if (!selected(id)) continue;
+    MyVar2::HitArr[id] = 0;
+    iconFrame1(id);
+    consume(Use::AtOnce);
+    inputOff();
+    fade("s" + std::to_string(i + 1), 1, [this] { fadeEnd(); });
+    return;
+  }
+}
+
+void ItemSlotPuzzleClip::fadeEnd() {
+  inputOn();
+  if (!allUsed()) return;
+  showBack(true);
+  inputOff();
+  gotoAndPlay(3);
+}
+
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  static const std::vector<int> kSolution{3, 2, 1, 4};
+  auto back = [this] {
+    onTap("Down_btn", [this] {
+      showBack(true);
+      gotoAndStop(1);
+    });
+  };
+  addFrameScript(1, [this] {
+    stop();
+    if (MyVar2::PuzzleArr[6] == "Done") {
+      gotoAndStop(16);
+      return;
+    }
+    onTap("rc", [this] {
+      showBack(false);
+      gotoAndStop(2);
+    });
+  });
+  addFrameScript(2, [this, back] {
+    stop();
+    back();
+    if (allPlaced()) {
+      gotoAndStop(3);
+      return;
+    }
+    for (int n = 7; n <= 10; ++n) setAlphaOf("s" + std::to_string(n), MyVar2::BlackArr[n] == 0 ? 1 : 0);
+    onTap("mc1", [this] { mc1_fun(); });
+  });
+  addFrameScript(3, [this, back] {
+    stop();
+    back();
+    solved_ = false;
+    DialSet::arm(*this, *this, 4, [this] { check(); });
+  });
+  addFrameScript(4, [this] { showBack(true); });
+  addFrameScript(15, [this] { inputOn(); });
+  addFrameScript(16, [this] {
+    stop();
+    armReward(Reward{.item = 29, .retire = 2});
+  });
+}
+
+bool PieceSlotPuzzleClip::allPlaced() {
+  for (int n = 7; n <= 10; ++n)
+    if (MyVar2::BlackArr[n] != 0) return false;
+  return true;
+}
+
+void PieceSlotPuzzleClip::mc1_fun() {
+  auto* g = game();
+  if (!g || !selected(1)) return;
+  iconFrame1(1);
+  int slot = 7;
+  while (slot <= 10 && MyVar2::BlackArr[slot] == 0) ++slot;
+  if (slot > 10) return;
+  MyVar2::BlackArr[slot] = 0;
+  MyVar2::BlackCount -= 1;
+  g->BtextFun();
+  g->DisabledFunc();
+  fade("s" + std::to_string(slot), 1, [this] {
+    inputOn();
+    if (allPlaced()) gotoAndStop(3);
+  });
+}
+
+void PieceSlotPuzzleClip::check() {
+  static const std::vector<int> kSolution{3, 2, 1, 4};
+  if (solved_ || !DialSet::matches(*this, kSolution) || !open(MyVar2::openArr, 8)) return;
+  solved_ = true;
+  MyVar2::PuzzleArr[6] = "Done";
+  auto* g = game();
+  if (!g) return;
+  g->DisabledFunc();
+  g->MarrSpliceFun40(4, MyVar2::MArr1);
+  DialSet::disarm(*this, 4);
+  later(200, [this] { gotoAndPlay(4); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Switches, reveals, click-through, exit
+
+FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag) : G2Clip(s, d) {
+  addFrameScript(1, [this, flag] {
+    stop();
+    if (flag.isSet()) {
+      gotoAndStop(2);
+      return;
+    }
+    setAlphaOf("d2", 0);
+    onTap("mc", [this, flag] {
+      offTap("mc");
+      flag.set();
+      inputOff();
+      fade("d1", 0);
+      fade("d2", 1, [this] {
+        inputOn();
+        gotoAndStop(2);
+      });
+    });
+  });
+}
+
+ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second) : G2Clip(s, d) {
+  addFrameScript(1, [this, first] {
+    stop();
+    if (first.isSet()) {
+      gotoAndStop("a2");
+      return;
+    }
+    onTap("mc1", [this, first] {
+      first.set();
+      gotoAndPlay(2);
+    });
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(12, [this] { inputOn(); });
+  addFrameScript("a2", [this] {
+    stop();
+    onTap("mc2", [this] { gotoAndStop("a3"); });
+  });
+  addFrameScript("a3", [this, second] {
+    stop();
+    second.set();
+  });
+}
+
+ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  addFrameScript(1, [this] { setInputEnabled(false); });
+}
+
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  addFrameScript(1, [this] {
+    stop();
+    if (MyVar2::HitArr[30] == 0) {
+      gotoAndStop("a2");
+      return;
+    }
+    onTap("mc1", [this] {
+      if (!selected(30)) return;
+      offTap("mc1");
+      MyVar2::HitArr[30] = 0;
+      iconFrame1(30);
+      consume(Use::AtOnce);
+      inputOff();
+      gotoAndPlay(2);
+    });
+  });
+  addFrameScript(2, [this] { inputOff(); });
+  addFrameScript(21, [this] { inputOn(); });
+  addFrameScript("a2", [this] {
+    stop();
+    onTap("mc2", [this] {
+      if (!selected(17)) return;
+      offTap("mc2");
+      MyVar2::HitArr[17] = 0;
+      iconFrame1(17);
+      consume(Use::AtOnce);
+      if (auto* v = view()) v->arrSpliceFun(2);
+      inputOff();
+      gotoAndPlay("a3");
+    });
+  });
+  addFrameScript("a3", [this] { inputOff(); });
+  addFrameScript(75, [this] {
+    stop();
+    auto* r = root();
+    auto* overlay = r ? r->clip("nMc") : nullptr;
+    if (!overlay) return;
+    overlay->gotoAndStop(2);
+    if (auto* ins = overlay->clip("ins")) ins->gotoAndPlay(2);
+  });
+}
+
+}  // namespace game2

@@ -1,0 +1,262 @@
+#pragma once
+// Game 2's clip kinds. Each kind is one class; what differs between its instances (item ids, flags,
+// solutions, frame numbers, rewards) is a row of a constant table in tables.cpp. The clips read and write
+// MyVar2 directly and reach the running controller, their scene view and their holder through their
+// parents.
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "controller/game_controller.h"
+#include "controller/records.h"
+#include "game1/flag.h"
+#include "game1/kinds.h"
+#include "game1/scene.h"
+#include "stage/stage.h"
+
+namespace game2 {
+
+using game1::Flag;
+using Cond = std::function<bool()>;
+using Effect = std::function<void(controller::GameController&)>;
+
+// The reward pickup `pt2` on a clip's last frame.
+struct Reward {
+  int item = 0;             // item id; 0 with piece 0: no reward
+  int piece = 0;            // black piece n (item 1, flag BlackArr[n])
+  int retire = 0;           // hotspot of the own scene view retired on the press (0: none)
+  int spliceFirst = 0;      // inspected item that leaves the inventory on the press (panel pages)
+  bool closesPanel = false; // the press closes the inspect panel
+  bool any() const { return item != 0 || piece != 0; }
+};
+
+// How a used item leaves the inventory.
+enum class Use { AtOnce, Shared6, Stn, Kn, Frn };
+
+// Helpers every game-2 clip uses, on top of game 1's GameClip (game, view, holder, selected).
+class G2Clip : public game1::GameClip {
+ public:
+  using GameClip::GameClip;
+
+ protected:
+  void showBack(bool shown);
+  void iconFrame1(int id, std::optional<double> alpha = std::nullopt);
+  void consume(Use use);
+  void inputOff();
+  void inputOn();
+  void onTap(const std::string& child, std::function<void()> fn);
+  void offTap(const std::string& child);
+  // A one-shot delay and a 0.3 s fade owned by this clip: both are dropped with it.
+  void later(int ms, std::function<void()> fn);
+  void fade(const std::string& child, double to, std::function<void()> done = {});
+  void setAlphaOf(const std::string& child, double a);
+  void armReward(const Reward& r);
+  static bool rewardTaken(const Reward& r);
+
+ private:
+  void takeReward(const Reward& r);
+};
+
+// ---------------------------------------------------------------------------------------------------
+
+// A pickup lying in a scene view: child `pt2`, taken with a press.
+class PickupClip : public G2Clip {
+ public:
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item);
+  int Bcount2 = 0;
+};
+
+// A close-up whose closed look follows the game: frame 1 closed, 2 open, last frame the finished look.
+struct MirrorRow {
+  enum Kind { Done, Picture, ThreeStage, Exit };
+  Kind kind = Done;
+  Cond finished;      // frame 1 shows the last frame when this holds
+  Cond pictureTaken;  // Picture / ThreeStage: the last frame hides `pt2` when this holds
+};
+class SceneMirrorClip : public G2Clip {
+ public:
+  SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row);
+};
+
+// A single-stage item target, also the two item pages of the inspect panel: frame 1 `mc1`, frames
+// 2..on-1 the animation, frame `on` input back, frame `last` the reward.
+struct TargetRow {
+  int item = 0;
+  Flag flag;
+  Use use = Use::AtOnce;
+  int on = 0;
+  int last = 0;
+  Reward reward;
+};
+class ItemTargetClip : public G2Clip {
+ public:
+  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row);
+
+ private:
+  void mc1_fun();
+  TargetRow row_;
+};
+
+// A target whose first stage fades its picture `d2` in and shows frame 2; optionally a second stage on
+// frame 2 (`mc2`), played from frame 3 (with a fade of `d1` first when `fade`).
+struct StagedRow {
+  int item1 = 0;
+  Flag flag1;
+  int item2 = 0;  // 0: one stage, frame 2 is the last frame
+  Flag flag2;
+  Use use2 = Use::AtOnce;
+  bool fade2 = false;
+  int on = 0;     // frame that switches input on after the second stage (0: none)
+  int last = 2;
+  Reward reward;
+};
+class StagedTargetClip : public G2Clip {
+ public:
+  StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row);
+
+ private:
+  void mc1_fun();
+  void mc2_fun();
+  StagedRow row_;
+};
+
+// The three-stage target of scene 6 (items 5; 10 and 16; 21; reward item 23).
+class ThreeStageTargetClip : public G2Clip {
+ public:
+  ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d);
+  // Puts items 10 and 16 back first in the inventory when their other targets are not all done and
+  // they are not held. Safe to run again; returns whether it changed the inventory.
+  static bool handBack();
+
+ private:
+  void mc2_fun();
+  void fadeEnd();
+};
+
+// Dials d1..dN on the current frame: a tap plays "click" and steps the dial (no wrap), then `check`.
+class DialSet {
+ public:
+  static void arm(G2Clip& owner, stage::Clip& on, int n, std::function<void()> check);
+  static void disarm(stage::Clip& on, int n);
+  static bool matches(const stage::Clip& on, const std::vector<int>& solution);
+};
+
+struct LockRow {
+  int puzzle = 0;              // PuzzleArr entry
+  std::vector<int> solution;   // faces of d1..dN
+  Cond prereq;
+  Effect effect;
+  int on = 0;
+  int last = 0;
+  Reward reward;
+};
+class DialPuzzleClip : public G2Clip {
+ public:
+  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row);
+
+ private:
+  void check();
+  LockRow row_;
+  bool solved_ = false;
+};
+
+// The ring of six pieces m1..m6 with buttons r1..r4, lights s1..s4 and the marker d1.
+class SwapPuzzleClip : public G2Clip {
+ public:
+  SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d);
+
+ private:
+  struct Home { double x = 0, y = 0, rot = 0; };
+  stage::Clip* piece(int i) { return clip("m" + std::to_string(i)); }
+  void MoveFun1();
+  void fun1(int i);
+  void endFun();
+  void r_fun1(int k);
+  Home home_[7];
+  int fm_[7] = {};
+  int temp_ = 0, second_ = 0, correctCount_ = 0, rCount_ = 0;
+  bool dead_ = false;
+};
+
+struct ClickRow {
+  std::string answer;
+  int buttons = 2;
+  bool inner = false;  // behind an inner close-up (rc, own Down_btn); `str` emptied on frame 2
+  int puzzle = 0;
+  Cond cond;
+  Effect effect;
+  bool inputOffAtSuccess = true;
+  int delay = 200;
+  int playFrom = 2;
+  int on = 14;
+  int last = 15;
+  Reward reward;
+};
+class ClickOrderPuzzleClip : public G2Clip {
+ public:
+  ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row);
+  std::string str, str1;
+
+ private:
+  void start();
+  void tap(const std::string& name);
+  ClickRow row_;
+  bool dead_ = false;
+};
+
+// Four different items fill their own slots s1..s4 in any order; then the reward.
+struct ItemSlotRow {
+  std::vector<int> items;  // slot s<i> takes items[i-1]
+  int on = 15;
+  int last = 16;
+  Reward reward;
+};
+class ItemSlotPuzzleClip : public G2Clip {
+ public:
+  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row);
+
+ private:
+  bool allUsed() const;
+  void mc1_fun();
+  void fadeEnd();
+  ItemSlotRow row_;
+};
+
+// The four black pieces fill s7..s10 in order; then four dials.
+class PieceSlotPuzzleClip : public G2Clip {
+ public:
+  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d);
+
+ private:
+  static bool allPlaced();
+  void mc1_fun();
+  void check();
+  bool solved_ = false;
+};
+
+// One tap cross-fades d1 out and d2 in and sets the flag; frame 2 is the switched look.
+class FadeSwitchClip : public G2Clip {
+ public:
+  FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag);
+};
+
+// Two taps: mc1 sets the first flag and plays the reveal to "a2"; mc2 shows "a3", which sets the second.
+class ClueRevealClip : public G2Clip {
+ public:
+  ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second);
+};
+
+// Lets every tap through to what lies beneath it.
+class ClickThroughClip : public G2Clip {
+ public:
+  ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d);
+};
+
+// The exit door: item 30 on mc1, then item 17 on mc2 at "a2"; frame 75 starts the completion overlay.
+class ExitDoorClip : public G2Clip {
+ public:
+  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d);
+};
+
+}  // namespace game2
