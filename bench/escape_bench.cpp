@@ -27,20 +27,18 @@ void BM_EscapeScript(benchmark::State& state, const std::string& file) {
     state.SkipWithError(parsed.error->text().c_str());
     return;
   }
+  // Play time only: the screenshots the script takes for the docs are left out.
+  std::erase_if(parsed.script->commands,
+                [](const automation::Command& c) { return std::holds_alternative<automation::Screenshot>(c.action); });
   platform::initLog("off");
-  auto shots = std::filesystem::temp_directory_path() / "vorn-bench-shots";
-  std::filesystem::create_directories(shots);
   for (auto _ : state) {
     automation::App app(automation::AppOptions{});
-    automation::RunOptions options;
-    options.screenshotDir = shots;
-    auto out = automation::runScript(app, *parsed.script, options);
+    auto out = automation::runScript(app, *parsed.script);
     if (out.exitCode != 0) {
       state.SkipWithError(out.message.c_str());
       return;
     }
   }
-  std::filesystem::remove_all(shots);
 }
 
 BENCHMARK_CAPTURE(BM_EscapeScript, game1, std::string("game1-escape.play"))->Unit(benchmark::kMillisecond);
