@@ -66,7 +66,7 @@ App::App(AppOptions options) : options_(std::move(options)) {
 }
 
 App::~App() {
-  run_.reset();
+  quit();
   if (ownsDataDir_) {
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);
@@ -126,12 +126,16 @@ std::optional<std::string> App::launch(const Launch& how) {
   return std::nullopt;
 }
 
-void App::quit() { run_.reset(); }
+// The static shell flags and game records belong to one run (they point into its stores), so they
+// go back to their start values with it, as at a new process.
+void App::quit() {
+  run_.reset();
+  shell::resetMyVar();
+  controller::resetRecords();
+}
 
 std::optional<std::string> App::restart() {
   quit();
-  shell::resetMyVar();
-  controller::resetRecords();
   return launch(how_);
 }
 
