@@ -141,7 +141,7 @@ def controller(game):
 
     # Description clip: frame k describes item k, the frame labelled "end" shows nothing.
     syms[P + "Desc"] = {"frames": total + 1, "labels": {"end": total + 1}, "looks": [
-        looks(text("%d  %s" % (k, item_name(game, k)), 0, 0, 380, 34, size=16, align="left"), frames=k)
+        looks(text("%d  %s" % (k, item_name(game, k)), 0, 0, 326, 34, size=16, align="left"), frames=k)
         for k in range(1, total + 1)]}
 
     # Flying pickup picture (frame k shows item k) and its flash.
@@ -228,7 +228,8 @@ def controller(game):
     for f in range(4, last_scene + 1):
         ch.append(place("panel", P + "Panel", f))
     ch.append(place("pannals", P + "Strip", scenes))
-    ch.append(place("ntxt", P + "Desc", scenes, 160 if game != 3 else 170, 6))
+    # The description runs between the controller's Down_btn (right edge 158) and hm_btn (left edge 508).
+    ch.append(place("ntxt", P + "Desc", scenes, 172, 6))
     ch.append(place("timer_txt", P + "TimerTxt", scenes, 10, 8))
     ch.append(place("Down_btn", P + "DownBtn", scenes, 130 if game != 3 else 130, 23))
     ch.append(place("hm_btn", P + "HomeBtn", scenes, 540, 23))

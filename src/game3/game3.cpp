@@ -1,7 +1,111 @@
 #include "game3/game3.h"
 
+#include <string>
+
+#include "controller/records.h"
+#include "game1/scene.h"
+#include "game3/kinds.h"
+#include "game3/tables.h"
+
 namespace game3 {
 
-void registerClasses(stage::ClassRegistry&) {}
+using controller::MyVar3;
+using stage::NeededChild;
+
+namespace {
+
+template <class T, class Row>
+void addRow(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
+  r.add(cls, [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row); },
+        std::move(needs));
+}
+
+std::vector<NeededChild> rewardNeed(const RewardRow& reward, int last) {
+  if (reward.item == 0) return {};
+  return {{std::to_string(last), "pt2"}};
+}
+
+std::vector<NeededChild> numbered(const std::string& frame, const std::string& prefix, int n) {
+  std::vector<NeededChild> v;
+  for (int i = 1; i <= n; ++i) v.push_back({frame, prefix + std::to_string(i)});
+  return v;
+}
+
+template <class V>
+V operator+(V a, const V& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+}  // namespace
+
+void registerClasses(stage::ClassRegistry& registry) {
+  game1::registerHolder(registry, "G3Holder");
+  controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
+                                  &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
+  for (int s = 1; s <= 6; ++s)
+    game1::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
+
+  for (const auto& row : pickupRows()) addRow<PickupClip>(registry, row.cls, row, {{"1", "pt2"}});
+  for (const auto& row : mirrorRows()) {
+    std::vector<NeededChild> needs;
+    if (row.picture) needs.push_back({"3", "pt2"});
+    addRow<MirrorClip>(registry, row.cls, row, needs);
+  }
+  for (const auto& row : targetRows())
+    addRow<TargetClip>(registry, row.cls, row,
+                       std::vector<NeededChild>{{"1", "mc1"}} + rewardNeed(row.reward, row.last));
+  {
+    const auto& row = twoStageRow();
+    addRow<TwoStageTargetClip>(registry, row.cls, row,
+                               std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {row.wait, "mc2"}, {row.wait, "d2"}} +
+                                   rewardNeed(row.reward, row.last));
+  }
+  {
+    const auto& row = doubleUseRow();
+    addRow<DoubleUseTargetClip>(registry, row.cls, row,
+                                std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
+                                    rewardNeed(row.reward, row.last));
+  }
+  for (const auto& row : childAnimRows()) addRow<ChildAnimClip>(registry, row.cls, row, {});
+  addRow<OpenerClip>(registry, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
+  addRow<EventAnimationClip>(registry, eventAnimRow().cls, eventAnimRow(), {});
+  registry.add<game2::ClickThroughClip>("G3ClickThrough");
+  registry.add<ClickableClip>("G3Clickable");
+
+  for (const auto& row : dialRows())
+    addRow<DialPuzzleClip>(registry, row.cls, row,
+                           std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
+                               numbered("2", "d", static_cast<int>(row.solution.size())) +
+                               rewardNeed(row.reward, row.last));
+  {
+    const auto& row = rotationRow();
+    addRow<RotationPuzzleClip>(registry, row.cls, row,
+                               std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
+                                   numbered("2", "m", static_cast<int>(row.start.size())) +
+                                   rewardNeed(row.reward, row.last));
+  }
+  for (const auto& row : slotRows()) {
+    const int n = static_cast<int>(row.items.size());
+    std::vector<NeededChild> needs =
+        row.form == SlotForm::Plain
+            ? std::vector<NeededChild>{{"1", "mc1"}} + numbered("1", row.prefix, n)
+            : std::vector<NeededChild>{{"1", "rc"}, {"2", "mc1"}, {"2", "Down_btn"}} + numbered("2", row.prefix, n);
+    addRow<ItemSlotPuzzleClip>(registry, row.cls, row, needs + rewardNeed(row.reward, row.last));
+  }
+
+  for (const auto& row : panelItemRows())
+    addRow<PanelItemClip>(registry, row.cls, row,
+                          row.use ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
+                                  : std::vector<NeededChild>{{"1", "pt2"}});
+  registry.add<PanelCloseClip>("G3PanelCloseClip");
+  addRow<ClueRevealClip>(registry, clueRevealRow().cls, clueRevealRow(), {{"1", "mc1"}});
+  addRow<ClueClip>(registry, "G3PageClue26", clueFlag(), {});
+  addRow<FadeSwitchClip>(registry, "G3PageSwitch36", switchFlag(), {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
+
+  addRow<ExitDoorClip>(registry, "G3ExitDoor", exitRow(), {{"2", "lock"}});
+  addRow<ExitLockClip>(registry, "G3ExitLock", exitRow(), {{"1", "mc1"}});
+  addRow<InventoryStrip>(registry, "G3Strip", stripRow(), {{"1", "content"}, {"1", "Up_Arr"}, {"1", "Down_Arr"}});
+}
 
 }  // namespace game3

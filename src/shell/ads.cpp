@@ -292,6 +292,9 @@ void Ads::loadbtn_fun() {
   gametimeStart = true;
   restartCountdown(*g);
   MyVar::monopen = true;
+  // A score tick already running on the title page (the sound panel closed there) would be
+  // overwritten in `gid` by the saved scene's clock and run on unstoppable.
+  clearTimer(g->gid);
   g->loadFun();
   g->GoFun();
   if (!(g = runningGame())) return;
@@ -532,7 +535,9 @@ void Ads::isConnectionOn() {
       if (gametimeStart) banner_new();
     }
     // Back before the loss took effect: nothing was paused, so nothing resumes (no second music loop).
-    const bool pausedYet = !stage().timerRunning(offlineDelay_);
+    // A further loss notice during the pause re-arms the delay; the pause itself has happened.
+    const bool pausedYet = networkPaused_;
+    networkPaused_ = false;
     clearTimer(offlineDelay_);
     if (MyVar::monVal) {
       MyVar::monVal = false;
@@ -548,6 +553,7 @@ void Ads::isConnectionOn() {
     if (stage().timerRunning(offlineDelay_)) return;  // a loss already on its way
     offlineDelay_ = stage().setTimeout(kOfflineDelay, [this] {
       offlineDelay_ = 0;
+      networkPaused_ = true;
       if (auto* p = child("popUp")) p->setVisible(true);
       svc_.sound.stopAll();
       if (runningGame()) stopPlayTicks();

@@ -137,6 +137,7 @@ class Ads : public stage::Clip, public ShellHost {
   std::weak_ptr<stage::DisplayObject> tmc_;
   stage::TimerId keptScoreTick_ = 0;
   stage::TimerId offlineDelay_ = 0;  // the network loss's pause, due 10 ms after the loss
+  bool networkPaused_ = false;       // that pause has taken effect and the network is not back yet
   int lastChannel_ = 0;
 };
 

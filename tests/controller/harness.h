@@ -127,9 +127,29 @@ inline std::string readFile(const std::string& path) {
   return s.str();
 }
 
+// The shipped controller and scenes content, parsed once per test binary.
+inline const stage::Library& shippedContent() {
+  static const stage::Library lib = [] {
+    stage::Library l;
+    for (const char* f : {"game1.json", "game1-scenes.json", "game2.json", "game2-scenes.json", "game3.json",
+                          "game3-scenes.json"}) {
+      const std::string path = std::string(VORN_TEST_DIR) + "/../content/" + f;
+      std::string err = content::parseSymbols(readFile(path), f, l);
+      EXPECT_EQ(err, "") << f;
+    }
+    return l;
+  }();
+  return lib;
+}
+
+// Whether the controller's scene frames bring their scene holders (the games' own clips).
+enum class Scenes { Without, With };
+
 class Harness {
  public:
-  explicit Harness(int game) : game_(game) {
+  // Scenes::Without takes the scene holders off the controller's timeline, so that what a test sees is
+  // the controller's own doing and not a scene view's (which hides the arrows and reopens close-ups).
+  explicit Harness(int game, Scenes scenes = Scenes::Without) : game_(game) {
     controller::resetRecords();
     controller::registerClasses(registry, services);
     // The scenes files name the games' clip classes.
@@ -139,11 +159,10 @@ class Harness {
     registry.add("TestRoot", [this](stage::Stage& s, const stage::SymbolDef* d) {
       return std::make_shared<TestRoot>(s, d);
     });
-    for (const char* f : {"game1.json", "game1-scenes.json", "game2.json", "game2-scenes.json", "game3.json",
-                          "game3-scenes.json"}) {
-      const std::string path = std::string(VORN_TEST_DIR) + "/../content/" + f;
-      std::string err = content::parseSymbols(readFile(path), f, library);
-      EXPECT_EQ(err, "");
+    library = shippedContent();
+    if (scenes == Scenes::Without) {
+      auto& kids = library.symbols["Vorn" + std::to_string(game)].children;
+      std::erase_if(kids, [](const stage::Placement& p) { return p.name.starts_with("dor"); });
     }
     stage::SymbolDef rootDef;
     rootDef.name = "TestRoot";

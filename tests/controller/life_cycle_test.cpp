@@ -207,6 +207,77 @@ TEST(Continue, TopCountIsCheckedAgainstTheSavedScene) {
   EXPECT_TRUE(MyVar2::HitClip);
 }
 
+TEST(Continue, ResumesOnTheLastSceneThatRecordedItself) {
+  struct Case {
+    int game;
+    std::string savedOn;
+    int resumesOn;
+  };
+  const Case cases[] = {{2, "f8", 10}, {3, "f8", 11}, {1, "f4", 8}, {2, "f5", 9}};
+  for (const auto& k : cases) {
+    Harness h(k.game);
+    h.play();
+    h.run([&] { h.c->gotoAndStop("f6"); });
+    h.run([&] { h.c->gotoAndStop(std::string_view(k.savedOn)); });
+    h.c->saveFun();
+    h.open();
+    h.cont();
+    EXPECT_EQ(h.clip->currentFrame(), k.resumesOn) << "game " << k.game << " " << k.savedOn;
+    EXPECT_EQ(h.store().memory["lastFrame"], Value(k.resumesOn));
+  }
+}
+
+TEST(Continue, SavedAgainOverwritesEveryKey) {
+  Harness h(2);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("f2"); });
+  MyVar2::array = {5};
+  h.c->score = 35;
+  h.c->saveFun();
+  h.open();
+  h.cont();
+  h.run([&] { h.c->gotoAndStop("f3"); });
+  MyVar2::array.insert(MyVar2::array.begin(), 12);
+  MyVar2::ObjArr[12] = 0;
+  MyVar2::PuzzleArr[4] = "Done";
+  MyVar2::BlackCount = 1;
+  h.c->score = 98;
+  h.c->timeCnt = 120.5;
+  h.c->saveFun();
+  EXPECT_EQ(h.store().flushes, 2);
+  auto& d = h.store().disk;
+  EXPECT_EQ(d.size(), 20u);
+  EXPECT_EQ(d["lastFrame"], Value(7));
+  EXPECT_EQ(d["array"], Value(stage::List{12, 5}));
+  EXPECT_EQ(d["ObjArr"].asList().at(12), Value(0));
+  EXPECT_EQ(d["PuzzleArr"].asList().at(4), Value("Done"));
+  EXPECT_EQ(d["BlackCount"], Value(1));
+  EXPECT_EQ(d["score"], Value(98));
+  EXPECT_EQ(d["timeCnt"], Value(120.5));
+
+  // Continued once more: the newest item first on the strip.
+  h.open();
+  h.cont();
+  EXPECT_EQ(h.c->icon(12)->x(), h.c->marker(0)->x());
+  EXPECT_EQ(h.c->icon(5)->x(), h.c->marker(1)->x());
+}
+
+// The frame shows its arrows before the scene view reopens the saved close-up and hides them.
+TEST(Continue, AReopenedCloseUpHidesTheArrowsOfAnUngatedFrame) {
+  Harness h(1, Scenes::With);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("f2"); });  // game 1's "f2" shows both arrows whatever is open
+  MyVar1::TopCount = 3;
+  MyVar1::HitClip = true;
+  h.c->saveFun();
+  h.open();
+  h.cont();
+  EXPECT_EQ(h.clip->currentFrame(), 6);
+  EXPECT_EQ(MyVar1::TopCount, 3);
+  EXPECT_FALSE(h.c->Right_btn()->visible());
+  EXPECT_FALSE(h.c->Left_btn()->visible());
+}
+
 TEST(Final, ShowsTheScoreResetsAndWipes) {
   Harness h(2);
   h.play();
@@ -231,6 +302,8 @@ TEST(Final, ShowsTheScoreResetsAndWipes) {
   EXPECT_TRUE(h.c->inputEnabled());
   h.c->saveFun();
   EXPECT_TRUE(h.store().disk.empty());
+  h.open();  // the level opened again right after
+  EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), 2);
 }
 
 TEST(Final, AgainRunsTheShellFirstThenShowsPlaypage) {
@@ -274,6 +347,14 @@ TEST(EndOfPlay, AllremovedfunsDetachesTheStrip) {
   EXPECT_TRUE(h.c->gameStatus);
   h.touchIcon(7);
   EXPECT_EQ(h.c->icon(7)->currentFrame(), 1);
+
+  // The final frame, then the shell's next_btns: the set-up attaches the strip's handlers anew.
+  h.run([&] { h.c->gotoAndStop("finalpages"); });
+  h.run([&] { h.c->gotoAndStop("main"); });
+  MyVar1::array = {7};
+  h.run([&] { h.c->loopFun(); });
+  h.touchIcon(7);
+  EXPECT_EQ(h.c->icon(7)->currentFrame(), 2);
 }
 
 TEST(InputGate, OneEnableUndoesAnyNumberOfDisables) {
@@ -303,6 +384,22 @@ TEST(Records, StartValuesAndResets) {
   EXPECT_EQ(MyVar1::MArr2, (controller::IntList{0, 1, 2, 4, 5}));
   EXPECT_FALSE(MyVar1::nife_taken);
   EXPECT_EQ(before.size(), 5u);
+}
+
+TEST(Records, ResetLeavesTheStoreAlone) {
+  Harness h(2);
+  h.play();
+  h.run([&] { h.c->gotoAndStop("f3"); });
+  MyVar2::openArr[2] = "open";
+  h.c->saveFun();
+  const auto memory = h.store().memory;
+  platform::Store* so = MyVar2::so;
+  MyVar2::reset_fun();
+  EXPECT_EQ(MyVar2::so, so);
+  EXPECT_EQ(h.store().memory, memory);
+  EXPECT_EQ(h.store().disk, memory);
+  EXPECT_EQ(MyVar2::openArr[2], "close");
+  EXPECT_EQ(MyVar2::lastFrame, 0);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
 // Scene frames and arrows, the strip and its selection, removals, the pickup flight, clock and sounds.
+#include <cmath>
+#include <limits>
+
 #include "harness.h"
 
 namespace ctrl_test {
@@ -87,6 +90,9 @@ TEST(Scenes, SetUpRunsOnceAndListenersAreNotDoubled) {
   EXPECT_EQ(buttons, 1 + 6);  // startFun, then one per arrow press
   EXPECT_FALSE(h.clip->child("BlackTween")->visible());
   EXPECT_EQ(h.ntxt().currentLabel(), "end");
+  h.touch(*h.c->Down_btn());  // only a sound
+  EXPECT_EQ(h.sound.once.back(), "Button");
+  EXPECT_EQ(h.clip->currentLabel(), "main");
 }
 
 TEST(Scenes, LeftOnMainOnlyPlaysItsSound) {
@@ -154,6 +160,16 @@ TEST_F(Strip, SelectAndDeselect) {
   EXPECT_EQ(icon(5), 1);
   EXPECT_EQ(marker(0), 1);
   EXPECT_EQ(h.ntxt().currentLabel(), "end");
+}
+
+TEST_F(Strip, LayoutOfAnEmptyListMovesNothing) {
+  hold({});
+  h.c->icon(3)->setPosition(-500, 74.2);
+  h.c->icon(8)->setPosition(123, 45);
+  h.run([&] { h.c->loopFun(); });
+  EXPECT_EQ(h.c->icon(3)->x(), -500);
+  EXPECT_EQ(h.c->icon(8)->x(), 123);
+  EXPECT_EQ(h.c->icon(8)->y(), 45);
 }
 
 TEST_F(Strip, InspectPanelOpensOnlyWhileClosed) {
@@ -297,10 +313,13 @@ TEST(Pickup, FlightBlocksInputFor1600ms) {
   h.touchIcon(4);
   h.stage->pointerDown({400, 300});
   h.stage->pointerUp({400, 300});
+  EXPECT_EQ(h.c->marker(0)->currentFrame(), 2);
   h.run([&] { h.c->subtakeInv(7); });
   EXPECT_EQ(MyVar3::array, (IntList{7, 4}));
   EXPECT_FALSE(h.c->inputEnabled());
   EXPECT_EQ(h.c->icon(4)->currentFrame(), 1);
+  EXPECT_EQ(h.c->marker(0)->currentFrame(), 1);
+  EXPECT_EQ(h.c->marker(1)->currentFrame(), 1);
   EXPECT_EQ(h.c->called()->currentFrame(), 7);
   EXPECT_EQ(h.c->called()->x(), 400);
   h.advance(1550);
@@ -315,6 +334,71 @@ TEST(Pickup, FlightBlocksInputFor1600ms) {
   EXPECT_DOUBLE_EQ(h.c->icon(7)->scaleX(), 1);
   EXPECT_EQ(h.c->zm, 0);
   EXPECT_EQ(std::count(h.sound.once.begin(), h.sound.once.end(), "object"), 1);
+}
+
+// What the picture, the flash and the new icon show at moments of the two animations.
+TEST(Pickup, TimelineOfBothAnimations) {
+  struct Look {
+    stage::Ms at;          // ms after the call
+    double calledX, calledY, calledScale;
+    double dropsX, dropsAlpha, dropsScale;  // dropsX only when not NaN
+    double iconScale;
+    bool input;
+  };
+  const double any = std::numeric_limits<double>::quiet_NaN();
+  // A pickup: pop-up and flash to 0.3 s, bounce to 0.6 s, pause to 0.7 s, flight to 1.1 s, pulse to 1.6 s.
+  const double half = stage::ease(stage::Ease::SineIn, 0.5);  // halfway through the flight
+  const Look pickup[] = {
+      {300, 390, 200, 1.5, 390, 0.7, 1.2, any, false},
+      {600, 390, 200, 1.5, 390, 1, 1, any, false},
+      {690, 390, 200, 1.5, 390, 1, 1, any, false},
+      {700, 390, 200, 1.5, -500, any, any, any, false},
+      {900, 390 - 350 * half, 200 - 110 * half, 1.5 - 1.1 * half, -500, any, any, any, false},
+      {1100, -500, any, 1, -500, any, any, 0.8, false},
+      {1600, -500, any, 1, -500, any, any, 1, true},
+  };
+  Harness h(2);
+  h.play();
+  h.stage->pointerDown({500, 300});
+  h.stage->pointerUp({500, 300});
+  h.run([&] { h.c->subtakeInv(5); });
+  EXPECT_EQ(h.c->called()->x(), 500);
+  EXPECT_EQ(h.c->called()->scaleX(), 0);
+  EXPECT_EQ(h.c->drops()->alpha(), 0);
+  EXPECT_EQ(h.c->icon(5)->y(), 74.2);
+  stage::Ms now = 0;
+  auto check = [&](const Look& k, int icon) {
+    h.advance(k.at - now);
+    now = k.at;
+    auto* pic = h.c->called();
+    auto* flash = h.c->drops();
+    auto near = [](double want, double got) { return std::isnan(want) || std::abs(want - got) < 1e-6; };
+    EXPECT_TRUE(near(k.calledX, pic->x())) << k.at << " called x " << pic->x();
+    EXPECT_TRUE(near(k.calledY, pic->y())) << k.at << " called y " << pic->y();
+    EXPECT_TRUE(near(k.calledScale, pic->scaleX())) << k.at << " called scale " << pic->scaleX();
+    EXPECT_TRUE(near(k.dropsX, flash->x())) << k.at << " drops x " << flash->x();
+    EXPECT_TRUE(near(k.dropsAlpha, flash->alpha())) << k.at << " drops alpha " << flash->alpha();
+    EXPECT_TRUE(near(k.dropsScale, flash->scaleX())) << k.at << " drops scale " << flash->scaleX();
+    EXPECT_TRUE(near(k.iconScale, h.c->icon(icon)->scaleX())) << k.at << " icon scale";
+    EXPECT_EQ(h.c->inputEnabled(), k.input) << k.at;
+  };
+  for (const auto& k : pickup) check(k, 5);
+  EXPECT_EQ(h.c->icon(5)->x(), h.c->marker(0)->x());
+
+  // A further piece of the counted item: zoom to 1.8 by 0.4 s, back to 1 by 0.8 s, pulse from 0.4 to 1.3 s.
+  MyVar2::array = {1, 5};
+  MyVar2::BlackCount = 2;
+  const Look piece[] = {
+      {0, 390, 200, 1, 390, 1, 1, any, false},
+      {400, 390, 200, 1.8, 390, 1, 1, any, false},
+      {800, -500, any, 1, -500, 1, 1, 0.4, false},
+      {1300, -500, any, 1, -500, 1, 1, 1, true},
+  };
+  now = 0;
+  h.run([&] { h.c->subtakeInv1(*h.clip->child("called1"), 1); });
+  for (const auto& k : piece) check(k, 1);
+  EXPECT_EQ(MyVar2::array, (IntList{1, 5}));
+  EXPECT_EQ(h.c->icon(1)->text("gtxt")->text(), "2");
 }
 
 TEST(Pickup, Game3PickupScrollsTheStripBack) {

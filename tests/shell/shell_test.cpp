@@ -591,6 +591,48 @@ expect root/mute_bg/bg_snd.currentFrame == 1
 )"}));
 }
 
+// Closing the panel on the title page starts ticks that count nothing there; Play or Continue then
+// replaces them, so a new game scores 14 a second and a continued one 7, with no stray tick left.
+TEST(ShellSoundPanel, ClosedOnTitlePageTicksCountNothingUntilPlayOrContinue) {
+  struct Case {
+    const char* start;
+    int pointsIn2s;
+    std::size_t timers;  // countdown and score tick, and after Play the clock
+  };
+  for (const Case& c : {Case{"touch game/play_btn", 28, 3}, Case{"touch game/loadbtn", 14, 2}}) {
+    shell::resetMyVar();
+    automation::App app(shellTestOptions());
+    auto parsed = automation::parseScript(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1500
+touch game/hm_btn
+touch root/HomeMc/hmeyes_Btn
+touch root/lmc/m1
+wait 200
+touch game/mute_btn
+wait 100
+expect root/mute_bg.y == 0
+touch root/mute_bg/cls
+wait 100
+expect root/mute_bg.y == -650
+wait 2000
+expect game.score == 0
+expect game.timeCnt == 0
+)", c.start, R"(
+expect game.currentLabel == "main"
+)"}), c.start);
+    ASSERT_TRUE(parsed.ok());
+    auto out = automation::runScript(app, *parsed.script);
+    ASSERT_EQ(out.exitCode, 0) << c.start << ": " << out.message;
+    auto* g = dynamic_cast<TestGame*>(dynamic_cast<shell::Ads&>(*app.stage().root()).runningGame());
+    ASSERT_NE(g, nullptr);
+    const int before = g->score;
+    app.advance(2000);
+    EXPECT_EQ(g->score - before, c.pointsIn2s) << c.start;
+    EXPECT_EQ(app.stage().timerCount(), c.timers) << c.start;
+    shell::resetMyVar();
+  }
+}
+
 // ---- Exit dialog and keys ---------------------------------------------------------------------------
 
 TEST_F(ShellTest, BackOnTitlePageNoMakesNoBanner) {
@@ -696,6 +738,47 @@ expect root.keptScoreTick > 0
   EXPECT_EQ(app.stage().timerCount(), 2u);  // the kept score tick and the clock; no countdown after the end
 }
 
+TEST_F(ShellTest, BackDuringCompletionYesSavesAtTheExitSceneAndQuits) {
+  play(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1500
+touch game/exit_btn
+wait 300
+key back
+expect root/nMc.currentLabel == "a2"
+touch root/ext_level/exYes
+expect app.quit == true
+expect disk.ShellTestVorn1.lastFrame == 4
+expect disk.ShellTestVorn1.score == 14
+)"}));
+  EXPECT_FALSE(ads().FinalAdShow);
+}
+
+// The final page: going to the background saves nothing; the overlay is idle and serves the next
+// run's exit the same way.
+TEST_F(ShellTest, FinalPageSavesNothingInBackgroundAndTheOverlayServesTheNextExit) {
+  play(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1500
+touch game/exit_btn
+wait-until game.currentLabel == "finalpages" 3000
+wait 1100
+deactivate
+expect game.timedeactive == false
+expect game.saves == 0
+expect disk.ShellTestVorn1.keys == 0
+activate
+touch game/again_btn
+touch game/next_btns
+expect game.currentLabel == "main"
+wait 500
+touch game/exit_btn
+expect root/nMc.currentLabel == "a2"
+wait-until root.FinalAdShow == true 3000
+wait-until game.currentLabel == "finalpages" 3000
+expect root.FinalAdShow == false
+expect root/nMc.currentFrame == 1
+)"}));
+}
+
 // ---- Advertising client -----------------------------------------------------------------------------
 
 TEST(ShellAds, LateInitialisationShowsNoBannerUntilExitNo) {
@@ -719,6 +802,33 @@ touch root/lmc/m1
 expect root.currentSWF == "Vorn1"
 )"}));
   EXPECT_EQ(out.exitCode, 0) << out.message;
+}
+
+TEST_F(ShellTest, RepeatedInitialisedNoticeLoadsTheRewardedVideoOnce) {
+  play(kToLevelSelect);
+  auto& local = dynamic_cast<platform::LocalAds&>(app.services().ads);
+  ASSERT_TRUE(ads()._setupComplete);
+  ads().initialisedHandler();
+  EXPECT_EQ(local.rewardedLoads(), 1);
+}
+
+// Content without a level's controller: the tap is dropped and the level select stays usable.
+TEST_F(ShellTest, LevelWithoutControllerLeavesTheLevelSelectUsable) {
+  play(cat({kToLevelSelect, "touch root/lmc/m3\ntouch root/level_ad/levelYes\n"}));
+  ads().nArr[3] = "NoSuchController";
+  auto tap = [&](stage::DisplayObject* button, stage::Point centre) {
+    ASSERT_NE(button, nullptr);
+    const stage::Point at = button->localToStage(centre);
+    app.stage().pointerDown(at);
+    app.stage().pointerUp(at);
+  };
+  auto* lmc = ads().clip("lmc");
+  tap(lmc->child("m3"), {100, 75});
+  EXPECT_EQ(ads().runningGame(), nullptr);
+  EXPECT_EQ(shell::MyVar::ntmc, 3);
+  EXPECT_TRUE(ads().inputEnabled());
+  tap(lmc->child("m1"), {100, 75});
+  EXPECT_NE(game(), nullptr);
 }
 
 }  // namespace

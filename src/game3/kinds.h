@@ -1,0 +1,329 @@
+#pragma once
+// Game 3's clip kinds. Each kind is one behaviour class; the per-instance constants (items, frames,
+// flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own class
+// name, so the content names the row it plays.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controller/records.h"
+#include "game1/flag.h"
+#include "game2/kinds.h"
+#include "stage/stage.h"
+
+namespace game3 {
+
+using game1::Flag;
+
+// An item that a press on `pt2` takes by game 3's pickup rule.
+struct RewardRow {
+  int item = 0;      // 0: nothing to take
+  int retire = 0;    // hotspot of the host's scene view retired on taking (0: none)
+  int replaces = 0;  // panel pages: the inspected item that leaves first; the panel then closes
+};
+
+// Base of every kind: game 2's helpers (back button, input gate, taps, fades, delays) over game 1's
+// GameClip (game, view, holder, selection), with game 3's pickup rule on MyVar3.
+class G3Clip : public game2::G2Clip {
+ public:
+  using G2Clip::G2Clip;
+  stage::Clip* icon(int item);
+
+ protected:
+  // Arms `pt2` for a press by game 3's pickup rule, or hides it once the item is taken.
+  void armPickup(const RewardRow& reward);
+  // Arms a tap on `area` that runs `use` while `item` is selected; the listener stays until `disarm`.
+  void armUse(const char* area, int item, std::function<void()> use);
+  void disarm(const char* area);
+};
+
+// --- Pickups and mirrors ---------------------------------------------------------------------------
+
+struct PickupRow {
+  const char* cls;
+  int item;
+};
+
+class PickupClip : public G3Clip {
+ public:
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, PickupRow row);
+  int Bcount2 = 0;
+};
+
+struct MirrorRow {
+  const char* cls;
+  Flag done;        // frame 1 shows the done look (frame 3) once set
+  int picture = 0;  // the reward pictured on the done look as `pt2`, hidden once taken (0: none)
+};
+
+class MirrorClip : public G3Clip {
+ public:
+  MirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row);
+};
+
+// --- Targets, opener, animations -------------------------------------------------------------------
+
+struct TargetRow {
+  const char* cls;
+  int item;
+  Flag flag;     // set by the use; the target is done once set
+  Flag other;    // a shared item's other use: the item is consumed only once both are set
+  int on, last;  // input back on; last frame with the reward
+  RewardRow reward;
+};
+
+class TargetClip : public G3Clip {
+ public:
+  TargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row);
+  int Hcount1 = 0;
+
+ private:
+  void use();
+  TargetRow row_;
+};
+
+struct TwoStageRow {
+  const char* cls;
+  int item1, item2;
+  int on1;               // input on during the first animation
+  const char* wait;      // frame the first animation ends on ("a2")
+  const char* second;    // frame the second animation plays from ("a3")
+  int on2, last;
+  RewardRow reward;
+};
+
+class TwoStageTargetClip : public G3Clip {
+ public:
+  TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, TwoStageRow row);
+  int Hcount1 = 0, Hcount2 = 0;
+
+ private:
+  void use(int item, const char* layer, std::function<void()> then);
+  TwoStageRow row_;
+};
+
+struct DoubleUseRow {
+  const char* cls;
+  int item;
+  Flag first, second;  // set by the first and the second use
+  int on, last;
+  RewardRow reward;
+};
+
+class DoubleUseTargetClip : public G3Clip {
+ public:
+  DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef* d, DoubleUseRow row);
+  int Hcount1 = 0;
+
+ private:
+  void use();
+  DoubleUseRow row_;
+};
+
+// The two child animations of the double-use target: `s1` gives input back, `s2` plays its parent on.
+struct ChildAnimRow {
+  const char* cls;
+  int item;        // s1: the icon made visible again (0 for s2)
+  int cue;         // frame of the cue
+  bool playsParent;
+  int last;        // frame it stops on
+};
+
+class ChildAnimClip : public G3Clip {
+ public:
+  ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, ChildAnimRow row);
+};
+
+struct OpenerRow {
+  const char* cls;
+  int item;
+  int hotspot;   // joins its view's list when the item is used
+  int on, last;
+};
+
+class OpenerClip : public G3Clip {
+ public:
+  OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row);
+  int Hcount1 = 0;
+};
+
+struct EventAnimRow {
+  const char* cls;
+  Flag started;
+  int on, last;
+};
+
+class EventAnimationClip : public G3Clip {
+ public:
+  EventAnimationClip(stage::Stage& s, const stage::SymbolDef* d, EventAnimRow row);
+};
+
+// Frame 1 switches pointer input on for itself and its children (the click-through clip is game 2's).
+class ClickableClip : public G3Clip {
+ public:
+  ClickableClip(stage::Stage& s, const stage::SymbolDef* d);
+};
+
+// --- Puzzles -----------------------------------------------------------------------------------------
+
+// What a lock's success changes besides its own flag.
+struct LockEffect {
+  int removeItem = 0;                      // an inspected item leaves the inventory
+  controller::IntList* list = nullptr;     // or a hotspot of another scene leaves its list
+  int hotspot = 0;
+};
+
+struct DialRow {
+  const char* cls;
+  std::vector<int> solution;  // faces of d1..dN
+  Flag prerequisite, solved;
+  LockEffect effect;
+  int on, last;
+  RewardRow reward;
+};
+
+class DialPuzzleClip : public G3Clip {
+ public:
+  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, DialRow row);
+  std::vector<int> crctArr;  // entry 0 unused; set each time the dials show
+
+ private:
+  void DiscountFun();
+  DialRow row_;
+};
+
+struct RotationRow {
+  const char* cls;
+  std::vector<int> start;  // start angles of m1..mN
+  int step;
+  double seconds;
+  Flag solved;
+  int on, last;
+  RewardRow reward;
+};
+
+class RotationPuzzleClip : public G3Clip {
+ public:
+  RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row);
+
+ private:
+  void startFun();
+  void m_fun(int i);
+  void endFun1();
+  static int angle(const stage::DisplayObject& piece);
+  RotationRow row_;
+  int mclip = 0;
+  int curpos = 0;
+};
+
+enum class SlotForm {
+  Plain,    // no inner close-up; the last fade plays the completion on with input off
+  Reward,   // inner close-up; the last fade shows the reward frame at once
+  Animate,  // inner close-up; the last fade plays the completion from frame 3
+};
+
+struct SlotRow {
+  const char* cls;
+  SlotForm form;
+  const char* prefix;      // slot children: prefix + 1..N
+  std::vector<int> items;  // slot order
+  int on, last;            // Plain and Animate: input back on; the last frame
+  RewardRow reward;
+};
+
+class ItemSlotPuzzleClip : public G3Clip {
+ public:
+  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SlotRow row);
+
+ private:
+  bool complete() const;
+  void showSlots();
+  void fill();
+  void fadeEnd();
+  SlotRow row_;
+};
+
+// --- Panel pages, exit, strip -------------------------------------------------------------------------
+
+struct PanelItemRow {
+  const char* cls;
+  int old;     // the inspected item, removed when the new one is taken
+  int use;     // the item used on `mc1` (0: the page gives its item at once)
+  int item;    // the new item
+};
+
+class PanelItemClip : public G3Clip {
+ public:
+  PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, PanelItemRow row);
+  int Hcount1 = 0, Bcount2 = 0;
+
+ private:
+  void rewardFrame();
+  PanelItemRow row_;
+};
+
+class PanelCloseClip : public G3Clip {
+ public:
+  PanelCloseClip(stage::Stage& s, const stage::SymbolDef* d);
+};
+
+struct ClueRevealRow {
+  const char* cls;
+  Flag flag;
+  int off, on, last;
+};
+
+class ClueRevealClip : public G3Clip {
+ public:
+  ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueRevealRow row);
+};
+
+class ClueClip : public G3Clip {
+ public:
+  ClueClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag);
+};
+
+class FadeSwitchClip : public G3Clip {
+ public:
+  FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag);
+};
+
+struct ExitRow {
+  int item;        // the item the lock takes
+  Flag used;
+  int hotspot;     // the door's own hotspot, retired by the use
+  int lockLast;    // the lock's last frame, which starts the door
+  int escape;      // door frame that starts the escape
+  int overlay;     // door frame that hands over to the completion overlay
+  int ending;      // door frame of a game whose exit was already used
+};
+
+class ExitDoorClip : public G3Clip {
+ public:
+  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row);
+};
+
+class ExitLockClip : public G3Clip {
+ public:
+  ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row);
+  int Hcount1 = 0;
+};
+
+struct StripRow {
+  double step;     // px per scroll step
+  double lowest;   // up steps are taken only while y is above this
+  double seconds;
+};
+
+class InventoryStrip : public G3Clip {
+ public:
+  InventoryStrip(stage::Stage& s, const stage::SymbolDef* d, StripRow row);
+
+ private:
+  void attach();
+  void scroll(double by);
+  stage::Clip* content() const { return clip("content"); }
+  StripRow row_;
+};
+
+}  // namespace game3

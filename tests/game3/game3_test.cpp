@@ -1,0 +1,142 @@
+// Game 3 against its shipped content: the frames each clip kind scripts exist where its row says,
+// and a continued game whose exit was already used ends cleanly.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "automation/app.h"
+#include "automation/inspector.h"
+#include "automation/runner.h"
+#include "automation/script.h"
+#include "game3/tables.h"
+#include "platform/sqlite_stores.h"
+
+namespace {
+
+using stage::SymbolDef;
+
+// The symbol whose behaviour class is `cls` (each row is used by one symbol).
+const SymbolDef* symbolOf(const stage::Library& lib, const std::string& cls) {
+  const SymbolDef* found = nullptr;
+  for (const auto& [name, def] : lib.symbols)
+    if (def.className == cls) {
+      EXPECT_EQ(found, nullptr) << cls << " is used by more than one symbol";
+      found = &def;
+    }
+  return found;
+}
+
+const SymbolDef* childSymbol(const stage::Library& lib, const SymbolDef& parent, const std::string& child) {
+  for (const auto& p : parent.children)
+    if (p.name == child) return lib.find(p.symbol);
+  return nullptr;
+}
+
+class Shipped : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(app.launch(), std::nullopt); }
+  const stage::Library& lib() { return app.stage().library(); }
+  automation::App app{automation::AppOptions{}};
+};
+
+TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
+  struct Case {
+    std::string cls;
+    int frames;
+  };
+  std::vector<Case> cases;
+  for (const auto& r : game3::targetRows()) cases.push_back({r.cls, r.last});
+  for (const auto& r : game3::dialRows()) cases.push_back({r.cls, r.last});
+  for (const auto& r : game3::slotRows()) cases.push_back({r.cls, r.last});
+  for (const auto& r : game3::mirrorRows()) cases.push_back({r.cls, 3});
+  for (const auto& r : game3::childAnimRows()) cases.push_back({r.cls, r.last});
+  cases.push_back({game3::twoStageRow().cls, game3::twoStageRow().last});
+  cases.push_back({game3::doubleUseRow().cls, game3::doubleUseRow().last});
+  cases.push_back({game3::openerRow().cls, game3::openerRow().last});
+  cases.push_back({game3::eventAnimRow().cls, game3::eventAnimRow().last});
+  cases.push_back({game3::rotationRow().cls, game3::rotationRow().last});
+  cases.push_back({game3::clueRevealRow().cls, game3::clueRevealRow().last});
+  cases.push_back({"G3ExitDoor", game3::exitRow().ending});
+  cases.push_back({"G3ExitLock", game3::exitRow().lockLast});
+  for (const auto& c : cases) {
+    const SymbolDef* def = symbolOf(lib(), c.cls);
+    ASSERT_NE(def, nullptr) << c.cls;
+    EXPECT_EQ(def->frames, c.frames) << c.cls;
+  }
+  const SymbolDef* two = symbolOf(lib(), game3::twoStageRow().cls);
+  EXPECT_EQ(two->frameOf("a2"), 18);
+  EXPECT_EQ(two->frameOf("a3"), 19);
+}
+
+TEST_F(Shipped, EveryDialReachesItsSolutionFace) {
+  for (const auto& row : game3::dialRows()) {
+    const SymbolDef* lock = symbolOf(lib(), row.cls);
+    ASSERT_NE(lock, nullptr) << row.cls;
+    for (std::size_t i = 0; i < row.solution.size(); ++i) {
+      const SymbolDef* dial = childSymbol(lib(), *lock, "d" + std::to_string(i + 1));
+      ASSERT_NE(dial, nullptr) << row.cls << " d" << i + 1;
+      EXPECT_GE(dial->frames, row.solution[i]) << row.cls << " d" << i + 1;
+      EXPECT_TRUE(dial->className.empty() && !dial->autoplay) << "dials rest on the face shown";
+    }
+  }
+}
+
+// A save written after item 24 was used: Continue ends the game on entering scene 6, after the resume
+// has returned, so the score tick the resume starts is stopped with the game's other ticks.
+TEST(ExitUsed, ContinueEndsAtOnceWithoutAStrayScoreTick) {
+  char tmpl[] = "/tmp/g3-exit-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  const std::filesystem::path dir = tmpl;
+  {
+    platform::SqliteStores stores(dir);
+    platform::Store& so = stores.open("VornEscape3");
+    stage::List hit{stage::Value("")};
+    for (int k = 1; k <= 120; ++k) hit.emplace_back(k == 24 ? 0 : 1);
+    so.set("lastFrame", 9);
+    so.set("HitArr", stage::Value(hit));
+    so.set("MArr6", stage::Value(stage::List{stage::Value(""), 1, 3, 4}));
+    so.set("score", 700);
+    so.set("timeCnt", 300);
+    ASSERT_TRUE(so.flush());
+  }
+  automation::AppOptions options;
+  options.dataDir = dir;
+  automation::App app(options);
+  auto parsed = automation::parseScript(R"(
+wait 7000
+touch root/play_btn
+wait 300
+touch root/next_btns
+wait 300
+touch root/lmc/m3
+wait 300
+touch root/level_ad/levelYes
+wait 300
+touch root/lmc/m3
+wait 200
+expect game/loadbtn.currentFrame == 1
+touch game/loadbtn
+expect game.currentFrame == 9
+expect game/dor6/dor/m2.currentFrame == 43
+wait 1
+expect game.currentLabel == "finalpages"
+expect game/total_txt.text == "700"
+expect root/nMc.currentFrame == 1
+expect disk.VornEscape3.keys == 0
+)", "exit-used.play");
+  ASSERT_TRUE(parsed.ok()) << parsed.error->text();
+  auto out = automation::runScript(app, *parsed.script);
+  EXPECT_EQ(out.exitCode, 0) << out.message;
+
+  auto expr = automation::parseExpr("game.gid");
+  ASSERT_TRUE(std::holds_alternative<automation::Expr>(expr));
+  auto gid = automation::read(app, std::get<automation::Expr>(expr));
+  ASSERT_TRUE(std::holds_alternative<stage::Value>(gid));
+  EXPECT_FALSE(app.stage().timerRunning(static_cast<stage::TimerId>(std::get<stage::Value>(gid).asInt())));
+  app.quit();
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
