@@ -264,6 +264,25 @@ TEST_F(ShellTest, GameContainerCatchesTapsWhileTheGameTakesNone) {
   EXPECT_EQ(app.stage().hitTest(overM1), ads().child("red"));
 }
 
+// Content without a level's controller: the tap is dropped and the level select stays usable.
+TEST_F(ShellTest, LevelWithoutControllerLeavesTheLevelSelectUsable) {
+  play(cat({kToLevelSelect, "touch root/lmc/m3\ntouch root/level_ad/levelYes\n"}));
+  ads().nArr[3] = "NoSuchController";
+  auto tap = [&](stage::DisplayObject* button, stage::Point centre) {
+    ASSERT_NE(button, nullptr);
+    const stage::Point at = button->localToStage(centre);
+    app.stage().pointerDown(at);
+    app.stage().pointerUp(at);
+  };
+  auto* lmc = ads().clip("lmc");
+  tap(lmc->child("m3"), {100, 75});
+  EXPECT_EQ(ads().runningGame(), nullptr);
+  EXPECT_EQ(shell::MyVar::ntmc, 3);
+  EXPECT_TRUE(ads().inputEnabled());
+  tap(lmc->child("m1"), {100, 75});
+  EXPECT_NE(game(), nullptr);
+}
+
 // ---- Play ticks -------------------------------------------------------------------------------------
 
 TEST_F(ShellTest, NewGameScoresFourteenUntilFirstPauseThenSeven) {
@@ -810,25 +829,6 @@ TEST_F(ShellTest, RepeatedInitialisedNoticeLoadsTheRewardedVideoOnce) {
   ASSERT_TRUE(ads()._setupComplete);
   ads().initialisedHandler();
   EXPECT_EQ(local.rewardedLoads(), 1);
-}
-
-// Content without a level's controller: the tap is dropped and the level select stays usable.
-TEST_F(ShellTest, LevelWithoutControllerLeavesTheLevelSelectUsable) {
-  play(cat({kToLevelSelect, "touch root/lmc/m3\ntouch root/level_ad/levelYes\n"}));
-  ads().nArr[3] = "NoSuchController";
-  auto tap = [&](stage::DisplayObject* button, stage::Point centre) {
-    ASSERT_NE(button, nullptr);
-    const stage::Point at = button->localToStage(centre);
-    app.stage().pointerDown(at);
-    app.stage().pointerUp(at);
-  };
-  auto* lmc = ads().clip("lmc");
-  tap(lmc->child("m3"), {100, 75});
-  EXPECT_EQ(ads().runningGame(), nullptr);
-  EXPECT_EQ(shell::MyVar::ntmc, 3);
-  EXPECT_TRUE(ads().inputEnabled());
-  tap(lmc->child("m1"), {100, 75});
-  EXPECT_NE(game(), nullptr);
 }
 
 }  // namespace
