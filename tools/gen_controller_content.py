@@ -231,7 +231,7 @@ def controller(game):
     # The description runs between the controller's Down_btn (right edge 158) and hm_btn (left edge 508).
     ch.append(place("ntxt", P + "Desc", scenes, 172, 6))
     ch.append(place("timer_txt", P + "TimerTxt", scenes, 10, 8))
-    ch.append(place("Down_btn", P + "DownBtn", scenes, 130 if game != 3 else 130, 23))
+    ch.append(place("Down_btn", P + "DownBtn", scenes, 130, 23))
     ch.append(place("hm_btn", P + "HomeBtn", scenes, 540, 23))
     ch.append(place("mute_btn", P + "MuteBtn", scenes, 610, 23))
     ch.append(place("walk_btn", P + "WalkBtn", scenes, 680, 23))

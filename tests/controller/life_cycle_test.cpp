@@ -67,6 +67,10 @@ TEST(Play, WipesTheSaveAtOnceAndRecordsMain) {
   EXPECT_EQ(MyVar2::ObjArr[5], 1);
   EXPECT_EQ(h.sound.once.front(), "Button");
   EXPECT_TRUE(h.c->once);
+  h.c->saveFun();  // leaving the new run through the home dialog saves it in the old one's place
+  EXPECT_EQ(h.store().disk.size(), 20u);
+  EXPECT_EQ(h.store().disk["lastFrame"], Value(4));
+  EXPECT_EQ(h.store().disk["score"], Value(0));
 }
 
 TEST(Save, WritesNothingWhileNoRunIsUnderWay) {
@@ -103,6 +107,75 @@ TEST(Save, KeysAndKindsOfEveryGame) {
     } else {
       EXPECT_EQ(d["PuzzleArr"].asList().back(), Value(k.game == 2 ? "9" : "11"));
       EXPECT_EQ(d["ObjArr"].asList().size(), 121u);
+    }
+  }
+}
+
+// Every key of every store, by name, with the kind of its value.
+TEST(Save, EveryKeyByNameWithItsKind) {
+  enum Kind { Int, Real, Bool, IntList, TextList, Inventory };
+  const std::vector<std::pair<std::string, Kind>> common{
+      {"lastFrame", Int}, {"timeCnt", Real}, {"score", Int}, {"array", Inventory}, {"TopCount", Int},
+      {"HitClip", Bool},  {"MArr1", IntList}, {"MArr2", IntList}, {"MArr3", IntList}, {"MArr4", IntList},
+      {"MArr5", IntList}};
+  const char* game1Flags =
+      "open1 open2 open3 open4 open5 open6 open7 open8 "
+      "puzzlesolved1 puzzlesolved2 puzzlesolved3 puzzlesolved4 puzzlesolved5 puzzlesolved6 puzzlesolved7 "
+      "seen_1 seen_2 seen_4 "
+      "nife_taken belt_taken liver_taken wood1_taken stone1_taken glass_taken tool1_taken tool2_taken "
+      "stick1_taken axe1_taken tool3_taken box1_taken cutter_taken rollar_taken paper_taken spaner_taken "
+      "roap1_taken src_taken magnut_taken magnut1_taken key_taken black2_taken chain_taken sant_taken "
+      "piece1_taken wood2_taken lock_taken arr_taken eaty_taken tool4_taken hammer_taken r1_taken r2_taken "
+      "lader_taken "
+      "nife_hitted nife2_hitted belt_hitted liver_hitted wood2_hitted stone1_hitted glass1_hitted "
+      "tool1_hitted stick1_hitted axe1_hitted tool3_hitted cutter_hitted rollar_hitted spaner_hitted "
+      "roap1_hitted src_hitted mag_hitted key_hitted black2_hitted chain_hitted sant_hitted piece1_hitted "
+      "c1_hitted lock_hitted eaty_hitted tool4_hitted c2_hitted r2_hitted c3_hitted "
+      "woods1_taken woods2_taken woods3_taken woods4_taken woods1_hitted woods2_hitted woods3_hitted "
+      "woods4_hitted All_woods";
+  for (int game : {1, 2, 3}) {
+    auto keys = common;
+    if (game == 1) {
+      keys.push_back({"woodsCount", Int});
+      std::istringstream names(game1Flags);
+      int flags = 0;
+      for (std::string n; names >> n; ++flags) keys.push_back({n, Bool});
+      EXPECT_EQ(flags, 90);
+    } else {
+      for (const char* k : {"MArr6", "ObjArr", "HitArr"}) keys.push_back({k, IntList});
+      for (const char* k : {"PuzzleArr", "openArr", "clueArr"}) keys.push_back({k, TextList});
+      if (game == 2) {
+        keys.push_back({"BlackArr", IntList});
+        keys.push_back({"BlackCount", Int});
+        keys.push_back({"closeArr", TextList});
+      }
+    }
+    Harness h(game);
+    h.play();
+    controller::recordOf(game).array = {3, 1};
+    h.c->timeCnt = 480;  // a whole number, still saved as a real
+    h.c->saveFun();
+    auto& d = h.store().disk;
+    EXPECT_EQ(d.size(), keys.size()) << "game " << game;
+    for (const auto& [key, kind] : keys) {
+      SCOPED_TRACE("game " + std::to_string(game) + " key " + key);
+      ASSERT_EQ(d.count(key), 1u);
+      const Value& v = d[key];
+      switch (kind) {
+        case Int: EXPECT_TRUE(v.isInt()); break;
+        case Real: EXPECT_TRUE(v.isReal()); break;
+        case Bool: EXPECT_TRUE(v.isBool()); break;
+        case Inventory: EXPECT_EQ(v, Value(stage::List{3, 1})); break;
+        case IntList:
+        case TextList: {
+          ASSERT_TRUE(v.isList());
+          const auto& l = v.asList();
+          ASSERT_FALSE(l.empty());
+          EXPECT_EQ(l[0], Value(""));
+          for (std::size_t i = 1; i < l.size(); ++i)
+            EXPECT_TRUE(kind == IntList ? l[i].isInt() : l[i].isText()) << "entry " << i;
+        }
+      }
     }
   }
 }
