@@ -81,6 +81,24 @@ void G2Clip::setAlphaOf(const std::string& name, double a) {
   if (auto* c = child(name)) c->setAlpha(a);
 }
 
+void G2Clip::exposeStages(std::vector<int> items) {
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const int id = items[i];
+    expose("Hcount" + std::to_string(i + 1), [id] { return Value(id); });
+  }
+}
+
+void G2Clip::exposeReward(const Reward& r) {
+  if (r.piece) expose("Bcount1", [] { return Value(1); });
+  else if (r.item) expose("Bcount2", [id = r.item] { return Value(id); });
+}
+
+void G2Clip::exposeSolution(const std::vector<int>& faces) {
+  stage::List list{Value("")};
+  for (int f : faces) list.push_back(Value(f));
+  expose("crctArr", [list] { return Value(list); });
+}
+
 bool G2Clip::rewardTaken(const Reward& r) {
   if (r.piece) return MyVar2::BlackArr[r.piece] == 0;
   if (r.item == 23) return open(MyVar2::closeArr, 2);
@@ -203,6 +221,8 @@ SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, Mir
 
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row)
     : G2Clip(s, d), row_(std::move(row)) {
+  exposeStages({row_.item});
+  exposeReward(row_.reward);
   addFrameScript(1, [this] {
     stop();
     if (row_.flag.isSet()) gotoAndStop(row_.last);
@@ -233,6 +253,8 @@ void ItemTargetClip::mc1_fun() {
 
 StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row)
     : G2Clip(s, d), row_(std::move(row)) {
+  exposeStages(row_.item2 ? std::vector<int>{row_.item1, row_.item2} : std::vector<int>{row_.item1});
+  exposeReward(row_.reward);
   addFrameScript(1, [this] {
     stop();
     if (row_.flag1.isSet()) {
@@ -295,6 +317,8 @@ void StagedTargetClip::mc2_fun() {
 // The three-stage target
 
 ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  exposeStages({5, 10, 16, 21});
+  exposeReward(Reward{.item = 23});
   auto bothUsed = [] { return open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6); };
   addFrameScript(1, [this] {
     stop();
@@ -438,6 +462,8 @@ bool DialSet::matches(const stage::Clip& on, const std::vector<int>& solution) {
 
 DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row)
     : G2Clip(s, d), row_(std::move(row)) {
+  exposeSolution(row_.solution);
+  exposeReward(row_.reward);
   addFrameScript(1, [this] {
     stop();
     if (MyVar2::PuzzleArr[row_.puzzle] == "Done") {
@@ -494,6 +520,8 @@ SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2C
   expose("rCount", [this] { return Value(rCount_); });
   expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
   expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
+  expose("correctCount", [this] { return Value(correctCount_); });
+  exposeReward(Reward{.item = 28});
   addFrameScript(1, [this] {
     stop();
     if (MyVar2::PuzzleArr[8] == "Done") {
@@ -614,6 +642,8 @@ void SwapPuzzleClip::r_fun1(int k) {
 ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row)
     : G2Clip(s, d), row_(std::move(row)) {
   expose("str", [this] { return Value(str); });
+  expose("str1", [this] { return Value(str1); });
+  exposeReward(row_.reward);
   auto solved = [this] { return MyVar2::PuzzleArr[row_.puzzle] == "Done"; };
   if (row_.inner) {
     addFrameScript(1, [this, solved] {
@@ -681,8 +711,14 @@ void ClickOrderPuzzleClip::tap(const std::string& name) {
 // ---------------------------------------------------------------------------------------------------
 // Slot puzzles
 
+namespace {
+const std::vector<int> kPieceSolution{3, 2, 1, 4};  // the dial stage behind the black-piece slots
+}  // namespace
+
 ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row)
     : G2Clip(s, d), row_(std::move(row)) {
+  exposeStages(row_.items);
+  exposeReward(row_.reward);
   addFrameScript(1, [this] {
     stop();
     if (allUsed()) {
@@ -738,7 +774,9 @@ void ItemSlotPuzzleClip::fadeEnd() {
 }
 
 PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
-  static const std::vector<int> kSolution{3, 2, 1, 4};
+  exposeStages({1});
+  exposeSolution(kPieceSolution);
+  exposeReward(Reward{.item = 29});
   auto back = [this] {
     onTap("Down_btn", [this] {
       showBack(true);
@@ -804,8 +842,7 @@ void PieceSlotPuzzleClip::mc1_fun() {
 }
 
 void PieceSlotPuzzleClip::check() {
-  static const std::vector<int> kSolution{3, 2, 1, 4};
-  if (solved_ || !DialSet::matches(*this, kSolution) || !open(MyVar2::openArr, 8)) return;
+  if (solved_ || !DialSet::matches(*this, kPieceSolution) || !open(MyVar2::openArr, 8)) return;
   solved_ = true;
   MyVar2::PuzzleArr[6] = "Done";
   auto* g = game();
@@ -869,6 +906,7 @@ ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) :
 }
 
 ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+  exposeStages({30, 17});
   addFrameScript(1, [this] {
     stop();
     if (MyVar2::HitArr[30] == 0) {

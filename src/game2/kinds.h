@@ -1,6 +1,6 @@
 #pragma once
 // Game 2's clip kinds. Each kind is one class; what differs between its instances (item ids, flags,
-// solutions, frame numbers, rewards) is a row of a constant table in tables.cpp. The clips read and write
+// solutions, frame numbers, rewards) is a row of a constant table in game2.cpp. The clips read and write
 // MyVar2 directly and reach the running controller, their scene view and their holder through their
 // parents.
 #include <functional>
@@ -53,6 +53,11 @@ class G2Clip : public game1::GameClip {
   void setAlphaOf(const std::string& child, double a);
   void armReward(const Reward& r);
   static bool rewardTaken(const Reward& r);
+  // The clip's authored fields, for the inspector: the item ids of its stages (`Hcount1`...), its
+  // reward's id (`Bcount2`, or `Bcount1` for a black piece) and a solution list (`crctArr`, entry 0 "").
+  void exposeStages(std::vector<int> items);
+  void exposeReward(const Reward& r);
+  void exposeSolution(const std::vector<int>& faces);
 
  private:
   void takeReward(const Reward& r);
