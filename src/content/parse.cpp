@@ -125,11 +125,20 @@ json parseJson(std::string_view text, const std::string& file) {
     if (at != std::string::npos) what = what.substr(at + 2);
     throw Problem(file + ":" + std::to_string(line) + ": invalid JSON: " + what);
   } catch (const json::exception& e) {
-    // A number too large for a double, for example.
+    // A number too large for a double, for example. The library gives no position, but it quotes
+    // the number: its first place in the text gives the line.
     std::string what = e.what();
     auto at = what.find("] ");
     if (at != std::string::npos) what = what.substr(at + 2);
-    throw Problem(file + ": invalid JSON: " + what);
+    std::string where = file;
+    auto q1 = what.find('\'');
+    auto q2 = q1 == std::string::npos ? q1 : what.find('\'', q1 + 1);
+    if (q2 != std::string::npos && q2 > q1 + 1) {
+      auto pos = text.find(std::string_view(what).substr(q1 + 1, q2 - q1 - 1));
+      if (pos != std::string_view::npos)
+        where += ":" + std::to_string(1 + std::count(text.begin(), text.begin() + pos, '\n'));
+    }
+    throw Problem(where + ": invalid JSON: " + what);
   }
 }
 

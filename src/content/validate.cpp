@@ -48,12 +48,12 @@ bool placedOn(const SymbolDef& def, const std::string& child, int frame) {
 
 // The first frame in 1..frames on which no placement named `child` stands, or 0.
 int firstFrameWithout(const SymbolDef& def, const std::string& child) {
-  int next = 1;  // every frame before `next` is covered
+  long long next = 1;  // every frame before `next` is covered; wide, since a span may end at INT_MAX
   for (auto [first, last] : spansOf(def, child)) {
     if (first > next) break;
-    next = std::max(next, last + 1);
+    next = std::max(next, static_cast<long long>(last) + 1);
   }
-  return next <= def.frames ? next : 0;
+  return next <= def.frames ? static_cast<int>(next) : 0;
 }
 
 // Two placements with one name whose spans overlap would put two children of that name on a frame.
@@ -170,6 +170,51 @@ Cycle findCycle(const stage::Library& lib) {
   return {};
 }
 
+// How deep a symbol's instances nest and how many objects one instance builds at most (every
+// placement counted once, whichever frame it stands on). Content past these limits could exhaust the
+// call stack or the memory when it is built, so it is refused. Iterative, on the acyclic library.
+constexpr int kMaxDepth = 200;
+constexpr double kMaxObjects = 1e6;
+
+std::string sizeProblem(const stage::Library& lib, std::string& symbolName) {
+  std::map<const SymbolDef*, std::pair<int, double>> done;  // depth, objects
+  struct Step {
+    const std::string* name;
+    const SymbolDef* def;
+    std::size_t next = 0;
+  };
+  for (const auto& [name, start] : lib.symbols) {
+    if (done.count(&start)) continue;
+    std::vector<Step> path{{&name, &start}};
+    while (!path.empty()) {
+      Step& top = path.back();
+      if (top.next < top.def->children.size()) {
+        auto found = lib.symbols.find(top.def->children[top.next++].symbol);
+        if (found != lib.symbols.end() && !done.count(&found->second)) path.push_back({&found->first, &found->second});
+        continue;
+      }
+      int depth = 1;
+      double objects = 1;
+      for (const auto& pl : top.def->children) {
+        auto found = lib.symbols.find(pl.symbol);
+        if (found == lib.symbols.end()) continue;
+        auto [d, n] = done[&found->second];
+        depth = std::max(depth, d + 1);
+        objects = std::min(objects + n, 2 * kMaxObjects);
+      }
+      done[top.def] = {depth, objects};
+      if (depth > kMaxDepth || objects > kMaxObjects) {
+        symbolName = *top.name;
+        return depth > kMaxDepth
+                   ? "nests more than " + std::to_string(kMaxDepth) + " levels of children"
+                   : "would build more than " + std::to_string(static_cast<long>(kMaxObjects)) + " objects";
+      }
+      path.pop_back();
+    }
+  }
+  return {};
+}
+
 }  // namespace
 
 std::string validate(const stage::Library& library, const stage::ClassRegistry& registry, std::string_view appFile) {
@@ -179,6 +224,8 @@ std::string validate(const stage::Library& library, const stage::ClassRegistry& 
     if (auto p = symbolProblem(def, library, registry); !p.empty()) return def.file + ": symbol " + name + ": " + p;
   if (auto cycle = findCycle(library); cycle.def)
     return cycle.def->file + ": symbol " + cycle.name + ": contains itself (" + cycle.chain + ")";
+  std::string big;
+  if (auto p = sizeProblem(library, big); !p.empty()) return library.find(big)->file + ": symbol " + big + ": " + p;
   return {};
 }
 

@@ -145,7 +145,11 @@ std::optional<DbError> checkSchema(sqlite3* db) {
   rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) return errorOf(db, rc);
   std::string result = columnBytes(check.get(), 0);
-  if (result != "ok") return DbError{SQLITE_CORRUPT, "integrity check: " + result};
+  if (result != "ok") {
+    // The check's report runs over several lines; the log keeps one line per problem.
+    std::replace(result.begin(), result.end(), '\n', ' ');
+    return DbError{SQLITE_CORRUPT, "integrity check: " + result};
+  }
   return std::nullopt;
 }
 

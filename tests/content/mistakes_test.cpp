@@ -95,7 +95,7 @@ const Mistake kMistakes[] = {
     {"colour not hex", SYMBOLS(R"({ "looks": [ { "shapes": [ { "line": [[0, 0], [1, 1]], "outline": "#gg000000" } ] } ] })"),
      "t.json: symbol A: looks[0].shapes[0].outline: colour \"#gg000000\" is not #rrggbb or #rrggbbaa"},
     {"number too large", SYMBOLS(R"({ "children": [ { "symbol": "B", "x": 1e400 } ] })"),
-     "t.json: invalid JSON: number overflow parsing '1e400'"},
+     "t.json:1: invalid JSON: number overflow parsing '1e400'"},
     {"image escaping up", SYMBOLS(R"({ "looks": [ { "shapes": [ { "image": "../secret.png", "box": [0, 0, 1, 1] } ] } ] })"),
      "t.json: symbol A: looks[0].shapes[0].image: image path \"../secret.png\" escapes the content folder"},
     {"image absolute", SYMBOLS(R"({ "looks": [ { "shapes": [ { "image": "/etc/passwd", "box": [0, 0, 1, 1] } ] } ] })"),
