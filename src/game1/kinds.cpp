@@ -316,7 +316,9 @@ void ExitDoorClip::endFrame() {
 // Dial locks
 
 DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, DialRow row)
-    : StepClip(s, d, row.steps, {row.dialsFrame, row.showBackFrame}), row_(std::move(row)) {}
+    : StepClip(s, d, row.steps, {row.dialsFrame, row.showBackFrame}), row_(std::move(row)) {
+  expose("Dclip", [this] { return dclip_ ? stage::Value("d" + std::to_string(dclip_)) : stage::Value(); });
+}
 
 void DialPuzzleClip::frameHook(int frame) {
   if (frame == row_.showBackFrame && row_.showBackFrame)
@@ -345,9 +347,15 @@ void DialPuzzleClip::DiscountFun() {
 void DialPuzzleClip::FunCall(int i) {
   auto* g = game();
   if (!g) return;
+  dclip_ = i;
   if (row_.click) g->playSound("click");
+  DiscountFunDone(i);
+}
+
+void DialPuzzleClip::DiscountFunDone(int i) {
   auto* dial = clip("d" + std::to_string(i));
   if (!dial) return;
+  // Faces do not wrap: a dial on its last face stays there, and the check still runs.
   if (dial->currentFrame() < dial->totalFrames()) dial->gotoAndStop(dial->currentFrame() + 1);
   if (solvedNow()) success();
 }
@@ -397,7 +405,9 @@ void DialPuzzleClip::endFrame() { armPickup(*this, row_.reward); }
 // Pipe (rotation) puzzle
 
 RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row)
-    : StepClip(s, d, row.steps, {2, row.showBackFrame}), row_(std::move(row)) {}
+    : StepClip(s, d, row.steps, {2, row.showBackFrame}), row_(std::move(row)) {
+  expose("mclip", [this] { return mclip_ ? stage::Value("m" + std::to_string(mclip_)) : stage::Value(); });
+}
 
 void RotationPuzzleClip::frameHook(int frame) {
   if (frame == row_.showBackFrame)
@@ -436,13 +446,16 @@ void RotationPuzzleClip::on_rotates(int piece) {
   auto* g = game();
   auto* p = child("m" + std::to_string(piece));
   if (!g || !p) return;
+  mclip_ = piece;
   g->DisabledFunc();
   stage::TweenTo to;
   to.rotation = p->rotation() + row_.step;
-  stage().tween(*p, row_.seconds, to, stage::Ease::QuadOut, [this] {
-    if (auto* g2 = game()) g2->EnabledFunc();
-    checks();
-  });
+  stage().tween(*p, row_.seconds, to, stage::Ease::QuadOut, [this] { enable(); });
+}
+
+void RotationPuzzleClip::enable() {
+  if (auto* g = game()) g->EnabledFunc();
+  checks();
 }
 
 void RotationPuzzleClip::checks() {
@@ -475,7 +488,12 @@ void RotationPuzzleClip::endFrame() { armPickup(*this, row_.reward); }
 // Tile (swap) puzzle
 
 SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SwapRow row)
-    : StepClip(s, d, row.steps, {row.tilesFrame}), row_(std::move(row)) {}
+    : StepClip(s, d, row.steps, {row.tilesFrame}), row_(std::move(row)) {
+  auto tileName = [](int i) { return i ? stage::Value("m" + std::to_string(i)) : stage::Value(); };
+  expose("temp", [this, tileName] { return tileName(temp_); });
+  expose("secondclip", [this, tileName] { return tileName(secondclip_); });
+  expose("correctCount", [this] { return stage::Value(correctCount_); });
+}
 
 void SwapPuzzleClip::frameHook(int frame) {
   if (frame != row_.tilesFrame) return;
@@ -521,12 +539,12 @@ void SwapPuzzleClip::funs(int i) {
   tiles_[temp_].fm = a->currentFrame();
   tiles_[secondclip_].fm = b->currentFrame();
   stage().tween(*a, row_.seconds, stage::TweenTo{}.moveTo(tiles_[secondclip_].dx, tiles_[secondclip_].dy),
-                stage::Ease::QuadOut, [this] { slideEnd(); });
+                stage::Ease::QuadOut, [this] { endFun(); });
   stage().tween(*b, row_.seconds, stage::TweenTo{}.moveTo(tiles_[temp_].dx, tiles_[temp_].dy), stage::Ease::QuadOut,
-                [this] { slideEnd(); });
+                [this] { endFun(); });
 }
 
-void SwapPuzzleClip::slideEnd() {
+void SwapPuzzleClip::endFun() {
   if (++correctCount_ < 2) return;
   Clip* a = tile(temp_);
   Clip* b = tile(secondclip_);

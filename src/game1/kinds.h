@@ -229,11 +229,13 @@ class DialPuzzleClip : public StepClip {
   void endFrame() override;
 
  private:
-  void DiscountFun();
-  void FunCall(int i);
+  void DiscountFun();            // arm the dials
+  void FunCall(int i);           // a dial tapped: the click, then DiscountFunDone
+  void DiscountFunDone(int i);   // step the tapped dial and run the check
   bool solvedNow();
   void success();
   DialRow row_;
+  int dclip_ = 0;  // the dial tapped last (Dclip)
 };
 
 // A segment shown when every listed piece stands at its angle.
@@ -267,9 +269,11 @@ class RotationPuzzleClip : public StepClip {
  private:
   void rotates();
   void on_rotates(int piece);
+  void enable();  // the end of a turn
   void checks();
   int angle(int piece);
   RotationRow row_;
+  int mclip_ = 0;  // the piece whose turn runs, or ran last
 };
 
 struct SwapRow {
@@ -299,7 +303,7 @@ class SwapPuzzleClip : public StepClip {
   };
   void lovefun();
   void funs(int i);
-  void slideEnd();
+  void endFun();  // the end of one slide (not the view's endFun)
   void checkFun();
   stage::Clip* tile(int i) const { return clip("m" + std::to_string(i)); }
   SwapRow row_;

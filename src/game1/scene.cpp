@@ -75,7 +75,10 @@ void SceneViewClip::MoveFun1() {
   if (!g) return;
   controller::RecordView rec = g->record();
   for (int k = 1; k <= params_.hotspots; ++k)
-    if (auto* d = hotspot(k)) d->gotoAndStop(2);
+    if (auto* d = hotspot(k)) {
+      d->gotoAndStop(2);
+      d->props()["num"] = Value(k);
+    }
 
   bool reopened = false;
   // A copy: reopening runs content scripts that may edit the list.
@@ -86,7 +89,6 @@ void SceneViewClip::MoveFun1() {
     auto* m = closeup(k);
     if (!d || !m) continue;
     d->gotoAndStop(1);
-    d->props()["num"] = Value(k);
     d->on(PointerEvent::Tap, "m_fun1", [this, k](stage::Event&) { m_fun1(k); });
     // The close-up already open and raised keeps the resting depth it stored when it opened.
     const bool openNow = k == mclip_ && m->currentFrame() == 2;
