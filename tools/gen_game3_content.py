@@ -299,7 +299,7 @@ def door():
              text("The door swings open ...", x, y + 150, w, 40, size=24, color=POSITIVE)),
         span([43, 43], rect(x, y, w, h, fill="#24313f", hit=True),
              text("The door stands open", x, y + 150, w, 40, size=24, color=POSITIVE))],
-        "children": [place("lock", "G3ExitLock", 2, CX, CY),
+        "children": [place("cnt", "G3ExitLock", 2, CX, CY),
                      place("light", "G3DoorLight", [3, 28], CX, CY + 60, to={"scale": 3, "alpha": 0.2})]}
     S["G3DoorLight"] = {"looks": [span([1, 1], ellipse(0, 0, 30, ACCENT + "a0"))]}
     return name

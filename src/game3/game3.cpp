@@ -103,7 +103,7 @@ void registerClasses(stage::ClassRegistry& registry) {
   addRow<ClueClip>(registry, "G3PageClue26", clueFlag(), {});
   addRow<FadeSwitchClip>(registry, "G3PageSwitch36", switchFlag(), {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
 
-  addRow<ExitDoorClip>(registry, "G3ExitDoor", exitRow(), {{"2", "lock"}});
+  addRow<ExitDoorClip>(registry, "G3ExitDoor", exitRow(), {{"2", "cnt"}});
   addRow<ExitLockClip>(registry, "G3ExitLock", exitRow(), {{"1", "mc1"}});
   addRow<InventoryStrip>(registry, "G3Strip", stripRow(), {{"1", "content"}, {"1", "Up_Arr"}, {"1", "Down_Arr"}});
 }

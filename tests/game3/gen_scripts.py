@@ -36,6 +36,11 @@ def expect_array():
     o("expect MyVar3.array == [%s]" % ", ".join(map(str, arr)))
 
 
+def expect_lists(lists):
+    for k in sorted(lists):
+        o("expect MyVar3.MArr%d == [%s]" % (k, ", ".join(['""'] + [str(v) for v in lists[k]])))
+
+
 def expect_page():
     o("expect game/pannals/content.y == %d" % (-STEP * page[0]))
 
@@ -423,8 +428,29 @@ def route(ending):
     o("expect game/dor5/dor/p9/pt2.visible == false")
     expect_array()
     expect_page()
+    lists = {1: [1, 2, 3, 4], 2: [1, 2, 3, 4, 5, 6], 3: [1, 3], 4: [1, 2, 3], 5: [4, 5, 6], 6: [1, 2, 3, 4]}
+    expect_lists(lists)
+    o("expect MyVar3.TopCount == 6")
+    o("expect MyVar3.HitClip == true")
     take(cnt(6, "pt2"), 31)
-    back()
+    c("Saved after the reward retired its close-up but before the back button: no close-up reopens.")
+    o("expect game/dor5/dor/m6.currentFrame == 2")
+    o("deactivate")
+    o("expect disk.VornEscape3.TopCount == 0")
+    o("restart")
+    shell_to_level3(True)
+    continue_game()
+    o("expect game.currentFrame == 8")
+    for k in range(1, 7):
+        o("expect game/dor5/dor/m%d.currentFrame != 2" % k)
+    o("expect game/dor5/dor/m6.currentFrame == 3")
+    o("expect game/dor5/dor/m6/pt2.visible == false")
+    o("expect game/dor5/dor/d6.currentFrame == 2")
+    o("expect game/Right_btn.visible == true")
+    lists[5] = [4, 5]
+    expect_lists(lists)
+    expect_array()
+    expect_page()
     c("Item 9 first at 5/4: it stays held, invisible, until the input-on frame.")
     openc(4)
     select(9)
@@ -737,9 +763,9 @@ def route(ending):
     c("A save with the door open resumes with it open.")
     openc(2)
     o("screenshot game3-closeup-exit")
-    o("expect game/dor6/dor/m2/lock.currentFrame == 1")
+    o("expect game/dor6/dor/m2/cnt.currentFrame == 1")
     select(24)
-    o("touch game/dor6/dor/m2/lock/mc1")
+    o("touch game/dor6/dor/m2/cnt/mc1")
     gone(24)
     o("expect MyVar3.HitArr[24] == 0")
     o("expect MyVar3.MArr6 == [\"\"]")
@@ -776,7 +802,7 @@ def route(ending):
         o("expect store.VornEscape3.keys == 0")
         o("expect disk.VornEscape3.keys == 0")
         o("expect game.inputEnabled == true")
-        o('expect game/total_txt.text == "1190"')
+        o('expect game/total_txt.text == "1183"')
         o("wait 3000")
         o('expect game.currentLabel == "finalpages"')
 

@@ -36,7 +36,7 @@ class Kinds : public testing::Test {
     auto add = [this](SymbolDef d) { lib.symbols[d.name] = std::move(d); };
     add(symbol("Area", 1));
     add(symbol("Lock", 7, {place("mc1", "Area", 1, 1)}, "G3ExitLock"));
-    add(symbol("Door", 43, {place("lock", "Lock", 2, 2)}));
+    add(symbol("Door", 43, {place("cnt", "Lock", 2, 2)}));
     add(symbol("Root", 1, {place("door", "Door", 1, 1)}));
     lib.app.root = "Root";
   }
@@ -60,7 +60,7 @@ TEST_F(Kinds, ExitLockStartsTheDoorOnlyWhenItPlayedToItsLastFrame) {
     Clip& root = stage.start("Root");
     Clip* door = root.clip("door");
     door->gotoAndStop(2);
-    Clip* lock = door->clip("lock");
+    Clip* lock = door->clip("cnt");
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->currentFrame(), c.used ? 7 : 1);
     if (c.plays) lock->gotoAndPlay(2);
