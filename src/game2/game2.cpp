@@ -15,6 +15,7 @@ namespace {
 Flag hit(int id) { return Flag::intEntry(MyVar2::HitArr, id, 1, 0); }
 Flag opened(int i) { return Flag::textEntry(MyVar2::openArr, i, "open"); }
 Flag clue(int i) { return Flag::textEntry(MyVar2::clueArr, i, "open"); }
+Flag done(int p) { return Flag::textEntry(MyVar2::PuzzleArr, p, "Done"); }
 Cond solved(int p) { return [p] { return MyVar2::PuzzleArr[p] == "Done"; }; }
 Cond used(int id) { return [id] { return MyVar2::HitArr[id] == 0; }; }
 Cond taken(int id) { return [id] { return MyVar2::ObjArr[id] == 0; }; }
@@ -38,6 +39,14 @@ void add(stage::ClassRegistry& r, const std::string& name, Row row, std::vector<
         std::move(needs));
 }
 
+// The kinds game 3 shares take game 2's lists.
+template <class T, class Row>
+void addShared(stage::ClassRegistry& r, const std::string& name, Row row, std::vector<stage::NeededChild> needs = {}) {
+  r.add(name,
+        [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row, listsOf<MyVar2>()); },
+        std::move(needs));
+}
+
 std::vector<stage::NeededChild> rewardNeeds(int last, std::vector<stage::NeededChild> more = {}) {
   more.push_back({std::to_string(last), "pt2"});
   return more;
@@ -45,7 +54,7 @@ std::vector<stage::NeededChild> rewardNeeds(int last, std::vector<stage::NeededC
 
 void addPickups(stage::ClassRegistry& r) {
   for (int id : {5, 6, 7, 8, 9, 21, 10, 13, 12, 19})
-    add<PickupClip>(r, "G2Pickup" + std::to_string(id), id, {{"1", "pt2"}});
+    addShared<PickupClip>(r, "G2Pickup" + std::to_string(id), id, {{"1", "pt2"}});
 }
 
 void addCloseups(stage::ClassRegistry& r) {
@@ -80,7 +89,7 @@ void addCloseups(stage::ClassRegistry& r) {
       {"G2Closeup65", {K::Done, used(23), {}}},
       {"G2Closeup66", {K::Picture, used(31), taken(26)}},
   };
-  for (const auto& row : rows) add<SceneMirrorClip>(r, row.name, row.row);
+  for (const auto& row : rows) addShared<SceneMirrorClip>(r, row.name, row.row);
   // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
   add<game1::ClueClip>(r, "G2Closeup11", game1::ClueRow{clue(2), 2});
   add<game1::ClueClip>(r, "G2Clue32", game1::ClueRow{clue(4), 1});
@@ -94,8 +103,8 @@ void addTargets(stage::ClassRegistry& r) {
   const Row rows[] = {
       {"G2Target9", {9, hit(9), Use::AtOnce, 9, 10, {.item = 14}}},
       {"G2Target23a", {23, opened(8), Use::Frn, 25, 26, {}}},
-      {"G2Target6a", {6, opened(2), Use::Shared6, 15, 16, {.item = 15, .retire = 4}}},
-      {"G2Target6b", {6, hit(6), Use::Shared6, 21, 22, {.piece = 3, .retire = 5}}},
+      {"G2Target6a", {6, opened(2), Use::SharedHidden, 15, 16, {.item = 15, .retire = 4}, hit(6)}},
+      {"G2Target6b", {6, hit(6), Use::SharedHidden, 21, 22, {.piece = 3, .retire = 5}, opened(2)}},
       {"G2Target18", {18, hit(18), Use::AtOnce, 20, 21, {}}},
       {"G2Target28", {28, hit(28), Use::AtOnce, 14, 15, {}}},
       {"G2Target23b", {23, opened(9), Use::Frn, 14, 15, {.item = 24, .retire = 2}}},
@@ -113,7 +122,7 @@ void addTargets(stage::ClassRegistry& r) {
   for (const auto& row : rows) {
     auto needs = std::vector<stage::NeededChild>{{"1", "mc1"}};
     if (row.row.reward.any()) needs.push_back({std::to_string(row.row.last), "pt2"});
-    add<ItemTargetClip>(r, row.name, row.row, needs);
+    addShared<ItemTargetClip>(r, row.name, row.row, needs);
   }
 
   add<StagedTargetClip>(r, "G2Target8", StagedRow{.item1 = 8, .flag1 = hit(8), .last = 2, .reward = {.item = 16, .retire = 4}},
@@ -136,16 +145,16 @@ void addPuzzles(stage::ClassRegistry& r) {
     LockRow row;
   };
   const Row rows[] = {
-      {"G2Lock1", {1, {4, 5, 2, 7}, used(23), retireIn(5, MyVar2::MArr6), 12, 13, {.piece = 1, .retire = 3}}},
-      {"G2Lock9", {9, {3, 8, 6, 1}, clueSeen(4), spend(32), 24, 25, {.item = 31, .retire = 2}}},
-      {"G2Lock2", {2, {3, 1, 4, 6, 5}, clueSeen(3), spend(22), 14, 15, {.item = 2, .retire = 1}}},
-      {"G2Lock3", {3, {2, 5, 4, 3}, used(18), retireIn(6, MyVar2::MArr2), 13, 14, {.item = 3, .retire = 5}}},
-      {"G2Lock4", {4, {2, 5, 4, 3}, used(2), spend(19), 19, 20, {.item = 4, .retire = 3}}},
+      {"G2Lock1", {done(1), {4, 5, 2, 7}, used(23), retireIn(5, MyVar2::MArr6), 12, 13, {.piece = 1, .retire = 3}}},
+      {"G2Lock9", {done(9), {3, 8, 6, 1}, clueSeen(4), spend(32), 24, 25, {.item = 31, .retire = 2}}},
+      {"G2Lock2", {done(2), {3, 1, 4, 6, 5}, clueSeen(3), spend(22), 14, 15, {.item = 2, .retire = 1}}},
+      {"G2Lock3", {done(3), {2, 5, 4, 3}, used(18), retireIn(6, MyVar2::MArr2), 13, 14, {.item = 3, .retire = 5}}},
+      {"G2Lock4", {done(4), {2, 5, 4, 3}, used(2), spend(19), 19, 20, {.item = 4, .retire = 3}}},
   };
   for (const auto& row : rows) {
     std::vector<stage::NeededChild> needs{{"1", "rc"}, {"2", "Down_btn"}};
     for (std::size_t i = 1; i <= row.row.solution.size(); ++i) needs.push_back({"2", "d" + std::to_string(i)});
-    add<DialPuzzleClip>(r, row.name, row.row, rewardNeeds(row.row.last, needs));
+    addShared<DialPuzzleClip>(r, row.name, row.row, rewardNeeds(row.row.last, needs));
   }
 
   std::vector<stage::NeededChild> ring{{"1", "rc"}, {"2", "Down_btn"}, {"2", "d1"}, {"20", "pt2"}};
@@ -181,7 +190,7 @@ void addPuzzles(stage::ClassRegistry& r) {
 }
 
 void addOthers(stage::ClassRegistry& r) {
-  add<FadeSwitchClip>(r, "G2Switch29", opened(10), {{"1", "mc"}, {"1", "d1"}, {"1", "d2"}});
+  addShared<FadeSwitchClip>(r, "G2Switch29", SwitchRow{opened(10)}, {{"1", "mc"}, {"1", "d1"}, {"1", "d2"}});
   r.add("G2Reveal22",
         [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<ClueRevealClip>(s, d, opened(11), clue(3)); },
         {{"1", "mc1"}, {"a2", "mc2"}});

@@ -18,6 +18,7 @@ constexpr double kFade = 0.3;
 
 bool open(const controller::TextList& l, int i) { return i < static_cast<int>(l.size()) && l[i] == "open"; }
 bool held(int id) { return std::find(MyVar2::array.begin(), MyVar2::array.end(), id) != MyVar2::array.end(); }
+const Lists& lists2() { return listsOf<MyVar2>(); }
 
 }  // namespace
 
@@ -36,13 +37,14 @@ void G2Clip::iconFrame1(int id, std::optional<double> alpha) {
   if (alpha) ic->setAlpha(*alpha);
 }
 
-void G2Clip::consume(Use use) {
+void G2Clip::consume(Use use, const Flag& other) {
   auto* g = game();
   if (!g) return;
   switch (use) {
     case Use::AtOnce: g->coomonremo(); break;
-    case Use::Shared6:
-      if (open(MyVar2::openArr, 2) && MyVar2::HitArr[6] == 0) g->coomonremo();
+    case Use::Shared:
+    case Use::SharedHidden:
+      if (other.isSet()) g->coomonremo();
       break;
     case Use::Stn: g->stn_fun(); break;
     case Use::Kn: g->kn_fun(); break;
@@ -62,6 +64,30 @@ void G2Clip::onTap(const std::string& name, std::function<void()> fn) {
 }
 void G2Clip::offTap(const std::string& name) {
   if (auto* c = child(name)) c->off(PointerEvent::Tap, kTap);
+}
+
+void G2Clip::armOpen() {
+  onTap("rc", [this] {
+    showBack(false);
+    gotoAndStop(2);
+  });
+}
+void G2Clip::armClose() {
+  onTap("Down_btn", [this] {
+    showBack(true);
+    gotoAndStop(1);
+  });
+}
+
+void G2Clip::useOn(const std::string& area, int item, Flag done, std::function<void()> then) {
+  onTap(area, [this, area, item, done, then = std::move(then)] {
+    if (!selected(item)) return;
+    offTap(area);
+    done.set();
+    iconFrame1(item);
+    consume(Use::AtOnce);
+    then();
+  });
 }
 
 void G2Clip::later(int ms, std::function<void()> fn) { stage().setTimeout(ms, std::move(fn), this); }
@@ -99,10 +125,10 @@ void G2Clip::exposeSolution(const std::vector<int>& faces) {
   expose("crctArr", [list] { return Value(list); });
 }
 
-bool G2Clip::rewardTaken(const Reward& r) {
+bool G2Clip::rewardTaken(const Reward& r) const {
   if (r.piece) return MyVar2::BlackArr[r.piece] == 0;
-  if (r.item == 23) return open(MyVar2::closeArr, 2);
-  return MyVar2::ObjArr[r.item] == 0;
+  if (r.taken.exists()) return r.taken.isSet();
+  return rec_.ObjArr[r.item] == 0;
 }
 
 void G2Clip::armReward(const Reward& r) {
@@ -136,10 +162,10 @@ void G2Clip::takeReward(const Reward& r) {
       g->subtakeInv1(*pt, 1);
     }
   } else {
-    if (static_cast<int>(MyVar2::array.size()) > MyVar2::INVCount) return;
+    if (static_cast<int>(rec_.array.size()) > rec_.INVCount) return;
     pt->setVisible(false);
-    if (r.item == 23) MyVar2::closeArr[2] = "open";
-    else MyVar2::ObjArr[r.item] = 0;
+    if (r.taken.exists()) r.taken.set();
+    else rec_.ObjArr[r.item] = 0;
     if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
     g->subtakeInv(*pt, r.item);
   }
@@ -153,29 +179,18 @@ void G2Clip::takeReward(const Reward& r) {
 // ---------------------------------------------------------------------------------------------------
 // Pickups and mirrors
 
-PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item) : G2Clip(s, d) {
+PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item, const Lists& rec)
+    : G2Clip(s, d, rec) {
   expose("Bcount2", [this] { return Value(Bcount2); });
   addFrameScript(1, [this, item] {
     stop();
     Bcount2 = item;
-    auto* pt = child("pt2");
-    if (!pt) return;
-    if (MyVar2::ObjArr[item] == 0) {
-      pt->setVisible(false);
-      return;
-    }
-    pt->on(PointerEvent::Press, "pt2_fun", [this, item](stage::Event&) {
-      auto* g = game();
-      auto* p = child("pt2");
-      if (!g || !p || static_cast<int>(MyVar2::array.size()) > MyVar2::INVCount) return;
-      MyVar2::ObjArr[item] = 0;
-      g->subtakeInv(*p, item);
-      p->off(PointerEvent::Press, "pt2_fun");
-    });
+    armReward(Reward{.item = item});
   });
 }
 
-SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row) : G2Clip(s, d) {
+SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row, const Lists& rec)
+    : G2Clip(s, d, rec) {
   const int last = d->frames;
   if (row.kind == MirrorRow::ThreeStage) {
     addFrameScript(1, [this] {
@@ -219,8 +234,8 @@ SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, Mir
 // ---------------------------------------------------------------------------------------------------
 // Item targets
 
-ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row)
-    : G2Clip(s, d), row_(std::move(row)) {
+ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row, const Lists& rec)
+    : G2Clip(s, d, rec), row_(std::move(row)) {
   exposeStages({row_.item});
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
@@ -244,15 +259,15 @@ void ItemTargetClip::mc1_fun() {
   if (!selected(row_.item)) return;
   offTap("mc1");
   row_.flag.set();
-  const bool shared = row_.use != Use::AtOnce;
-  iconFrame1(row_.item, shared ? std::optional<double>(0) : std::nullopt);
-  consume(row_.use);
+  const bool hidden = row_.use == Use::Shared ? !row_.other.isSet() : row_.use != Use::AtOnce;
+  iconFrame1(row_.item, hidden ? std::optional<double>(0) : std::nullopt);
+  consume(row_.use, row_.other);
   inputOff();
   gotoAndPlay(2);
 }
 
 StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row)
-    : G2Clip(s, d), row_(std::move(row)) {
+    : G2Clip(s, d, lists2()), row_(std::move(row)) {
   exposeStages(row_.item2 ? std::vector<int>{row_.item1, row_.item2} : std::vector<int>{row_.item1});
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
@@ -262,7 +277,13 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
       return;
     }
     setAlphaOf("d2", 0);
-    onTap("mc1", [this] { mc1_fun(); });
+    useOn("mc1", row_.item1, row_.flag1, [this] {
+      inputOff();
+      fade("d2", 1, [this] {
+        inputOn();
+        gotoAndStop(2);
+      });
+    });
   });
   if (row_.item2) {
     addFrameScript(2, [this] {
@@ -288,19 +309,6 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
   });
 }
 
-void StagedTargetClip::mc1_fun() {
-  if (!selected(row_.item1)) return;
-  offTap("mc1");
-  row_.flag1.set();
-  iconFrame1(row_.item1);
-  consume(Use::AtOnce);
-  inputOff();
-  fade("d2", 1, [this] {
-    inputOn();
-    gotoAndStop(2);
-  });
-}
-
 void StagedTargetClip::mc2_fun() {
   if (!selected(row_.item2)) return;
   offTap("mc2");
@@ -316,7 +324,7 @@ void StagedTargetClip::mc2_fun() {
 // ---------------------------------------------------------------------------------------------------
 // The three-stage target
 
-ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
   exposeStages({5, 10, 16, 21});
   exposeReward(Reward{.item = 23});
   auto bothUsed = [] { return open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6); };
@@ -326,12 +334,7 @@ ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolD
       gotoAndStop("a2");
       return;
     }
-    onTap("mc1", [this] {
-      if (!selected(5)) return;
-      offTap("mc1");
-      MyVar2::HitArr[5] = 0;
-      iconFrame1(5);
-      consume(Use::AtOnce);
+    useOn("mc1", 5, hitFlag(5), [this] {
       inputOff();
       gotoAndPlay(2);
     });
@@ -369,18 +372,11 @@ ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolD
       gotoAndStop("a5");
       return;
     }
-    onTap("mc3", [this] {
-      if (!selected(21)) return;
-      offTap("mc3");
-      MyVar2::HitArr[21] = 0;
-      iconFrame1(21);
-      consume(Use::AtOnce);
-      gotoAndStop("a5");
-    });
+    useOn("mc3", 21, hitFlag(21), [this] { gotoAndStop("a5"); });
   });
   addFrameScript("a5", [this] {
     stop();
-    armReward(Reward{.item = 23, .retire = 1});
+    armReward(Reward{.item = 23, .retire = 1, .taken = Flag::textEntry(MyVar2::closeArr, 2, "open")});
   });
 }
 
@@ -460,27 +456,21 @@ bool DialSet::matches(const stage::Clip& on, const std::vector<int>& solution) {
   return count == static_cast<int>(solution.size());
 }
 
-DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row)
-    : G2Clip(s, d), row_(std::move(row)) {
+DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row, const Lists& rec)
+    : G2Clip(s, d, rec), row_(std::move(row)) {
   exposeSolution(row_.solution);
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
     stop();
-    if (MyVar2::PuzzleArr[row_.puzzle] == "Done") {
+    if (row_.solved.isSet()) {
       gotoAndStop(row_.last);
       return;
     }
-    onTap("rc", [this] {
-      showBack(false);
-      gotoAndStop(2);
-    });
+    armOpen();
   });
   addFrameScript(2, [this] {
     stop();
-    onTap("Down_btn", [this] {
-      showBack(true);
-      gotoAndStop(1);
-    });
+    armClose();
     solved_ = false;
     DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this] { check(); });
   });
@@ -495,7 +485,7 @@ DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockR
 void DialPuzzleClip::check() {
   if (solved_ || !DialSet::matches(*this, row_.solution) || !row_.prereq()) return;
   solved_ = true;
-  MyVar2::PuzzleArr[row_.puzzle] = "Done";
+  row_.solved.set();
   auto* g = game();
   if (!g) return;
   g->DisabledFunc();
@@ -516,7 +506,7 @@ bool neighbours(int a, int b) {
 }
 }  // namespace
 
-SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
   expose("rCount", [this] { return Value(rCount_); });
   expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
   expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
@@ -528,10 +518,7 @@ SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2C
       gotoAndStop(20);
       return;
     }
-    onTap("rc", [this] {
-      showBack(false);
-      gotoAndStop(2);
-    });
+    armOpen();
   });
   addFrameScript(2, [this] {
     stop();
@@ -542,10 +529,7 @@ SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2C
       if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(1);
     }
     if (MyVar2::PuzzleArr[8] != "Done") later(2, [this] { MoveFun1(); });
-    onTap("Down_btn", [this] {
-      showBack(true);
-      gotoAndStop(1);
-    });
+    armClose();
   });
   addFrameScript(3, [this] { showBack(true); });
   addFrameScript(19, [this] { inputOn(); });
@@ -640,7 +624,7 @@ void SwapPuzzleClip::r_fun1(int k) {
 // Click-order puzzles
 
 ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row)
-    : G2Clip(s, d), row_(std::move(row)) {
+    : G2Clip(s, d, lists2()), row_(std::move(row)) {
   expose("str", [this] { return Value(str); });
   expose("str1", [this] { return Value(str1); });
   exposeReward(row_.reward);
@@ -652,17 +636,11 @@ ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolD
         gotoAndStop(row_.last);
         return;
       }
-      onTap("rc", [this] {
-        showBack(false);
-        gotoAndStop(2);
-      });
+      armOpen();
     });
     addFrameScript(2, [this] {
       stop();
-      onTap("Down_btn", [this] {
-        showBack(true);
-        gotoAndStop(1);
-      });
+      armClose();
       start();
     });
     addFrameScript(3, [this] { showBack(true); });
@@ -716,7 +694,7 @@ const std::vector<int> kPieceSolution{3, 2, 1, 4};  // the dial stage behind the
 }  // namespace
 
 ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row)
-    : G2Clip(s, d), row_(std::move(row)) {
+    : G2Clip(s, d, lists2()), row_(std::move(row)) {
   exposeStages(row_.items);
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
@@ -725,17 +703,11 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
       gotoAndStop(row_.last);
       return;
     }
-    onTap("rc", [this] {
-      showBack(false);
-      gotoAndStop(2);
-    });
+    armOpen();
   });
   addFrameScript(2, [this] {
     stop();
-    onTap("Down_btn", [this] {
-      showBack(true);
-      gotoAndStop(1);
-    });
+    armClose();
     for (std::size_t i = 0; i < row_.items.size(); ++i)
       setAlphaOf("s" + std::to_string(i + 1), MyVar2::HitArr[row_.items[i]] == 0 ? 1 : 0);
     onTap("mc1", [this] { mc1_fun(); });
@@ -773,30 +745,21 @@ void ItemSlotPuzzleClip::fadeEnd() {
   gotoAndPlay(3);
 }
 
-PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
   exposeStages({1});
   exposeSolution(kPieceSolution);
   exposeReward(Reward{.item = 29});
-  auto back = [this] {
-    onTap("Down_btn", [this] {
-      showBack(true);
-      gotoAndStop(1);
-    });
-  };
   addFrameScript(1, [this] {
     stop();
     if (MyVar2::PuzzleArr[6] == "Done") {
       gotoAndStop(16);
       return;
     }
-    onTap("rc", [this] {
-      showBack(false);
-      gotoAndStop(2);
-    });
+    armOpen();
   });
-  addFrameScript(2, [this, back] {
+  addFrameScript(2, [this] {
     stop();
-    back();
+    armClose();
     if (allPlaced()) {
       gotoAndStop(3);
       return;
@@ -804,9 +767,9 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
     for (int n = 7; n <= 10; ++n) setAlphaOf("s" + std::to_string(n), MyVar2::BlackArr[n] == 0 ? 1 : 0);
     onTap("mc1", [this] { mc1_fun(); });
   });
-  addFrameScript(3, [this, back] {
+  addFrameScript(3, [this] {
     stop();
-    back();
+    armClose();
     solved_ = false;
     DialSet::arm(*this, *this, 4, [this] { check(); });
   });
@@ -856,28 +819,30 @@ void PieceSlotPuzzleClip::check() {
 // ---------------------------------------------------------------------------------------------------
 // Switches, reveals, click-through, exit
 
-FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag) : G2Clip(s, d) {
-  addFrameScript(1, [this, flag] {
+FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, SwitchRow row, const Lists& rec)
+    : G2Clip(s, d, rec) {
+  addFrameScript(1, [this, row] {
     stop();
-    if (flag.isSet()) {
+    if (row.flag.isSet()) {
       gotoAndStop(2);
       return;
     }
-    setAlphaOf("d2", 0);
-    onTap("mc", [this, flag] {
-      offTap("mc");
-      flag.set();
+    setAlphaOf(row.after, 0);
+    onTap(row.area, [this, row] {
+      offTap(row.area);
+      row.flag.set();
       inputOff();
-      fade("d1", 0);
-      fade("d2", 1, [this] {
+      fade(row.before, 0);
+      fade(row.after, 1, [this] {
         inputOn();
         gotoAndStop(2);
       });
     });
   });
+  addFrameScript(2, [this] { stop(); });
 }
 
-ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second) : G2Clip(s, d) {
+ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second) : G2Clip(s, d, lists2()) {
   addFrameScript(1, [this, first] {
     stop();
     if (first.isSet()) {
@@ -901,11 +866,11 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag 
   });
 }
 
-ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
   addFrameScript(1, [this] { setInputEnabled(false); });
 }
 
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d) {
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
   exposeStages({30, 17});
   addFrameScript(1, [this] {
     stop();
@@ -913,12 +878,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(
       gotoAndStop("a2");
       return;
     }
-    onTap("mc1", [this] {
-      if (!selected(30)) return;
-      offTap("mc1");
-      MyVar2::HitArr[30] = 0;
-      iconFrame1(30);
-      consume(Use::AtOnce);
+    useOn("mc1", 30, hitFlag(30), [this] {
       inputOff();
       gotoAndPlay(2);
     });
@@ -927,12 +887,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(
   addFrameScript(21, [this] { inputOn(); });
   addFrameScript("a2", [this] {
     stop();
-    onTap("mc2", [this] {
-      if (!selected(17)) return;
-      offTap("mc2");
-      MyVar2::HitArr[17] = 0;
-      iconFrame1(17);
-      consume(Use::AtOnce);
+    useOn("mc2", 17, hitFlag(17), [this] {
       if (auto* v = view()) v->arrSpliceFun(2);
       inputOff();
       gotoAndPlay("a3");

@@ -1,8 +1,9 @@
 #pragma once
 // Game 2's clip kinds. Each kind is one class; what differs between its instances (item ids, flags,
-// solutions, frame numbers, rewards) is a row of a constant table in game2.cpp. The clips read and write
-// MyVar2 directly and reach the running controller, their scene view and their holder through their
-// parents.
+// solutions, frame numbers, rewards) is a row of a constant table in game2.cpp. The kinds game 3 shares
+// (pickups, mirrors, item targets, dial locks, switches) reach their record through the `Lists` they are
+// given and the flags of their rows; the others read and write MyVar2 directly. All reach the running
+// controller, their scene view and their holder through their parents.
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,19 @@ using game1::Flag;
 using Cond = std::function<bool()>;
 using Effect = std::function<void(controller::GameController&)>;
 
+// The members of a game's record (2 or 3) that the shared kinds read and write.
+struct Lists {
+  controller::IntList& array;   // items held
+  controller::IntList& ObjArr;  // 1 while item k lies, 0 once taken
+  controller::IntList& HitArr;  // 1 until item k is used, 0 after
+  int INVCount;
+};
+template <class Record>
+const Lists& listsOf() {
+  static const Lists lists{Record::array, Record::ObjArr, Record::HitArr, Record::INVCount};
+  return lists;
+}
+
 // The reward pickup `pt2` on a clip's last frame.
 struct Reward {
   int item = 0;             // item id; 0 with piece 0: no reward
@@ -28,36 +42,48 @@ struct Reward {
   int retire = 0;           // hotspot of the own scene view retired on the press (0: none)
   int spliceFirst = 0;      // inspected item that leaves the inventory on the press (panel pages)
   bool closesPanel = false; // the press closes the inspect panel
+  Flag taken;               // where the item is marked taken when not its ObjArr entry
   bool any() const { return item != 0 || piece != 0; }
 };
 
-// How a used item leaves the inventory.
-enum class Use { AtOnce, Shared6, Stn, Kn, Frn };
+// How a used item leaves the inventory. A shared item leaves at the second of its two uses (`other`
+// set): with SharedHidden its icon is hidden at both uses, with Shared only while it stays held.
+enum class Use { AtOnce, Shared, SharedHidden, Stn, Kn, Frn };
 
 // Helpers every game-2 clip uses, on top of game 1's GameClip (game, view, holder, selected).
 class G2Clip : public game1::GameClip {
  public:
-  using GameClip::GameClip;
+  G2Clip(stage::Stage& s, const stage::SymbolDef* d, const Lists& rec) : GameClip(s, d), rec_(rec) {}
 
  protected:
   void showBack(bool shown);
   void iconFrame1(int id, std::optional<double> alpha = std::nullopt);
-  void consume(Use use);
+  void consume(Use use, const Flag& other = {});
   void inputOff();
   void inputOn();
   void onTap(const std::string& child, std::function<void()> fn);
   void offTap(const std::string& child);
+  // The inner close-up on frame 2: a tap on `rc` opens it and hides the back button, one on `Down_btn`
+  // closes it again.
+  void armOpen();
+  void armClose();
+  // A tap on `area` while `item` is selected drops the tap, sets `done`, consumes the item, then runs `then`.
+  void useOn(const std::string& area, int item, Flag done, std::function<void()> then);
+  Flag hitFlag(int item) const { return Flag::intEntry(rec_.HitArr, item, 1, 0); }
   // A one-shot delay and a 0.3 s fade owned by this clip: both are dropped with it.
   void later(int ms, std::function<void()> fn);
   void fade(const std::string& child, double to, std::function<void()> done = {});
   void setAlphaOf(const std::string& child, double a);
   void armReward(const Reward& r);
-  static bool rewardTaken(const Reward& r);
+  bool rewardTaken(const Reward& r) const;
   // The clip's authored fields, for the inspector: the item ids of its stages (`Hcount1`...), its
   // reward's id (`Bcount2`, or `Bcount1` for a black piece) and a solution list (`crctArr`, entry 0 "").
   void exposeStages(std::vector<int> items);
   void exposeReward(const Reward& r);
   void exposeSolution(const std::vector<int>& faces);
+
+ protected:
+  const Lists& rec_;
 
  private:
   void takeReward(const Reward& r);
@@ -68,7 +94,7 @@ class G2Clip : public game1::GameClip {
 // A pickup lying in a scene view: child `pt2`, taken with a press.
 class PickupClip : public G2Clip {
  public:
-  PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item);
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item, const Lists& rec);
   int Bcount2 = 0;
 };
 
@@ -81,7 +107,7 @@ struct MirrorRow {
 };
 class SceneMirrorClip : public G2Clip {
  public:
-  SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row);
+  SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row, const Lists& rec);
 };
 
 // A single-stage item target, also the two item pages of the inspect panel: frame 1 `mc1`, frames
@@ -93,10 +119,11 @@ struct TargetRow {
   int on = 0;
   int last = 0;
   Reward reward;
+  Flag other;  // Shared, SharedHidden: the item's other use
 };
 class ItemTargetClip : public G2Clip {
  public:
-  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row);
+  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row, const Lists& rec);
 
  private:
   void mc1_fun();
@@ -121,7 +148,6 @@ class StagedTargetClip : public G2Clip {
   StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row);
 
  private:
-  void mc1_fun();
   void mc2_fun();
   StagedRow row_;
 };
@@ -148,7 +174,7 @@ class DialSet {
 };
 
 struct LockRow {
-  int puzzle = 0;              // PuzzleArr entry
+  Flag solved;                 // the lock's PuzzleArr entry
   std::vector<int> solution;   // faces of d1..dN
   Cond prereq;
   Effect effect;
@@ -158,7 +184,7 @@ struct LockRow {
 };
 class DialPuzzleClip : public G2Clip {
  public:
-  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row);
+  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row, const Lists& rec);
 
  private:
   void check();
@@ -240,10 +266,17 @@ class PieceSlotPuzzleClip : public G2Clip {
   bool solved_ = false;
 };
 
-// One tap cross-fades d1 out and d2 in and sets the flag; frame 2 is the switched look.
+// One tap on `area` cross-fades `before` out and `after` in and sets the flag; frame 2 is the switched
+// look.
+struct SwitchRow {
+  Flag flag;
+  const char* area = "mc";
+  const char* before = "d1";
+  const char* after = "d2";
+};
 class FadeSwitchClip : public G2Clip {
  public:
-  FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag);
+  FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, SwitchRow row, const Lists& rec);
 };
 
 // Two taps: mc1 sets the first flag and plays the reveal to "a2"; mc2 shows "a3", which sets the second.

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "controller/game_controller.h"
 #include "controller/records.h"
+#include "game1/kinds.h"
 #include "game1/scene.h"
 #include "game3/kinds.h"
 #include "game3/tables.h"
@@ -18,6 +20,47 @@ template <class T, class Row>
 void addRow(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
   r.add(cls, [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row); },
         std::move(needs));
+}
+
+// Game 2's kinds, on MyVar3.
+template <class T, class Row>
+void addShared(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
+  r.add(cls,
+        [row](stage::Stage& s, const stage::SymbolDef* d) {
+          return std::make_shared<T>(s, d, row, game2::listsOf<MyVar3>());
+        },
+        std::move(needs));
+}
+
+game2::Cond holds(Flag f) {
+  return [f] { return f.isSet(); };
+}
+
+// The done look is frame 3; a pictured reward is hidden there once taken.
+game2::MirrorRow mirror(const MirrorRow& row) {
+  const int picture = row.picture;
+  return {game2::MirrorRow::Picture, holds(row.done),
+          [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; }};
+}
+
+// A shared item (one with another use) stays held, its icon hidden, until both uses are made.
+game2::TargetRow target(const TargetRow& row) {
+  return {row.item,    row.flag, row.other.exists() ? game2::Use::Shared : game2::Use::AtOnce,
+          row.on,      row.last, row.reward.reward(),
+          row.other};
+}
+
+game2::LockRow lock(const DialRow& row) {
+  const LockEffect e = row.effect;
+  return {row.solved, row.solution, holds(row.prerequisite),
+          [e](controller::GameController& g) {
+            if (e.removeItem) {
+              g.PanelSpliceFun(e.removeItem);
+              g.loopFun();
+            }
+            if (e.list) g.MarrSpliceFun40(e.hotspot, *e.list);
+          },
+          row.on, row.last, row.reward.reward()};
 }
 
 std::vector<NeededChild> rewardNeed(const RewardRow& reward, int last) {
@@ -46,15 +89,15 @@ void registerClasses(stage::ClassRegistry& registry) {
   for (int s = 1; s <= 6; ++s)
     game1::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
 
-  for (const auto& row : pickupRows()) addRow<PickupClip>(registry, row.cls, row, {{"1", "pt2"}});
+  for (const auto& row : pickupRows()) addShared<game2::PickupClip>(registry, row.cls, row.item, {{"1", "pt2"}});
   for (const auto& row : mirrorRows()) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});
-    addRow<MirrorClip>(registry, row.cls, row, needs);
+    addShared<game2::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
   }
   for (const auto& row : targetRows())
-    addRow<TargetClip>(registry, row.cls, row,
-                       std::vector<NeededChild>{{"1", "mc1"}} + rewardNeed(row.reward, row.last));
+    addShared<game2::ItemTargetClip>(registry, row.cls, target(row),
+                                     std::vector<NeededChild>{{"1", "mc1"}} + rewardNeed(row.reward, row.last));
   {
     const auto& row = twoStageRow();
     addRow<TwoStageTargetClip>(registry, row.cls, row,
@@ -74,10 +117,10 @@ void registerClasses(stage::ClassRegistry& registry) {
   registry.add<ClickableClip>("G3Clickable");
 
   for (const auto& row : dialRows())
-    addRow<DialPuzzleClip>(registry, row.cls, row,
-                           std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
-                               numbered("2", "d", static_cast<int>(row.solution.size())) +
-                               rewardNeed(row.reward, row.last));
+    addShared<game2::DialPuzzleClip>(registry, row.cls, lock(row),
+                                     std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
+                                         numbered("2", "d", static_cast<int>(row.solution.size())) +
+                                         rewardNeed(row.reward, row.last));
   {
     const auto& row = rotationRow();
     addRow<RotationPuzzleClip>(registry, row.cls, row,
@@ -100,8 +143,9 @@ void registerClasses(stage::ClassRegistry& registry) {
                                   : std::vector<NeededChild>{{"1", "pt2"}});
   registry.add<PanelCloseClip>("G3PanelCloseClip");
   addRow<ClueRevealClip>(registry, clueRevealRow().cls, clueRevealRow(), {{"1", "mc1"}});
-  addRow<ClueClip>(registry, "G3PageClue26", clueFlag(), {});
-  addRow<FadeSwitchClip>(registry, "G3PageSwitch36", switchFlag(), {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
+  addRow<game1::ClueClip>(registry, "G3PageClue26", game1::ClueRow{clueFlag(), 1}, {});
+  addShared<game2::FadeSwitchClip>(registry, "G3PageSwitch36", game2::SwitchRow{switchFlag(), "mc1", "d2", "d1"},
+                                   {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
 
   addRow<ExitDoorClip>(registry, "G3ExitDoor", exitRow(), {{"2", "cnt"}});
   addRow<ExitLockClip>(registry, "G3ExitLock", exitRow(), {{"1", "mc1"}});

@@ -18,7 +18,6 @@ namespace {
 constexpr stage::Ms kOpenDelay = 200;
 
 bool used(int item) { return MyVar3::HitArr.at(item) == 0; }
-bool taken(int item) { return MyVar3::ObjArr.at(item) == 0; }
 
 }  // namespace
 
@@ -30,104 +29,8 @@ Clip* G3Clip::icon(int item) {
   return g ? g->icon(item) : nullptr;
 }
 
-void G3Clip::armPickup(const RewardRow& reward) {
-  auto* pt = child("pt2");
-  if (!pt || reward.item == 0) return;
-  if (taken(reward.item)) {
-    pt->setVisible(false);
-    return;
-  }
-  pt->on(PointerEvent::Press, "pt2_fun", [this, reward](Event&) {
-    auto* g = game();
-    auto* p = child("pt2");
-    if (!g || !p) return;
-    if (MyVar3::array.size() > static_cast<std::size_t>(MyVar3::INVCount)) return;
-    p->setVisible(false);
-    MyVar3::ObjArr.at(reward.item) = 0;
-    if (reward.replaces) g->PanelSpliceFun(reward.replaces);
-    g->subtakeInv(reward.item);
-    if (reward.retire)
-      if (auto* v = view()) v->arrSpliceFun(reward.retire);
-    p->off(PointerEvent::Press, "pt2_fun");
-    if (reward.replaces)
-      if (auto* panel = g->panel()) panel->gotoAndStop(1);  // disposes this page after the step
-  });
-}
-
-void G3Clip::armUse(const char* area, int item, std::function<void()> use) {
-  auto* a = child(area);
-  if (!a) return;
-  a->on(PointerEvent::Tap, "use", [this, item, use = std::move(use)](Event&) {
-    if (selected(item)) use();
-  });
-}
-
-void G3Clip::disarm(const char* area) {
-  if (auto* a = child(area)) a->off(PointerEvent::Tap, "use");
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Pickups and mirrors
-
-PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, PickupRow row) : G3Clip(s, d) {
-  addFrameScript(1, [this, row] {
-    stop();
-    Bcount2 = row.item;
-    armPickup({row.item, 0});
-  });
-  expose("Bcount2", [this] { return Value(Bcount2); });
-}
-
-MirrorClip::MirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row) : G3Clip(s, d) {
-  addFrameScript(1, [this, done = row.done] {
-    stop();
-    if (done.isSet()) gotoAndStop(3);
-  });
-  addFrameScript(3, [this, picture = row.picture] {
-    stop();
-    if (picture && taken(picture))
-      if (auto* pt = child("pt2")) pt->setVisible(false);
-  });
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Targets
-
-TargetClip::TargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row) : G3Clip(s, d), row_(std::move(row)) {
-  addFrameScript(1, [this] {
-    stop();
-    Hcount1 = row_.item;
-    if (row_.flag.isSet()) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    armUse("mc1", row_.item, [this] { use(); });
-  });
-  addFrameScript(row_.on, [this] {
-    inputOn();
-    if (row_.other.exists())
-      if (auto* ic = icon(row_.item)) ic->setAlpha(1);
-  });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armPickup(row_.reward);
-  });
-  expose("Hcount1", [this] { return Value(Hcount1); });
-}
-
-void TargetClip::use() {
-  auto* g = game();
-  if (!g) return;
-  disarm("mc1");
-  row_.flag.set();
-  auto* ic = icon(row_.item);
-  if (ic) ic->gotoAndStop(1);
-  // A shared item stays held, invisible, until its other target has been used too.
-  if (!row_.other.exists() || row_.other.isSet()) g->coomonremo();
-  else if (ic) ic->setAlpha(0);
-  g->DisabledFunc();
-  gotoAndPlay(2);
-}
 
 TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, TwoStageRow row)
     : G3Clip(s, d), row_(row) {
@@ -139,7 +42,7 @@ TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* 
       return;
     }
     if (auto* l = child("d1")) l->setAlpha(0);
-    armUse("mc1", row_.item1, [this] { use(row_.item1, "d1", [this] { gotoAndPlay(2); }); });
+    useOn("mc1", row_.item1, hitFlag(row_.item1), [this] { fadeIn("d1", [this] { gotoAndPlay(2); }); });
   });
   addFrameScript(row_.on1, [this] { inputOn(); });
   addFrameScript(row_.wait, [this] {
@@ -150,25 +53,19 @@ TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* 
       return;
     }
     if (auto* l = child("d2")) l->setAlpha(0);
-    armUse("mc2", row_.item2, [this] { use(row_.item2, "d2", [this] { gotoAndPlay(row_.second); }); });
+    useOn("mc2", row_.item2, hitFlag(row_.item2), [this] { fadeIn("d2", [this] { gotoAndPlay(row_.second); }); });
   });
   addFrameScript(row_.on2, [this] { inputOn(); });
   addFrameScript(row_.last, [this] {
     stop();
-    armPickup(row_.reward);
+    armReward(row_.reward.reward());
   });
   expose("Hcount1", [this] { return Value(Hcount1); });
   expose("Hcount2", [this] { return Value(Hcount2); });
 }
 
-void TwoStageTargetClip::use(int item, const char* layer, std::function<void()> then) {
-  auto* g = game();
-  if (!g) return;
-  disarm(item == row_.item1 ? "mc1" : "mc2");
-  MyVar3::HitArr.at(item) = 0;
-  if (auto* ic = icon(item)) ic->gotoAndStop(1);
-  g->coomonremo();
-  g->DisabledFunc();
+void TwoStageTargetClip::fadeIn(const char* layer, std::function<void()> then) {
+  inputOff();
   fade(layer, 1, std::move(then));
 }
 
@@ -181,12 +78,14 @@ DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef
       gotoAndStop(row_.last);
       return;
     }
-    armUse("mc1", row_.item, [this] { use(); });
+    onTap("mc1", [this] {
+      if (selected(row_.item)) use();
+    });
   });
   addFrameScript(row_.on, [this] { inputOn(); });
   addFrameScript(row_.last, [this] {
     stop();
-    armPickup(row_.reward);
+    armReward(row_.reward.reward());
   });
   expose("Hcount1", [this] { return Value(Hcount1); });
 }
@@ -234,15 +133,9 @@ OpenerClip::OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row
       return;
     }
     if (auto* l = child("d1")) l->setAlpha(0);
-    armUse("mc1", row.item, [this, row] {
-      auto* g = game();
-      if (!g) return;
-      disarm("mc1");
-      MyVar3::HitArr.at(row.item) = 0;
-      if (auto* ic = icon(row.item)) ic->gotoAndStop(1);
-      g->coomonremo();
+    useOn("mc1", row.item, hitFlag(row.item), [this, row] {
       if (auto* v = view()) v->addObjFun(row.hotspot);
-      g->DisabledFunc();
+      inputOff();
       fade("d1", 1, [this] { gotoAndPlay(2); });
     });
   });
@@ -274,58 +167,6 @@ ClickableClip::ClickableClip(stage::Stage& s, const stage::SymbolDef* d) : G3Cli
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Dial locks
-
-DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, DialRow row) : G3Clip(s, d), row_(std::move(row)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (row_.solved.isSet()) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    if (auto* rc = child("rc"))
-      rc->on(PointerEvent::Tap, "rc_fun", [this](Event&) {
-        showBack(false);
-        gotoAndStop(2);
-      });
-  });
-  addFrameScript(2, [this] {
-    stop();
-    if (auto* b = child("Down_btn"))
-      b->on(PointerEvent::Tap, "Down_btn_fun", [this](Event&) {
-        showBack(true);
-        gotoAndStop(1);
-      });
-    crctArr.assign(1, 0);
-    crctArr.insert(crctArr.end(), row_.solution.begin(), row_.solution.end());
-    game2::DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this] { DiscountFun(); });
-  });
-  addFrameScript(3, [this] { showBack(true); });
-  addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armPickup(row_.reward);
-  });
-}
-
-void DialPuzzleClip::DiscountFun() {
-  const std::vector<int> faces(crctArr.begin() + 1, crctArr.end());
-  if (!game2::DialSet::matches(*this, faces) || !row_.prerequisite.isSet()) return;
-
-  auto* g = game();
-  if (!g) return;
-  row_.solved.set();
-  g->DisabledFunc();
-  if (row_.effect.removeItem) {
-    g->PanelSpliceFun(row_.effect.removeItem);
-    g->loopFun();
-  }
-  if (row_.effect.list) g->MarrSpliceFun40(row_.effect.hotspot, *row_.effect.list);
-  game2::DialSet::disarm(*this, static_cast<int>(row_.solution.size()));
-  later(kOpenDelay, [this] { gotoAndPlay(3); });
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Rotation puzzle
 
 RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row)
@@ -336,26 +177,18 @@ RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
       gotoAndStop(row_.last);
       return;
     }
-    if (auto* rc = child("rc"))
-      rc->on(PointerEvent::Tap, "rc_fun", [this](Event&) {
-        showBack(false);
-        gotoAndStop(2);
-      });
+    armOpen();
   });
   addFrameScript(2, [this] {
     stop();
-    if (auto* b = child("Down_btn"))
-      b->on(PointerEvent::Tap, "Down_btn_fun", [this](Event&) {
-        showBack(true);
-        gotoAndStop(1);
-      });
+    armClose();
     startFun();
   });
   addFrameScript(3, [this] { showBack(true); });
   addFrameScript(row_.on, [this] { inputOn(); });
   addFrameScript(row_.last, [this] {
     stop();
-    armPickup(row_.reward);
+    armReward(row_.reward.reward());
   });
   expose("mclip", [this] { return Value(mclip); });
   expose("curpos", [this] { return Value(curpos); });
@@ -416,22 +249,14 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
       if (auto* mc = child("mc1")) mc->on(PointerEvent::Tap, "fill", [this](Event&) { fill(); });
       return;
     }
-    if (auto* rc = child("rc"))
-      rc->on(PointerEvent::Tap, "rc_fun", [this](Event&) {
-        showBack(false);
-        gotoAndStop(2);
-      });
+    armOpen();
   });
   if (inner)
     addFrameScript(2, [this] {
       stop();
       showSlots();
       if (auto* mc = child("mc1")) mc->on(PointerEvent::Tap, "fill", [this](Event&) { fill(); });
-      if (auto* b = child("Down_btn"))
-        b->on(PointerEvent::Tap, "Down_btn_fun", [this](Event&) {
-          showBack(true);
-          gotoAndStop(1);
-        });
+      armClose();
     });
   if (row_.form == SlotForm::Animate)
     addFrameScript(3, [this] {
@@ -441,7 +266,7 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
   if (row_.form != SlotForm::Reward) addFrameScript(row_.on, [this] { inputOn(); });
   addFrameScript(row_.last, [this] {
     stop();
-    armPickup(row_.reward);
+    armReward(row_.reward.reward());
   });
 }
 
@@ -507,14 +332,8 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, PanelIt
         return;
       }
       if (auto* l = child("d1")) l->setAlpha(0);
-      armUse("mc1", row_.use, [this] {
-        auto* g = game();
-        if (!g) return;
-        disarm("mc1");
-        MyVar3::HitArr.at(row_.use) = 0;
-        if (auto* ic = icon(row_.use)) ic->gotoAndStop(1);
-        g->coomonremo();
-        g->DisabledFunc();
+      useOn("mc1", row_.use, hitFlag(row_.use), [this] {
+        inputOff();
         fade("d1", 1, [this] {
           inputOn();
           gotoAndStop(2);
@@ -530,7 +349,7 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, PanelIt
 void PanelItemClip::rewardFrame() {
   stop();
   Bcount2 = row_.item;
-  armPickup({row_.item, 0, row_.old});
+  armReward(RewardRow{row_.item, 0, row_.old}.reward());
 }
 
 PanelCloseClip::PanelCloseClip(stage::Stage& s, const stage::SymbolDef* d) : G3Clip(s, d) {
@@ -559,35 +378,6 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueR
   addFrameScript(row.off, [this] { inputOff(); });
   addFrameScript(row.on, [this] { inputOn(); });
   addFrameScript(row.last, [this] { stop(); });
-}
-
-ClueClip::ClueClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag) : G3Clip(s, d) {
-  addFrameScript(1, [this, flag] {
-    stop();
-    flag.set();
-  });
-}
-
-FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag) : G3Clip(s, d) {
-  addFrameScript(1, [this, flag] {
-    stop();
-    if (flag.isSet()) {
-      gotoAndStop(2);
-      return;
-    }
-    if (auto* l = child("d1")) l->setAlpha(0);
-    if (auto* mc = child("mc1"))
-      mc->on(PointerEvent::Tap, "switch", [this, flag](Event&) {
-        flag.set();
-        inputOff();
-        fade("d2", 0);
-        fade("d1", 1, [this] {
-          inputOn();
-          gotoAndStop(2);
-        });
-      });
-  });
-  addFrameScript(2, [this] { stop(); });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -637,15 +427,9 @@ ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
       gotoAndStop(row.lockLast);
       return;
     }
-    armUse("mc1", row.item, [this, row] {
-      auto* g = game();
-      if (!g) return;
-      disarm("mc1");
-      row.used.set();
-      if (auto* ic = icon(row.item)) ic->gotoAndStop(1);
-      g->coomonremo();
+    useOn("mc1", row.item, row.used, [this, row] {
       if (auto* v = view()) v->arrSpliceFun(row.hotspot);
-      g->DisabledFunc();
+      inputOff();
       gotoAndPlay(2);
     });
   });

@@ -1,7 +1,8 @@
 #pragma once
-// Game 3's clip kinds. Each kind is one behaviour class; the per-instance constants (items, frames,
-// flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own class
-// name, so the content names the row it plays.
+// Game 3's clip kinds and rows. Each kind is one behaviour class; the per-instance constants (items,
+// frames, flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own
+// class name, so the content names the row it plays. Pickups, mirrors, single targets and dial locks are
+// game 2's kinds on MyVar3 (game3.cpp turns their rows into game 2's); the clue page is game 1's.
 #include <functional>
 #include <string>
 #include <vector>
@@ -20,21 +21,19 @@ struct RewardRow {
   int item = 0;      // 0: nothing to take
   int retire = 0;    // hotspot of the host's scene view retired on taking (0: none)
   int replaces = 0;  // panel pages: the inspected item that leaves first; the panel then closes
+  game2::Reward reward() const {
+    return {.item = item, .retire = retire, .spliceFirst = replaces, .closesPanel = replaces != 0};
+  }
 };
 
-// Base of every kind: game 2's helpers (back button, input gate, taps, fades, delays) over game 1's
-// GameClip (game, view, holder, selection), with game 3's pickup rule on MyVar3.
+// Base of game 3's own kinds: game 2's helpers (back button, input gate, taps, fades, delays, rewards)
+// on MyVar3, over game 1's GameClip (game, view, holder, selection).
 class G3Clip : public game2::G2Clip {
  public:
-  using G2Clip::G2Clip;
+  G3Clip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, game2::listsOf<controller::MyVar3>()) {}
   stage::Clip* icon(int item);
 
  protected:
-  // Arms `pt2` for a press by game 3's pickup rule, or hides it once the item is taken.
-  void armPickup(const RewardRow& reward);
-  // Arms a tap on `area` that runs `use` while `item` is selected; the listener stays until `disarm`.
-  void armUse(const char* area, int item, std::function<void()> use);
-  void disarm(const char* area);
 };
 
 // --- Pickups and mirrors ---------------------------------------------------------------------------
@@ -44,21 +43,10 @@ struct PickupRow {
   int item;
 };
 
-class PickupClip : public G3Clip {
- public:
-  PickupClip(stage::Stage& s, const stage::SymbolDef* d, PickupRow row);
-  int Bcount2 = 0;
-};
-
 struct MirrorRow {
   const char* cls;
   Flag done;        // frame 1 shows the done look (frame 3) once set
   int picture = 0;  // the reward pictured on the done look as `pt2`, hidden once taken (0: none)
-};
-
-class MirrorClip : public G3Clip {
- public:
-  MirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row);
 };
 
 // --- Targets, opener, animations -------------------------------------------------------------------
@@ -70,16 +58,6 @@ struct TargetRow {
   Flag other;    // a shared item's other use: the item is consumed only once both are set
   int on, last;  // input back on; last frame with the reward
   RewardRow reward;
-};
-
-class TargetClip : public G3Clip {
- public:
-  TargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row);
-  int Hcount1 = 0;
-
- private:
-  void use();
-  TargetRow row_;
 };
 
 struct TwoStageRow {
@@ -98,7 +76,7 @@ class TwoStageTargetClip : public G3Clip {
   int Hcount1 = 0, Hcount2 = 0;
 
  private:
-  void use(int item, const char* layer, std::function<void()> then);
+  void fadeIn(const char* layer, std::function<void()> then);  // input off while `layer` fades in
   TwoStageRow row_;
 };
 
@@ -180,16 +158,6 @@ struct DialRow {
   LockEffect effect;
   int on, last;
   RewardRow reward;
-};
-
-class DialPuzzleClip : public G3Clip {
- public:
-  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, DialRow row);
-  std::vector<int> crctArr;  // entry 0 unused; set each time the dials show
-
- private:
-  void DiscountFun();
-  DialRow row_;
 };
 
 struct RotationRow {
@@ -276,16 +244,6 @@ struct ClueRevealRow {
 class ClueRevealClip : public G3Clip {
  public:
   ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueRevealRow row);
-};
-
-class ClueClip : public G3Clip {
- public:
-  ClueClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag);
-};
-
-class FadeSwitchClip : public G3Clip {
- public:
-  FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Flag flag);
 };
 
 struct ExitRow {
