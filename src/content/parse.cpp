@@ -108,6 +108,31 @@ class RepeatedKeys {
   std::vector<Level> levels_;
 };
 
+// Where the event parser stops on an error in `text`, or nothing when it reads it whole.
+std::optional<std::size_t> errorPosition(std::string_view text) {
+  struct Stop : nlohmann::json_sax<json> {
+    std::optional<std::size_t> at;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+      at = position == 0 ? 0 : position - 1;
+      return false;
+    }
+  } stop;
+  json::sax_parse(text.begin(), text.end(), &stop, nlohmann::detail::input_format_t::json, true, true);
+  return stop.at;
+}
+
 // Parses with comments allowed; a syntax error names the line it is on.
 json parseJson(std::string_view text, const std::string& file) {
   try {
@@ -125,18 +150,15 @@ json parseJson(std::string_view text, const std::string& file) {
     if (at != std::string::npos) what = what.substr(at + 2);
     throw Problem(file + ":" + std::to_string(line) + ": invalid JSON: " + what);
   } catch (const json::exception& e) {
-    // A number too large for a double, for example. The library gives no position, but it quotes
-    // the number: its first place in the text gives the line.
+    // A number too large for a double, for example. The tree parser gives no position for it; the
+    // event parser reports it with the place it stopped, which gives the line.
     std::string what = e.what();
     auto at = what.find("] ");
     if (at != std::string::npos) what = what.substr(at + 2);
     std::string where = file;
-    auto q1 = what.find('\'');
-    auto q2 = q1 == std::string::npos ? q1 : what.find('\'', q1 + 1);
-    if (q2 != std::string::npos && q2 > q1 + 1) {
-      auto pos = text.find(std::string_view(what).substr(q1 + 1, q2 - q1 - 1));
-      if (pos != std::string_view::npos)
-        where += ":" + std::to_string(1 + std::count(text.begin(), text.begin() + pos, '\n'));
+    if (auto pos = errorPosition(text)) {
+      std::size_t end = std::min<std::size_t>(*pos, text.size());
+      where += ":" + std::to_string(1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     }
     throw Problem(where + ": invalid JSON: " + what);
   }

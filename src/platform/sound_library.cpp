@@ -126,6 +126,10 @@ SoundDef sound(const json& j) {
     }
   }
   if (def.voices.empty()) throw Problem("needs \"tones\" or \"voices\"");
+  // Sounds are short effects and a loop of a few seconds; a longer one would not fit the mixer's
+  // sample buffers.
+  constexpr std::int64_t kLongestMs = 5 * 60 * 1000;
+  if (def.durationMs() > kLongestMs) throw Problem("lasts longer than 5 minutes");
   return def;
 }
 
@@ -135,7 +139,7 @@ SoundLibrary parseSoundLibrary(std::string_view text, const std::string& fileNam
   json root;
   try {
     root = json::parse(text, nullptr, true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // syntax errors, and numbers too large for a double
     throw std::runtime_error(fileName + ": not valid JSON: " + e.what());
   }
   if (!root.is_object() || !root.contains("sounds") || !root["sounds"].is_object())

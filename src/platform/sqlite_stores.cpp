@@ -140,7 +140,7 @@ std::optional<DbError> checkSchema(sqlite3* db) {
   if (rc != SQLITE_DONE) return errorOf(db, rc);
   if (names != std::vector<std::string>{"store", "key", "value"}) return DbError{SQLITE_NOTADB, "unexpected columns"};
 
-  Stmt check = prepare(db, "PRAGMA quick_check", err);
+  Stmt check = prepare(db, "PRAGMA integrity_check", err);
   if (!check) return err;
   rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) return errorOf(db, rc);
@@ -174,6 +174,14 @@ Opened openExisting(const fs::path& file) {
   auto db = openFile(file, SQLITE_OPEN_READWRITE, out.error);
   if (!db) {
     out.state = out.error.damaged() ? FileState::Damaged : FileState::Unreadable;
+    return out;
+  }
+  // A header that only lets the file be read (a write version from the future) would make every
+  // later save fail: such a file is treated as damaged and moved aside. A file the system itself
+  // keeps us from writing is left as it is.
+  if (sqlite3_db_readonly(db->get(), "main") == 1 && ::access(file.c_str(), W_OK) == 0) {
+    out.state = FileState::Damaged;
+    out.error = {SQLITE_READONLY, "the file opens read-only"};
     return out;
   }
   if (auto problem = checkSchema(db->get())) {
