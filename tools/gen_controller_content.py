@@ -10,16 +10,8 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-
-BACKDROP = "#1f2a36"
-PANEL = "#2e3d4f"
-ACCENT = "#f2b134"
-TEXT = "#ffffff"
-BUTTON = "#3a7bd5"
-NEGATIVE = "#d64545"
-POSITIVE = "#3fb56b"
-LOCKED = "#6b7785"
+from content_kit import (ACCENT, BACKDROP, BUTTON, CONTENT as ROOT, LOCKED, NEGATIVE, PANEL, POSITIVE,
+                         button_looks, looks, place, rect, text, write_json)
 
 GAME1_ITEMS = {
     1: "nife", 2: "belt", 3: "liver", 4: "wood1", 5: "stone1", 6: "glass", 7: "tool1", 8: "tool2",
@@ -47,43 +39,9 @@ def item_name(game, k):
     return "item %d" % k
 
 
-# --- looks -----------------------------------------------------------------------------------------
-
-def rect(x, y, w, h, fill=None, outline=None, width=1, hit=False, radius=None):
-    s = {"roundrect" if radius else "rect": [x, y, w, h]}
-    if radius:
-        s["radius"] = radius
-    if fill:
-        s["fill"] = fill
-    if outline:
-        s["outline"] = outline
-        s["width"] = width
-    if hit:
-        s["hit"] = True
-    return s
-
-
-def text(t, x, y, w, h, size=16, color=TEXT, align="center"):
-    return {"text": t, "box": [x, y, w, h], "size": size, "color": color, "align": align}
-
-
-def looks(*shapes, frames=None):
-    span = {"shapes": list(shapes)}
-    if frames is not None:
-        span["frames"] = frames
-    return span
-
-
 def button(label, w, h, fill=BUTTON, size=16):
     """A button drawn centred on its origin."""
-    return {"kind": "button", "looks": [looks(rect(-w / 2, -h / 2, w, h, fill=fill, hit=True, radius=8),
-                                              text(label, -w / 2, -h / 2, w, h, size=size))]}
-
-
-def place(name, symbol, frames, x=0, y=0, **extra):
-    p = {"name": name, "symbol": symbol, "frames": frames, "x": x, "y": y}
-    p.update(extra)
-    return p
+    return {"kind": "button", "looks": button_looks(label, w, h, fill, size)}
 
 
 # --- one game ----------------------------------------------------------------------------------------
@@ -271,24 +229,14 @@ def scenes(game):
     return {"symbols": syms}
 
 
-def write(name, data):
-    path = os.path.join(ROOT, name)
-    with open(path, "w") as f:
-        f.write("// Written by tools/gen_controller_content.py; edit the generator, not this file.\n")
-        json.dump(data, f, indent=1)
-        f.write("\n")
-
-
 def main():
     force = "--force-scenes" in sys.argv
     for game in (1, 2, 3):
-        write("game%d.json" % game, controller(game))
+        write_json("game%d.json" % game, controller(game),
+                   "Written by tools/gen_controller_content.py; edit the generator, not this file.")
         name = "game%d-scenes.json" % game
         if force or not os.path.exists(os.path.join(ROOT, name)):
-            with open(os.path.join(ROOT, name), "w") as f:
-                f.write("// Placeholder scene holders; the game's own content replaces them.\n")
-                json.dump(scenes(game), f, indent=1)
-                f.write("\n")
+            write_json(name, scenes(game), "Placeholder scene holders; the game's own content replaces them.")
 
 
 if __name__ == "__main__":

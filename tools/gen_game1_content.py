@@ -5,19 +5,9 @@ inspect-panel pages and the exit door, in placeholder art a person can play.
 
 Run from anywhere: python3 tools/gen_game1_content.py
 """
-import json
-import os
+from content_kit import (ACCENT, BACKDROP, BUTTON, LOCKED, NEGATIVE, PANEL, POSITIVE, TEXT, button_looks, looks,
+                         rect, text, write_json)
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "game1-scenes.json")
-
-BACKDROP = "#1f2a36"
-PANEL = "#2e3d4f"
-ACCENT = "#f2b134"
-TEXT = "#ffffff"
-BUTTON = "#3a7bd5"
-NEGATIVE = "#d64545"
-POSITIVE = "#3fb56b"
-LOCKED = "#6b7785"
 WATER = "#4fb3e8"
 WOOD = "#a0703c"
 
@@ -33,32 +23,8 @@ ITEMS = {
 SYMS = {}
 
 
-def rect(x, y, w, h, fill=None, outline=None, width=1, hit=False, radius=None):
-    s = {"roundrect" if radius else "rect": [x, y, w, h]}
-    if radius:
-        s["radius"] = radius
-    if fill:
-        s["fill"] = fill
-    if outline:
-        s["outline"] = outline
-        s["width"] = width
-    if hit:
-        s["hit"] = True
-    return s
-
-
-def text(t, x, y, w, h, size=16, color=TEXT, align="center"):
-    return {"text": t, "box": [x, y, w, h], "size": size, "color": color, "align": align}
-
-
-def looks(*shapes, frames=None):
-    span = {"shapes": list(shapes)}
-    if frames is not None:
-        span["frames"] = frames
-    return span
-
-
 def place(name, symbol, frames=None, x=0, y=0, **extra):
+    """Game 1's placements give their frames after the position, and only when set."""
     p = {"name": name, "symbol": symbol, "x": x, "y": y}
     if frames is not None:
         p["frames"] = frames
@@ -84,8 +50,7 @@ def sym(name, frames=1, labels=None, looks_=None, children=None, cls=None, kind=
 
 
 def button(name, label, w, h, fill=BUTTON, size=15):
-    return sym(name, kind="button", looks_=[looks(rect(-w / 2, -h / 2, w, h, fill=fill, hit=True, radius=8),
-                                                  text(label, -w / 2, -h / 2, w, h, size=size))])
+    return sym(name, kind="button", looks_=button_looks(label, w, h, fill, size))
 
 
 def tap_area(name, label, w=200, h=70, fill=BUTTON):
@@ -495,13 +460,10 @@ def build():
 
 
 def main():
-    data = build()
-    with open(OUT, "w") as f:
-        f.write("// Written by tools/gen_game1_content.py; edit the generator, not this file.\n")
-        f.write("// Unnamed clips: the content clip of a close-up is `cnt`, pickups on a view are `p<id>`,\n")
-        f.write("// the wood pieces `w1`..`w4`, the lamp that follows open3 `look3`, panel pages `pg`.\n")
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    write_json("game1-scenes.json", build(),
+               "Written by tools/gen_game1_content.py; edit the generator, not this file.",
+               "Unnamed clips: the content clip of a close-up is `cnt`, pickups on a view are `p<id>`,",
+               "the wood pieces `w1`..`w4`, the lamp that follows open3 `look3`, panel pages `pg`.")
 
 
 if __name__ == "__main__":

@@ -7,19 +7,8 @@ scripted frames are in src/game3/tables.cpp); keep the two in step.
 Run from anywhere: python3 tools/gen_game3_content.py
 Then run tools/gen_controller_content.py, which places the pages and the close control in the panel.
 """
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content")
-
-BACKDROP = "#1f2a36"
-PANEL = "#2e3d4f"
-ACCENT = "#f2b134"
-TEXT = "#ffffff"
-BUTTON = "#3a7bd5"
-NEGATIVE = "#d64545"
-POSITIVE = "#3fb56b"
-LOCKED = "#6b7785"
+from content_kit import (ACCENT, BACKDROP, BUTTON, LOCKED, NEGATIVE, PANEL, POSITIVE, TEXT, place, rect, text,
+                         write_json)
 
 # The scene view: everything between the strip (x < 84), the top bar (y < 46) and the banner (y > 430).
 VIEW = (84, 46, 716, 384)
@@ -37,20 +26,6 @@ S = {}  # symbols
 
 # --- shapes --------------------------------------------------------------------------------------
 
-def rect(x, y, w, h, fill=None, outline=None, width=1, hit=False, radius=None):
-    s = {"roundrect" if radius else "rect": [x, y, w, h]}
-    if radius:
-        s["radius"] = radius
-    if fill:
-        s["fill"] = fill
-    if outline:
-        s["outline"] = outline
-        s["width"] = width
-    if hit:
-        s["hit"] = True
-    return s
-
-
 def ellipse(cx, cy, r, fill, hit=False, outline=None):
     s = {"ellipse": [cx - r, cy - r, 2 * r, 2 * r], "fill": fill}
     if outline:
@@ -61,18 +36,8 @@ def ellipse(cx, cy, r, fill, hit=False, outline=None):
     return s
 
 
-def text(t, x, y, w, h, size=16, color=TEXT, align="center"):
-    return {"text": t, "box": [x, y, w, h], "size": size, "color": color, "align": align}
-
-
 def span(frames, *shapes):
     return {"frames": frames, "shapes": list(shapes)}
-
-
-def place(name, symbol, frames, x=0, y=0, **extra):
-    p = {"name": name, "symbol": symbol, "frames": frames, "x": x, "y": y}
-    p.update(extra)
-    return p
 
 
 def busy(frames, label, w=360, y=-20):
@@ -439,11 +404,8 @@ def main():
     objects()
     scenes()
     pages()
-    path = os.path.join(ROOT, "game3-scenes.json")
-    with open(path, "w") as f:
-        f.write("// Written by tools/gen_game3_content.py; edit the generator, not this file.\n")
-        json.dump({"symbols": S}, f, indent=1)
-        f.write("\n")
+    write_json("game3-scenes.json", {"symbols": S},
+               "Written by tools/gen_game3_content.py; edit the generator, not this file.")
 
 
 if __name__ == "__main__":

@@ -4,47 +4,16 @@
 
 #include <algorithm>
 
-#include "content/loader.h"
-#include "controller/harness.h"
 #include "game1/game1.h"
-#include "game1/scene.h"
+#include "support/game_fixture.h"
 
 namespace {
 
 using controller::MyVar1;
-using ctrl_test::readFile;
 
-class Game1 : public ::testing::Test {
+class Game1 : public test_support::GameFixture {
  protected:
-  void SetUp() override {
-    controller::resetRecords();
-    controller::registerClasses(registry, services);
-    game1::registerClasses(registry);
-    registry.add("TestRoot", [this](stage::Stage& s, const stage::SymbolDef* d) {
-      return std::make_shared<ctrl_test::TestRoot>(s, d);
-    });
-    for (const char* f : {"game1.json", "game1-scenes.json"}) {
-      const std::string path = std::string(VORN_TEST_DIR) + "/../content/" + f;
-      ASSERT_EQ(content::parseSymbols(readFile(path), f, library), "");
-    }
-    stage::SymbolDef root;
-    root.name = root.className = "TestRoot";
-    library.symbols["TestRoot"] = root;
-    library.app.root = "TestRoot";
-    ASSERT_EQ(content::validate(library, registry), "");
-    stage_ = std::make_unique<stage::Stage>(library, registry);
-    stage_->start("TestRoot");
-    root_ = dynamic_cast<ctrl_test::TestRoot*>(stage_->root());
-    auto made = stage_->create("Vorn1");
-    game_ = dynamic_cast<controller::GameController*>(made.get());
-    root_->game = game_;
-    stage_->step([&] {
-      root_->addChild(made);
-      game_->gotoAndStop(2);
-      game_->startFun();
-      game_->gotoAndStop("main");
-    });
-  }
+  void SetUp() override { startGame(1, game1::registerClasses, "main"); }
 
   void show(const char* label) {
     stage_->step([&] { game_->gotoAndStop("finalpages" == std::string(label) ? "f4" : label); });
@@ -54,24 +23,6 @@ class Game1 : public ::testing::Test {
     stage_->step([&] { game_->gotoAndStop(std::string(label) == "main" ? "f1" : "main"); });
     stage_->step([&] { game_->gotoAndStop(label); });
   }
-  game1::SceneViewClip& view(int s) {
-    return *game_->clip("dor" + std::to_string(s))->childAs<game1::SceneViewClip>("dor");
-  }
-  stage::Clip* cnt(int s, int k) { return view(s).closeup(k)->clip("cnt"); }
-  // The middle of the object's first hittable look (its origin when it has none of its own).
-  static stage::Point centre(stage::DisplayObject* obj) {
-    if (auto* c = dynamic_cast<stage::Clip*>(obj))
-      for (const auto* l : c->currentLooks())
-        if (l->hittable) return obj->localToStage({l->x + l->w / 2, l->y + l->h / 2});
-    return obj->localToStage({0, 0});
-  }
-  void touch(stage::DisplayObject* obj) {
-    ASSERT_NE(obj, nullptr);
-    const stage::Point p = centre(obj);
-    stage_->pointerDown(p);
-    stage_->pointerUp(p);
-  }
-  void open(int s, int k) { touch(view(s).hotspot(k)); }
   // Puts the items into the strip (newest first) and lays it out.
   void hold(std::vector<int> items) {
     MyVar1::array = std::move(items);
@@ -83,31 +34,12 @@ class Game1 : public ::testing::Test {
     for (std::size_t i = 0; i < taps.size(); ++i)
       for (int t = 0; t < taps[i]; ++t) touch(lock->child("d" + std::to_string(i + 1)));
   }
-  stage::Clip* page() { return game_->panel()->clip("pg"); }
   // Advances frame by frame until pred holds (at most ms).
   template <class Pred>
   bool runUntil(Pred pred, int ms = 5000) {
     for (int t = 0; t < ms && !pred(); t += 10) stage_->advance(10);
     return pred();
   }
-  bool reaches(stage::DisplayObject* obj) {
-    for (auto* o = stage_->hitTest(centre(obj)); o; o = o->parent())
-      if (o == obj) return true;
-    return false;
-  }
-
-  ctrl_test::FakeSound sound;
-  ctrl_test::FakeStores stores;
-  ctrl_test::NoNetwork network;
-  ctrl_test::NoBrowser browser;
-  platform::Lifecycle lifecycle;
-  ctrl_test::NoAds ads;
-  platform::Services services{sound, stores, network, browser, lifecycle, ads};
-  stage::ClassRegistry registry;
-  stage::Library library;
-  std::unique_ptr<stage::Stage> stage_;
-  ctrl_test::TestRoot* root_ = nullptr;
-  controller::GameController* game_ = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------------
