@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend_support.h"
+#include "support/fake_ads.h"
 
 namespace frontend {
 namespace {
@@ -191,29 +192,6 @@ TEST_F(Router, ClosingDeactivatesBeforeQuitting) {
   }
 }
 
-class NoAds : public platform::Ads {
- public:
-  bool isSupported() const override { return true; }
-  bool supportsNetwork(const std::string&) const override { return true; }
-  void setup(const std::string&) override {}
-  void onInitialised(std::function<void()>) override {}
-  void initialise() override {}
-  bool createBanner() override { return true; }
-  void setBannerUnit(const std::string&) override {}
-  void setBannerAdaptive() override {}
-  void alignBannerBottomCentre() override {}
-  void loadBanner() override {}
-  void showBanner() override {}
-  void destroyBanner() override {}
-  bool rewardedSupported() const override { return false; }
-  void createRewarded(const std::string&) override {}
-  void loadRewarded() override {}
-  void poll(std::int64_t) override {}
-  bool bannerShown() const override { return true; }
-  int bannersMade() const override { return 1; }
-  int rewardedLoads() const override { return 0; }
-};
-
 // The dummy video driver gives a real window and renderer with no display.
 TEST_F(Router, WindowRunsUntilQuitAndClosesOnQuitEvent) {
   useDummyVideo();
@@ -225,7 +203,7 @@ TEST_F(Router, WindowRunsUntilQuitAndClosesOnQuitEvent) {
   EXPECT_EQ(h, 480);
   EXPECT_STREQ(SDL_GetWindowTitle(window->sdlWindow()), "Vorn Escape");
 
-  NoAds ads;
+  test_support::FixedAds ads(/*bannerUp=*/true);
   std::vector<std::int64_t> polls;
   EXPECT_EQ(window->run(stage_, life_, ads, [&](std::int64_t now) {
     polls.push_back(now);

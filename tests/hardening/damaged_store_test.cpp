@@ -4,20 +4,19 @@
 // tables and an undecodable blob are covered in tests/platform/sqlite_stores_test.cpp.)
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
 #include <random>
 
 #include "controller/records.h"
 #include "platform/sqlite_stores.h"
 #include "platform/test_support.h"
+#include "support/store_testing.h"
 
 namespace fs = std::filesystem;
 using platform::SqliteStores;
@@ -25,36 +24,9 @@ using platform_test::LogCapture;
 using platform_test::TempDir;
 using stage::List;
 using stage::Value;
+using namespace store_testing;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::vector<fs::path> movedAside(const fs::path& dir) {
-  std::vector<fs::path> out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
-  return out;
-}
-
-void execSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-  std::string msg = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << msg;
-}
 
 // A save as a game leaves it: integers, a real, Booleans and one-based lists.
 std::map<std::string, Value> wholeSave() {

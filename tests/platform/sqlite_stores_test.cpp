@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,10 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <random>
 
 #include "platform/test_support.h"
+#include "support/store_testing.h"
 
 namespace fs = std::filesystem;
 using platform::SqliteStores;
@@ -22,6 +21,7 @@ using platform_test::LogCapture;
 using platform_test::TempDir;
 using stage::List;
 using stage::Value;
+using namespace store_testing;
 
 namespace {
 
@@ -33,35 +33,6 @@ bool sameKind(const Value& a, const Value& b) {
       if (!sameKind(a.asList()[i], b.asList()[i])) return false;
   }
   return a == b;
-}
-
-std::string readFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream out(p, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-std::vector<fs::path> damagedFiles(const fs::path& dir) {
-  std::vector<fs::path> out;
-  if (!fs::exists(dir)) return out;
-  for (const auto& e : fs::directory_iterator(dir))
-    if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
-  return out;
-}
-
-void execSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* err = nullptr;
-  int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err);
-  std::string msg = err ? err : "";
-  sqlite3_free(err);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << msg;
 }
 
 class SqliteStoresTest : public ::testing::Test {
@@ -206,7 +177,7 @@ TEST_P(DamagedFile, IsMovedAsideLoggedAndTheStoresStartEmpty) {
   LogCapture log;
   SqliteStores stores(dir.path());
   EXPECT_FALSE(stores.open("VornEscape1").holdsAnyKey());
-  auto aside = damagedFiles(dir.path());
+  auto aside = movedAside(dir.path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(readFile(aside[0]), bytes);
   EXPECT_FALSE(fs::exists(file));
@@ -241,7 +212,7 @@ TEST_F(SqliteStoresTest, AnUndecodableValueReadsAbsentAndIsLogged) {
   EXPECT_FALSE(s.get("bad"));
   EXPECT_EQ(s.get("good"), Value(1));
   EXPECT_NE(log.text().find("\"bad\""), std::string::npos) << log.text();
-  EXPECT_TRUE(damagedFiles(dir.path()).empty());
+  EXPECT_TRUE(movedAside(dir.path()).empty());
 }
 
 TEST_F(SqliteStoresTest, AFailedFlushReturnsFalseAndIsLogged) {
@@ -322,7 +293,7 @@ TEST_F(SqliteStoresTest, KilledMidSaveLeavesACompleteSave) {
 
     SqliteStores stores(where);
     auto& s = stores.open("Crash");
-    ASSERT_TRUE(damagedFiles(where).empty()) << "round " << round;
+    ASSERT_TRUE(movedAside(where).empty()) << "round " << round;
     if (s.size() == 0) {
       ++seenEmpty;
       continue;

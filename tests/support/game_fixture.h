@@ -22,6 +22,7 @@
 #include "platform/services.h"
 #include "shell/running_game.h"
 #include "stage/stage.h"
+#include "support/fake_ads.h"
 
 namespace test_support {
 
@@ -81,28 +82,6 @@ class NoBrowser : public platform::Browser {
   void open(const std::string&) override {}
   std::string last() const override { return {}; }
 };
-class NoAds : public platform::Ads {
- public:
-  bool isSupported() const override { return false; }
-  bool supportsNetwork(const std::string&) const override { return false; }
-  void setup(const std::string&) override {}
-  void onInitialised(std::function<void()>) override {}
-  void initialise() override {}
-  bool createBanner() override { return false; }
-  void setBannerUnit(const std::string&) override {}
-  void setBannerAdaptive() override {}
-  void alignBannerBottomCentre() override {}
-  void loadBanner() override {}
-  void showBanner() override {}
-  void destroyBanner() override {}
-  bool rewardedSupported() const override { return false; }
-  void createRewarded(const std::string&) override {}
-  void loadRewarded() override {}
-  void poll(std::int64_t) override {}
-  bool bannerShown() const override { return false; }
-  int bannersMade() const override { return 0; }
-  int rewardedLoads() const override { return 0; }
-};
 
 // Stands in for the shell's root clip: counts ListenerFun calls and, like the shell, wires again_btn.
 class TestRoot : public stage::Clip, public shell::ShellHost {
@@ -152,7 +131,7 @@ struct FakeServices {
   NoNetwork network;
   NoBrowser browser;
   platform::Lifecycle lifecycle;
-  NoAds ads;
+  FixedAds ads;
   platform::Services services{sound, stores, network, browser, lifecycle, ads};
 };
 
