@@ -34,9 +34,12 @@ void moveCalled1(GameController& g, DisplayObject& pt) {
 GameController* GameClip::game() { return controller::controllerOf(*this); }
 SceneViewClip* GameClip::view() { return viewOf(*this); }
 SceneHolderClip* GameClip::holder() { return holderOf(*this); }
-bool GameClip::selected(int item) {
+Clip* GameClip::icon(int item) {
   auto* g = game();
-  auto* ic = g ? g->icon(item) : nullptr;
+  return g ? g->icon(item) : nullptr;
+}
+bool GameClip::selected(int item) {
+  auto* ic = icon(item);
   return ic && ic->currentFrame() == 2;
 }
 
@@ -68,6 +71,20 @@ void armPickup(Clip& host, const Reward& reward, const std::string& child) {
       if (auto* v = viewOf(*h)) v->arrSpliceFun(reward.retire);
     p->setVisible(false);
   });
+}
+
+void startCompletionOverlay(Clip& from) {
+  Clip* r = from.root();
+  Clip* nMc = r ? r->clip("nMc") : nullptr;
+  if (!nMc) return;
+  nMc->gotoAndStop(2);
+  if (auto* ins = nMc->clip("ins")) ins->gotoAndPlay(2);
+}
+
+void showFinalPages(GameController& g) {
+  g.EnabledFunc();
+  g.allremovedfuns();
+  g.gotoAndStop("finalpages");
 }
 
 PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row) : GameClip(s, d) {
@@ -106,6 +123,7 @@ void CountedPickupClip::take() {
 
 SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row)
     : GameClip(s, d), row_(std::move(row)) {
+  if (!row_.doneFrame && d) row_.doneFrame = d->frames;
   addFrameScript(1, [this] {
     stop();
     if (row_.done.isSet()) gotoAndStop(row_.doneFrame);
@@ -117,9 +135,9 @@ SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, Mir
       return;
     }
     if (row_.pickup.item) {
-      armPickup(*this, row_.pickup);
+      armPickup(*this, row_.pickup, row_.child);
     } else if (row_.hidesPt.isSet()) {
-      if (auto* pt = child("pt1")) pt->setVisible(false);
+      if (auto* pt = child(row_.child)) pt->setVisible(false);
     }
   });
   if (row_.laterFrame) addFrameScript(row_.laterFrame, [this] { stop(); });
@@ -296,20 +314,12 @@ void ExitDoorClip::frameHook(int frame) {
   }
   if (frame == row_.overlayFrame) {
     stop();
-    Clip* r = root();
-    Clip* nMc = r ? r->clip("nMc") : nullptr;
-    if (!nMc) return;
-    nMc->gotoAndStop(2);
-    if (auto* ins = nMc->clip("ins")) ins->gotoAndPlay(2);
+    startCompletionOverlay(*this);
   }
 }
 
 void ExitDoorClip::endFrame() {
-  auto* g = game();
-  if (!g) return;
-  g->EnabledFunc();
-  g->allremovedfuns();
-  g->gotoAndStop("finalpages");
+  if (auto* g = game()) showFinalPages(*g);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -28,6 +28,12 @@ struct Reward {
 // Arms `pt` of host for a press by the pickup rule, or hides it once the reward is taken.
 void armPickup(stage::Clip& host, const Reward& reward, const std::string& child = "pt1");
 
+// Hands over to the completion overlay: the root's `nMc` shows frame 2 and plays its `ins` from 2.
+void startCompletionOverlay(stage::Clip& from);
+
+// Ends a game: input back on, its timers and strip presses removed, the final pages shown.
+void showFinalPages(controller::GameController& g);
+
 // A clip that the kinds below build on: it reaches its game, view and holder.
 class GameClip : public stage::Clip {
  public:
@@ -35,7 +41,8 @@ class GameClip : public stage::Clip {
   controller::GameController* game();
   SceneViewClip* view();
   SceneHolderClip* holder();
-  bool selected(int item);  // item's strip icon shows frame 2
+  stage::Clip* icon(int item);  // item's strip icon
+  bool selected(int item);      // item's strip icon shows frame 2
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -63,11 +70,12 @@ class CountedPickupClip : public GameClip {
 
 struct MirrorRow {
   Flag done;            // frame 1 shows doneFrame once set
-  int doneFrame = 0;    // "end", or a frame number
+  int doneFrame = 0;    // the done look (0: the symbol's last frame)
   Flag later;           // doneFrame shows laterFrame once set (0: no later look)
   int laterFrame = 0;
-  Flag hidesPt;         // pt1 on doneFrame hidden once set (a picture of the reward)
-  Reward pickup;        // or: pt1 on doneFrame is a real pickup
+  Flag hidesPt;         // the reward child on doneFrame hidden once set (a picture of the reward)
+  Reward pickup;        // or: the reward child on doneFrame is a real pickup
+  const char* child = "pt1";  // the reward child (games 2 and 3: "pt2")
 };
 
 class SceneMirrorClip : public GameClip {

@@ -58,38 +58,38 @@ void addPickups(stage::ClassRegistry& r) {
 }
 
 void addCloseups(stage::ClassRegistry& r) {
-  using K = MirrorRow;
   struct Row {
     const char* name;
-    MirrorRow row;
+    Cond finished;
+    Cond pictureTaken;  // none: no pictured reward
   };
   const Row rows[] = {
-      {"G2Closeup12", {K::Done, solved(9), {}}},
-      {"G2Closeup13", {K::Picture, solved(1), piece(1)}},
-      {"G2Closeup21", {K::Picture, solved(7), taken(30)}},
-      {"G2Closeup22", {K::Done, solved(6), {}}},
-      {"G2Closeup23", {K::Picture, [] { return used(20)() && used(12)() && used(15)() && used(4)(); }, taken(25)}},
-      {"G2Closeup24", {K::Picture, isOpen(2), taken(15)}},
-      {"G2Closeup31", {K::Picture, isOpen(5), piece(2)}},
-      {"G2Closeup32", {K::Done, used(28), {}}},
-      {"G2Closeup33", {K::Picture, solved(5), taken(20)}},
-      {"G2Closeup34", {K::Picture, used(8), taken(16)}},
-      {"G2Closeup41", {K::Picture, solved(2), taken(2)}},
-      {"G2Closeup42", {K::Done, isOpen(9), {}}},
-      {"G2Closeup43", {K::Done, used(13), {}}},
-      {"G2Closeup51", {K::Done, used(26), {}}},
-      {"G2Closeup52", {K::Exit, used(17), {}}},
-      {"G2Closeup53", {K::Done, used(10), {}}},
-      {"G2Closeup54", {K::Picture, used(24), taken(27)}},
-      {"G2Closeup55", {K::Picture, solved(3), taken(3)}},
-      {"G2Closeup61", {K::ThreeStage, {}, {}}},
-      {"G2Closeup62", {K::Picture, solved(8), taken(28)}},
-      {"G2Closeup63", {K::Picture, solved(4), taken(4)}},
-      {"G2Closeup64", {K::Picture, used(25), taken(32)}},
-      {"G2Closeup65", {K::Done, used(23), {}}},
-      {"G2Closeup66", {K::Picture, used(31), taken(26)}},
+      {"G2Closeup12", solved(9)},
+      {"G2Closeup13", solved(1), piece(1)},
+      {"G2Closeup21", solved(7), taken(30)},
+      {"G2Closeup22", solved(6)},
+      {"G2Closeup23", [] { return used(20)() && used(12)() && used(15)() && used(4)(); }, taken(25)},
+      {"G2Closeup24", isOpen(2), taken(15)},
+      {"G2Closeup31", isOpen(5), piece(2)},
+      {"G2Closeup32", used(28)},
+      {"G2Closeup33", solved(5), taken(20)},
+      {"G2Closeup34", used(8), taken(16)},
+      {"G2Closeup41", solved(2), taken(2)},
+      {"G2Closeup42", isOpen(9)},
+      {"G2Closeup43", used(13)},
+      {"G2Closeup51", used(26)},
+      {"G2Closeup53", used(10)},
+      {"G2Closeup54", used(24), taken(27)},
+      {"G2Closeup55", solved(3), taken(3)},
+      {"G2Closeup62", solved(8), taken(28)},
+      {"G2Closeup63", solved(4), taken(4)},
+      {"G2Closeup64", used(25), taken(32)},
+      {"G2Closeup65", used(23)},
+      {"G2Closeup66", used(31), taken(26)},
   };
-  for (const auto& row : rows) addShared<SceneMirrorClip>(r, row.name, row.row);
+  for (const auto& row : rows) add<game1::SceneMirrorClip>(r, row.name, closeupRow(row.finished, row.pictureTaken));
+  add<ExitCloseupClip>(r, "G2Closeup52", used(17));
+  r.add<ThreeStageCloseupClip>("G2Closeup61");
   // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
   add<game1::ClueClip>(r, "G2Closeup11", game1::ClueRow{clue(2), 2});
   add<game1::ClueClip>(r, "G2Clue32", game1::ClueRow{clue(4), 1});

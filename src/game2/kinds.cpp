@@ -30,8 +30,7 @@ void G2Clip::showBack(bool shown) {
 }
 
 void G2Clip::iconFrame1(int id, std::optional<double> alpha) {
-  auto* g = game();
-  auto* ic = g ? g->icon(id) : nullptr;
+  auto* ic = icon(id);
   if (!ic) return;
   ic->gotoAndStop(1);
   if (alpha) ic->setAlpha(*alpha);
@@ -87,6 +86,39 @@ void G2Clip::useOn(const std::string& area, int item, Flag done, std::function<v
     iconFrame1(item);
     consume(Use::AtOnce);
     then();
+  });
+}
+
+void G2Clip::fadeIn(const std::string& layer, std::function<void()> then) {
+  inputOff();
+  fade(layer, 1, std::move(then));
+}
+
+void G2Clip::addOpenFrame(std::function<bool()> done, int last) {
+  addFrameScript(1, [this, done = std::move(done), last] {
+    stop();
+    if (done()) {
+      gotoAndStop(last);
+      return;
+    }
+    armOpen();
+  });
+}
+
+void G2Clip::addCloseUp(std::function<bool()> done, int last, std::function<void()> arm) {
+  addOpenFrame(std::move(done), last);
+  addFrameScript(2, [this, arm = std::move(arm)] {
+    stop();
+    armClose();
+    arm();
+  });
+  addFrameScript(3, [this] { showBack(true); });
+}
+
+void G2Clip::addRewardFrame(int last, Reward r) {
+  addFrameScript(last, [this, r = std::move(r)] {
+    stop();
+    armReward(r);
   });
 }
 
@@ -189,46 +221,39 @@ PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item, con
   });
 }
 
-SceneMirrorClip::SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row, const Lists& rec)
-    : G2Clip(s, d, rec) {
-  const int last = d->frames;
-  if (row.kind == MirrorRow::ThreeStage) {
-    addFrameScript(1, [this] {
-      stop();
-      if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) gotoAndStop(3);
-    });
-    addFrameScript(3, [this] {
-      stop();
-      if (MyVar2::HitArr[21] == 0) gotoAndStop(4);
-    });
-    addFrameScript(4, [this] {
-      stop();
-      if (open(MyVar2::closeArr, 2))
-        if (auto* pt = child("pt2")) pt->setVisible(false);
-    });
-    return;
-  }
-  addFrameScript(1, [this, row, last] {
+game1::MirrorRow closeupRow(Cond finished, Cond pictureTaken) {
+  return {.done = Flag(std::move(finished), {}),
+          .hidesPt = pictureTaken ? Flag(std::move(pictureTaken), {}) : Flag(),
+          .child = "pt2"};
+}
+
+ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
+  addFrameScript(1, [this] {
     stop();
-    if (row.finished()) gotoAndStop(last);
+    if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) gotoAndStop(3);
   });
-  if (row.kind == MirrorRow::Picture) {
-    addFrameScript(last, [this, row] {
-      stop();
-      if (row.pictureTaken())
-        if (auto* pt = child("pt2")) pt->setVisible(false);
-    });
-  } else if (row.kind == MirrorRow::Exit) {
-    // Reached only by a continued game saved after the exit was used: straight to the final frame.
-    addFrameScript(last, [this] {
-      stop();
-      auto* g = game();
-      if (!g) return;
-      g->allremovedfuns();
-      g->EnabledFunc();
-      g->gotoAndStop("finalpages");
-    });
-  }
+  addFrameScript(3, [this] {
+    stop();
+    if (MyVar2::HitArr[21] == 0) gotoAndStop(4);
+  });
+  addFrameScript(4, [this] {
+    stop();
+    if (open(MyVar2::closeArr, 2))
+      if (auto* pt = child("pt2")) pt->setVisible(false);
+  });
+}
+
+ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Cond finished) : G2Clip(s, d, lists2()) {
+  const int last = d->frames;
+  addFrameScript(1, [this, finished, last] {
+    stop();
+    if (finished()) gotoAndStop(last);
+  });
+  // Reached only by a continued game saved after the exit was used: straight to the final frame.
+  addFrameScript(last, [this] {
+    stop();
+    if (auto* g = game()) game1::showFinalPages(*g);
+  });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -246,13 +271,9 @@ ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, Targe
   addFrameScript(row_.on, [this] {
     inputOn();
     if (row_.use != Use::AtOnce)
-      if (auto* g = game())
-        if (auto* ic = g->icon(row_.item)) ic->setAlpha(1);
+      if (auto* ic = icon(row_.item)) ic->setAlpha(1);
   });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward);
-  });
+  addRewardFrame(row_.last, row_.reward);
 }
 
 void ItemTargetClip::mc1_fun() {
@@ -271,19 +292,12 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
   exposeStages(row_.item2 ? std::vector<int>{row_.item1, row_.item2} : std::vector<int>{row_.item1});
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
-    stop();
-    if (row_.flag1.isSet()) {
-      gotoAndStop(2);
-      return;
-    }
-    setAlphaOf("d2", 0);
-    useOn("mc1", row_.item1, row_.flag1, [this] {
-      inputOff();
-      fade("d2", 1, [this] {
+    awaitItem(row_.flag1.isSet(), 2, "mc1", row_.item1, row_.flag1, [this] {
+      fadeIn("d2", [this] {
         inputOn();
         gotoAndStop(2);
       });
-    });
+    }, "d2");
   });
   if (row_.item2) {
     addFrameScript(2, [this] {
@@ -298,15 +312,11 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
     if (row_.on)
       addFrameScript(row_.on, [this] {
         if (row_.use2 != Use::AtOnce)
-          if (auto* g = game())
-            if (auto* ic = g->icon(row_.item2)) ic->setAlpha(1);
+          if (auto* ic = icon(row_.item2)) ic->setAlpha(1);
         inputOn();
       });
   }
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward);
-  });
+  addRewardFrame(row_.last, row_.reward);
 }
 
 void StagedTargetClip::mc2_fun() {
@@ -329,12 +339,7 @@ ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolD
   exposeReward(Reward{.item = 23});
   auto bothUsed = [] { return open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6); };
   addFrameScript(1, [this] {
-    stop();
-    if (MyVar2::HitArr[5] == 0) {
-      gotoAndStop("a2");
-      return;
-    }
-    useOn("mc1", 5, hitFlag(5), [this] {
+    awaitItem(MyVar2::HitArr[5] == 0, "a2", "mc1", 5, hitFlag(5), [this] {
       inputOff();
       gotoAndPlay(2);
     });
@@ -368,11 +373,7 @@ ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolD
     // A game saved between the use of the second item and the hand-back gets its items here.
     if (!enteredByPlayback() && handBack())
       if (auto* g = game()) g->loopFun();
-    if (MyVar2::HitArr[21] == 0) {
-      gotoAndStop("a5");
-      return;
-    }
-    useOn("mc3", 21, hitFlag(21), [this] { gotoAndStop("a5"); });
+    awaitItem(MyVar2::HitArr[21] == 0, "a5", "mc3", 21, hitFlag(21), [this] { gotoAndStop("a5"); });
   });
   addFrameScript("a5", [this] {
     stop();
@@ -460,26 +461,12 @@ DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockR
     : G2Clip(s, d, rec), row_(std::move(row)) {
   exposeSolution(row_.solution);
   exposeReward(row_.reward);
-  addFrameScript(1, [this] {
-    stop();
-    if (row_.solved.isSet()) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    armOpen();
-  });
-  addFrameScript(2, [this] {
-    stop();
-    armClose();
+  addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] {
     solved_ = false;
     DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this] { check(); });
   });
-  addFrameScript(3, [this] { showBack(true); });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward);
-  });
+  addRewardFrame(row_.last, row_.reward);
 }
 
 void DialPuzzleClip::check() {
@@ -512,14 +499,7 @@ SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2C
   expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
   expose("correctCount", [this] { return Value(correctCount_); });
   exposeReward(Reward{.item = 28});
-  addFrameScript(1, [this] {
-    stop();
-    if (MyVar2::PuzzleArr[8] == "Done") {
-      gotoAndStop(20);
-      return;
-    }
-    armOpen();
-  });
+  addOpenFrame([] { return MyVar2::PuzzleArr[8] == "Done"; }, 20);
   addFrameScript(2, [this] {
     stop();
     temp_ = second_ = correctCount_ = rCount_ = 0;
@@ -533,10 +513,7 @@ SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2C
   });
   addFrameScript(3, [this] { showBack(true); });
   addFrameScript(19, [this] { inputOn(); });
-  addFrameScript(20, [this] {
-    stop();
-    armReward(Reward{.item = 28, .retire = 2});
-  });
+  addRewardFrame(20, Reward{.item = 28, .retire = 2});
 }
 
 void SwapPuzzleClip::MoveFun1() {
@@ -630,20 +607,7 @@ ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolD
   exposeReward(row_.reward);
   auto solved = [this] { return MyVar2::PuzzleArr[row_.puzzle] == "Done"; };
   if (row_.inner) {
-    addFrameScript(1, [this, solved] {
-      stop();
-      if (solved()) {
-        gotoAndStop(row_.last);
-        return;
-      }
-      armOpen();
-    });
-    addFrameScript(2, [this] {
-      stop();
-      armClose();
-      start();
-    });
-    addFrameScript(3, [this] { showBack(true); });
+    addCloseUp(solved, row_.last, [this] { start(); });
   } else {
     addFrameScript(1, [this] {
       stop();
@@ -651,10 +615,7 @@ ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolD
     });
   }
   addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward);
-  });
+  addRewardFrame(row_.last, row_.reward);
 }
 
 void ClickOrderPuzzleClip::start() {
@@ -697,27 +658,13 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
     : G2Clip(s, d, lists2()), row_(std::move(row)) {
   exposeStages(row_.items);
   exposeReward(row_.reward);
-  addFrameScript(1, [this] {
-    stop();
-    if (allUsed()) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    armOpen();
-  });
-  addFrameScript(2, [this] {
-    stop();
-    armClose();
+  addCloseUp([this] { return allUsed(); }, row_.last, [this] {
     for (std::size_t i = 0; i < row_.items.size(); ++i)
       setAlphaOf("s" + std::to_string(i + 1), MyVar2::HitArr[row_.items[i]] == 0 ? 1 : 0);
     onTap("mc1", [this] { mc1_fun(); });
   });
-  addFrameScript(3, [this] { showBack(true); });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward);
-  });
+  addRewardFrame(row_.last, row_.reward);
 }
 
 bool ItemSlotPuzzleClip::allUsed() const {
@@ -749,14 +696,7 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
   exposeStages({1});
   exposeSolution(kPieceSolution);
   exposeReward(Reward{.item = 29});
-  addFrameScript(1, [this] {
-    stop();
-    if (MyVar2::PuzzleArr[6] == "Done") {
-      gotoAndStop(16);
-      return;
-    }
-    armOpen();
-  });
+  addOpenFrame([] { return MyVar2::PuzzleArr[6] == "Done"; }, 16);
   addFrameScript(2, [this] {
     stop();
     armClose();
@@ -775,10 +715,7 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
   });
   addFrameScript(4, [this] { showBack(true); });
   addFrameScript(15, [this] { inputOn(); });
-  addFrameScript(16, [this] {
-    stop();
-    armReward(Reward{.item = 29, .retire = 2});
-  });
+  addRewardFrame(16, Reward{.item = 29, .retire = 2});
 }
 
 bool PieceSlotPuzzleClip::allPlaced() {
@@ -873,12 +810,7 @@ ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) :
 ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
   exposeStages({30, 17});
   addFrameScript(1, [this] {
-    stop();
-    if (MyVar2::HitArr[30] == 0) {
-      gotoAndStop("a2");
-      return;
-    }
-    useOn("mc1", 30, hitFlag(30), [this] {
+    awaitItem(MyVar2::HitArr[30] == 0, "a2", "mc1", 30, hitFlag(30), [this] {
       inputOff();
       gotoAndPlay(2);
     });
@@ -896,11 +828,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(
   addFrameScript("a3", [this] { inputOff(); });
   addFrameScript(75, [this] {
     stop();
-    auto* r = root();
-    auto* overlay = r ? r->clip("nMc") : nullptr;
-    if (!overlay) return;
-    overlay->gotoAndStop(2);
-    if (auto* ins = overlay->clip("ins")) ins->gotoAndPlay(2);
+    game1::startCompletionOverlay(*this);
   });
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Game 2's clip kinds. Each kind is one class; what differs between its instances (item ids, flags,
 // solutions, frame numbers, rewards) is a row of a constant table in game2.cpp. The kinds game 3 shares
-// (pickups, mirrors, item targets, dial locks, switches) reach their record through the `Lists` they are
-// given and the flags of their rows; the others read and write MyVar2 directly. All reach the running
+// (pickups, item targets, dial locks, switches) reach their record through the `Lists` they are given
+// and the flags of their rows; the others read and write MyVar2 directly. Most close-ups and the clue
+// pages are game 1's kinds. All reach the running
 // controller, their scene view and their holder through their parents.
 #include <functional>
 #include <optional>
@@ -50,7 +51,7 @@ struct Reward {
 // set): with SharedHidden its icon is hidden at both uses, with Shared only while it stays held.
 enum class Use { AtOnce, Shared, SharedHidden, Stn, Kn, Frn };
 
-// Helpers every game-2 clip uses, on top of game 1's GameClip (game, view, holder, selected).
+// Helpers every game-2 clip uses, on top of game 1's GameClip (game, view, holder, icon, selected).
 class G2Clip : public game1::GameClip {
  public:
   G2Clip(stage::Stage& s, const stage::SymbolDef* d, const Lists& rec) : GameClip(s, d), rec_(rec) {}
@@ -69,6 +70,28 @@ class G2Clip : public game1::GameClip {
   void armClose();
   // A tap on `area` while `item` is selected drops the tap, sets `done`, consumes the item, then runs `then`.
   void useOn(const std::string& area, int item, Flag done, std::function<void()> then);
+  // A frame script's body for a stage that waits for an item: stops; shows `look` once `done`, else
+  // hides the layer `hide` (if any) and waits for `item` on `area` (see useOn).
+  template <class Frame>
+  void awaitItem(bool done, Frame look, const std::string& area, int item, Flag mark, std::function<void()> then,
+                 const char* hide = nullptr) {
+    stop();
+    if (done) {
+      gotoAndStop(look);
+      return;
+    }
+    if (hide) setAlphaOf(hide, 0);
+    useOn(area, item, std::move(mark), std::move(then));
+  }
+  // Input off while `layer` fades in, then `then`.
+  void fadeIn(const std::string& layer, std::function<void()> then);
+  // Frame 1 of a close-up: the finished look `last` once `done` holds, else armOpen.
+  void addOpenFrame(std::function<bool()> done, int last);
+  // The whole close-up: that frame 1; frame 2 stops, arms `Down_btn` and runs `arm`; frame 3 brings
+  // the back button back.
+  void addCloseUp(std::function<bool()> done, int last, std::function<void()> arm);
+  // The last frame: stops and offers the reward.
+  void addRewardFrame(int last, Reward r);
   Flag hitFlag(int item) const { return Flag::intEntry(rec_.HitArr, item, 1, 0); }
   // A one-shot delay and a 0.3 s fade owned by this clip: both are dropped with it.
   void later(int ms, std::function<void()> fn);
@@ -98,16 +121,23 @@ class PickupClip : public G2Clip {
   int Bcount2 = 0;
 };
 
-// A close-up whose closed look follows the game: frame 1 closed, 2 open, last frame the finished look.
-struct MirrorRow {
-  enum Kind { Done, Picture, ThreeStage, Exit };
-  Kind kind = Done;
-  Cond finished;      // frame 1 shows the last frame when this holds
-  Cond pictureTaken;  // Picture / ThreeStage: the last frame hides `pt2` when this holds
-};
-class SceneMirrorClip : public G2Clip {
+// A close-up whose closed look follows the game (frame 1 closed, 2 open, last frame the finished look)
+// is game 1's SceneMirrorClip on `pt2`: frame 1 shows the last frame once `finished` holds, and the
+// last frame hides `pt2` once `pictureTaken` holds.
+game1::MirrorRow closeupRow(Cond finished, Cond pictureTaken = {});
+
+// The close-up of the three-stage target of scene 6: frame 3 once items 10 and 16 are used, frame 4
+// once item 21 is, where `pt2` pictures the reward until it is taken.
+class ThreeStageCloseupClip : public G2Clip {
  public:
-  SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row, const Lists& rec);
+  ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d);
+};
+
+// The exit's close-up: its last frame, reached only by a game continued after the exit was used,
+// ends the game.
+class ExitCloseupClip : public G2Clip {
+ public:
+  ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Cond finished);
 };
 
 // A single-stage item target, also the two item pages of the inspect panel: frame 1 `mc1`, frames

@@ -37,10 +37,9 @@ game2::Cond holds(Flag f) {
 }
 
 // The done look is frame 3; a pictured reward is hidden there once taken.
-game2::MirrorRow mirror(const MirrorRow& row) {
+game1::MirrorRow mirror(const MirrorRow& row) {
   const int picture = row.picture;
-  return {game2::MirrorRow::Picture, holds(row.done),
-          [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; }};
+  return game2::closeupRow(holds(row.done), [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; });
 }
 
 // A shared item (one with another use) stays held, its icon hidden, until both uses are made.
@@ -93,7 +92,7 @@ void registerClasses(stage::ClassRegistry& registry) {
   for (const auto& row : mirrorRows()) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});
-    addShared<game2::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
+    addRow<game1::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
   }
   for (const auto& row : targetRows())
     addShared<game2::ItemTargetClip>(registry, row.cls, target(row),

@@ -22,51 +22,25 @@ bool used(int item) { return MyVar3::HitArr.at(item) == 0; }
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
-// Base
-
-Clip* G3Clip::icon(int item) {
-  auto* g = game();
-  return g ? g->icon(item) : nullptr;
-}
-
-// ---------------------------------------------------------------------------------------------------
 // Targets
 
 TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, TwoStageRow row)
     : G3Clip(s, d), row_(row) {
   addFrameScript(1, [this] {
-    stop();
     Hcount1 = row_.item1;
-    if (used(row_.item1)) {
-      gotoAndStop(row_.wait);
-      return;
-    }
-    if (auto* l = child("d1")) l->setAlpha(0);
-    useOn("mc1", row_.item1, hitFlag(row_.item1), [this] { fadeIn("d1", [this] { gotoAndPlay(2); }); });
+    awaitItem(used(row_.item1), row_.wait, "mc1", row_.item1, hitFlag(row_.item1),
+              [this] { fadeIn("d1", [this] { gotoAndPlay(2); }); }, "d1");
   });
   addFrameScript(row_.on1, [this] { inputOn(); });
   addFrameScript(row_.wait, [this] {
-    stop();
     Hcount2 = row_.item2;
-    if (used(row_.item2)) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    if (auto* l = child("d2")) l->setAlpha(0);
-    useOn("mc2", row_.item2, hitFlag(row_.item2), [this] { fadeIn("d2", [this] { gotoAndPlay(row_.second); }); });
+    awaitItem(used(row_.item2), row_.last, "mc2", row_.item2, hitFlag(row_.item2),
+              [this] { fadeIn("d2", [this] { gotoAndPlay(row_.second); }); }, "d2");
   });
   addFrameScript(row_.on2, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward.reward());
-  });
+  addRewardFrame(row_.last, row_.reward.reward());
   expose("Hcount1", [this] { return Value(Hcount1); });
   expose("Hcount2", [this] { return Value(Hcount2); });
-}
-
-void TwoStageTargetClip::fadeIn(const char* layer, std::function<void()> then) {
-  inputOff();
-  fade(layer, 1, std::move(then));
 }
 
 DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef* d, DoubleUseRow row)
@@ -83,10 +57,7 @@ DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef
     });
   });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward.reward());
-  });
+  addRewardFrame(row_.last, row_.reward.reward());
   expose("Hcount1", [this] { return Value(Hcount1); });
 }
 
@@ -126,18 +97,11 @@ ChildAnimClip::ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, ChildAn
 
 OpenerClip::OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row) : G3Clip(s, d) {
   addFrameScript(1, [this, row] {
-    stop();
     Hcount1 = row.item;
-    if (used(row.item)) {
-      gotoAndStop(row.last);
-      return;
-    }
-    if (auto* l = child("d1")) l->setAlpha(0);
-    useOn("mc1", row.item, hitFlag(row.item), [this, row] {
+    awaitItem(used(row.item), row.last, "mc1", row.item, hitFlag(row.item), [this, row] {
       if (auto* v = view()) v->addObjFun(row.hotspot);
-      inputOff();
-      fade("d1", 1, [this] { gotoAndPlay(2); });
-    });
+      fadeIn("d1", [this] { gotoAndPlay(2); });
+    }, "d1");
   });
   addFrameScript(row.on, [this] { inputOn(); });
   addFrameScript(row.last, [this] { stop(); });
@@ -171,25 +135,9 @@ ClickableClip::ClickableClip(stage::Stage& s, const stage::SymbolDef* d) : G3Cli
 
 RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row)
     : G3Clip(s, d), row_(std::move(row)) {
-  addFrameScript(1, [this] {
-    stop();
-    if (row_.solved.isSet()) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    armOpen();
-  });
-  addFrameScript(2, [this] {
-    stop();
-    armClose();
-    startFun();
-  });
-  addFrameScript(3, [this] { showBack(true); });
+  addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] { startFun(); });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward.reward());
-  });
+  addRewardFrame(row_.last, row_.reward.reward());
   expose("mclip", [this] { return Value(mclip); });
   expose("curpos", [this] { return Value(curpos); });
 }
@@ -238,36 +186,32 @@ void RotationPuzzleClip::endFun1() {
 ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SlotRow row)
     : G3Clip(s, d), row_(std::move(row)) {
   const bool inner = row_.form != SlotForm::Plain;
-  addFrameScript(1, [this, inner] {
-    stop();
-    if (complete()) {
-      gotoAndStop(row_.last);
-      return;
-    }
-    if (!inner) {
+  if (!inner) {
+    addFrameScript(1, [this] {
+      stop();
+      if (complete()) {
+        gotoAndStop(row_.last);
+        return;
+      }
       showSlots();
       if (auto* mc = child("mc1")) mc->on(PointerEvent::Tap, "fill", [this](Event&) { fill(); });
-      return;
-    }
-    armOpen();
-  });
-  if (inner)
+    });
+  } else {
+    addOpenFrame([this] { return complete(); }, row_.last);
     addFrameScript(2, [this] {
       stop();
       showSlots();
       if (auto* mc = child("mc1")) mc->on(PointerEvent::Tap, "fill", [this](Event&) { fill(); });
       armClose();
     });
+  }
   if (row_.form == SlotForm::Animate)
     addFrameScript(3, [this] {
       showBack(true);
       inputOff();
     });
   if (row_.form != SlotForm::Reward) addFrameScript(row_.on, [this] { inputOn(); });
-  addFrameScript(row_.last, [this] {
-    stop();
-    armReward(row_.reward.reward());
-  });
+  addRewardFrame(row_.last, row_.reward.reward());
 }
 
 bool ItemSlotPuzzleClip::complete() const {
@@ -324,21 +268,14 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, PanelIt
     addFrameScript(1, [this] { rewardFrame(); });
   } else {
     addFrameScript(1, [this] {
-      stop();
       Hcount1 = row_.use;
       Bcount2 = row_.item;
-      if (used(row_.use)) {
-        gotoAndStop(2);
-        return;
-      }
-      if (auto* l = child("d1")) l->setAlpha(0);
-      useOn("mc1", row_.use, hitFlag(row_.use), [this] {
-        inputOff();
-        fade("d1", 1, [this] {
+      awaitItem(used(row_.use), 2, "mc1", row_.use, hitFlag(row_.use), [this] {
+        fadeIn("d1", [this] {
           inputOn();
           gotoAndStop(2);
         });
-      });
+      }, "d1");
     });
     addFrameScript(2, [this] { rewardFrame(); });
   }
@@ -398,11 +335,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
   });
   addFrameScript(row.overlay, [this] {
     stop();
-    auto* r = root();
-    auto* nMc = r ? r->clip("nMc") : nullptr;
-    if (!nMc) return;
-    nMc->gotoAndStop(2);
-    if (auto* ins = nMc->clip("ins")) ins->gotoAndPlay(2);
+    game1::startCompletionOverlay(*this);
   });
   addFrameScript(row.ending, [this] {
     stop();
@@ -411,23 +344,14 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
     // A continued game whose exit was used ends here, while the game is still being resumed: finish
     // after the resume has returned, so that the tick it starts is stopped with the others and the
     // scene is removed outside its own frame scripts.
-    stage().setTimeout(0, [g] {
-      g->EnabledFunc();
-      g->allremovedfuns();
-      g->gotoAndStop("finalpages");
-    }, g);  // dropped with the game if it is removed first
+    stage().setTimeout(0, [g] { game1::showFinalPages(*g); }, g);  // dropped with the game if it is removed first
   });
 }
 
 ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row) : G3Clip(s, d) {
   addFrameScript(1, [this, row] {
-    stop();
     Hcount1 = row.item;
-    if (row.used.isSet()) {
-      gotoAndStop(row.lockLast);
-      return;
-    }
-    useOn("mc1", row.item, row.used, [this, row] {
+    awaitItem(row.used.isSet(), row.lockLast, "mc1", row.item, row.used, [this, row] {
       if (auto* v = view()) v->arrSpliceFun(row.hotspot);
       inputOff();
       gotoAndPlay(2);

@@ -1,8 +1,8 @@
 #pragma once
 // Game 3's clip kinds and rows. Each kind is one behaviour class; the per-instance constants (items,
 // frames, flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own
-// class name, so the content names the row it plays. Pickups, mirrors, single targets and dial locks are
-// game 2's kinds on MyVar3 (game3.cpp turns their rows into game 2's); the clue page is game 1's.
+// class name, so the content names the row it plays. Pickups, single targets and dial locks are game 2's
+// kinds on MyVar3 (game3.cpp turns their rows into game 2's); the mirrors and the clue page are game 1's.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,13 +27,10 @@ struct RewardRow {
 };
 
 // Base of game 3's own kinds: game 2's helpers (back button, input gate, taps, fades, delays, rewards)
-// on MyVar3, over game 1's GameClip (game, view, holder, selection).
+// on MyVar3, over game 1's GameClip (game, view, holder, icons, selection).
 class G3Clip : public game2::G2Clip {
  public:
   G3Clip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, game2::listsOf<controller::MyVar3>()) {}
-  stage::Clip* icon(int item);
-
- protected:
 };
 
 // --- Pickups and mirrors ---------------------------------------------------------------------------
@@ -76,7 +73,6 @@ class TwoStageTargetClip : public G3Clip {
   int Hcount1 = 0, Hcount2 = 0;
 
  private:
-  void fadeIn(const char* layer, std::function<void()> then);  // input off while `layer` fades in
   TwoStageRow row_;
 };
 
