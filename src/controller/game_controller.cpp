@@ -87,19 +87,7 @@ GameController::GameController(stage::Stage& stage, const stage::SymbolDef* symb
   }
   addFrameScript(params_.finalFrame, [this] { finalFrame(); });
 
-  expose("gid", [this] { return Value(static_cast<int>(gid)); });
-  expose("tInt", [this] { return Value(static_cast<int>(tInt)); });
-  expose("timeCnt", [this] { return Value(timeCnt); });
-  expose("score", [this] { return Value(score); });
-  expose("once", [this] { return Value(once); });
-  expose("gameStatus", [this] { return Value(gameStatus); });
-  expose("gametimeStart", [this] { return Value(gametimeStart); });
-  expose("gametimePause", [this] { return Value(gametimePause); });
-  expose("timedeactive", [this] { return Value(timedeactive); });
-  expose("timeback", [this] { return Value(timeback); });
-  expose("mutStart", [this] { return Value(mutStart); });
-  expose("bg_mut", [this] { return Value(bg_mut); });
-  expose("ef_mut", [this] { return Value(ef_mut); });
+  exposePlayState(*this);
   expose("Rstr", [this] { return Value(Rstr); });
   expose("Tstr", [this] { return Value(Tstr); });
   expose("array", [this] { return Value(stage::List(layoutList().begin(), layoutList().end())); });

@@ -32,6 +32,25 @@ class RunningGame {
 
   // The controller's own clip (frames, labels, named buttons).
   virtual stage::Clip& gameClip() = 0;
+
+ protected:
+  // Lets the inspector read the play-state fields by name on `clip` (the game's own clip).
+  void exposePlayState(stage::DisplayObject& clip) {
+    using stage::Value;
+    clip.expose("gid", [this] { return Value(static_cast<int>(gid)); });
+    clip.expose("tInt", [this] { return Value(static_cast<int>(tInt)); });
+    clip.expose("timeCnt", [this] { return Value(timeCnt); });
+    clip.expose("score", [this] { return Value(score); });
+    clip.expose("once", [this] { return Value(once); });
+    clip.expose("gameStatus", [this] { return Value(gameStatus); });
+    clip.expose("gametimeStart", [this] { return Value(gametimeStart); });
+    clip.expose("gametimePause", [this] { return Value(gametimePause); });
+    clip.expose("timedeactive", [this] { return Value(timedeactive); });
+    clip.expose("timeback", [this] { return Value(timeback); });
+    clip.expose("mutStart", [this] { return Value(mutStart); });
+    clip.expose("bg_mut", [this] { return Value(bg_mut); });
+    clip.expose("ef_mut", [this] { return Value(ef_mut); });
+  }
 };
 
 // What a controller calls in the shell.

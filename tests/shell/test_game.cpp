@@ -16,18 +16,7 @@ TestGame::TestGame(stage::Stage& stage, const stage::SymbolDef* symbol, platform
   addFrameScript("finalpages", [this] { finalFrame(); });
   addFrameScript("playpage", [this] { stop(); });
 
-  expose("gid", [this] { return Value(static_cast<int>(gid)); });
-  expose("tInt", [this] { return Value(static_cast<int>(tInt)); });
-  expose("timeCnt", [this] { return Value(timeCnt); });
-  expose("score", [this] { return Value(score); });
-  expose("once", [this] { return Value(once); });
-  expose("gameStatus", [this] { return Value(gameStatus); });
-  expose("gametimeStart", [this] { return Value(gametimeStart); });
-  expose("gametimePause", [this] { return Value(gametimePause); });
-  expose("timedeactive", [this] { return Value(timedeactive); });
-  expose("mutStart", [this] { return Value(mutStart); });
-  expose("bg_mut", [this] { return Value(bg_mut); });
-  expose("ef_mut", [this] { return Value(ef_mut); });
+  exposePlayState(*this);
   expose("saves", [this] { return Value(saves); });
   expose("startCalls", [this] { return Value(startCalls); });
   expose("clockTicks", [this] { return Value(clockTicks); });
