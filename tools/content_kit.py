@@ -58,10 +58,24 @@ def place(name, symbol, frames, x=0, y=0, **extra):
     return p
 
 
+def dumps(value, indent=0, width=110):
+    """JSON with one small object or list per line: a value whose one-line form fits in `width` stays on
+    one line, so a change to one shape or placement is a one-line change in the file."""
+    flat = json.dumps(value, separators=(", ", ": "))
+    if len(flat) + indent <= width or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 1)
+    if isinstance(value, dict):
+        body = (",\n").join("%s%s: %s" % (pad, json.dumps(k), dumps(v, indent + 1, width)) for k, v in value.items())
+        return "{\n%s\n%s}" % (body, " " * indent)
+    body = (",\n").join(pad + dumps(v, indent + 1, width) for v in value)
+    return "[\n%s\n%s]" % (body, " " * indent)
+
+
 def write_json(name, data, *header):
     """Writes content/<name>: the header lines as // comments, then the data."""
     with open(os.path.join(CONTENT, name), "w") as f:
         for line in header:
             f.write("// %s\n" % line)
-        json.dump(data, f, indent=1)
+        f.write(dumps(data))
         f.write("\n")
