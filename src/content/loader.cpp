@@ -24,14 +24,25 @@ LoadResult failed(std::string error) { return {std::nullopt, std::move(error)}; 
 
 }  // namespace
 
-LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry) {
+std::string loadApp(const std::filesystem::path& appJson, stage::AppSettings& app, std::vector<std::string>& files) {
   const std::string appName = appJson.filename().string();
   const auto appText = readFile(appJson);
-  if (!appText) return failed(appName + ": cannot read " + appJson.string());
+  if (!appText) return appName + ": cannot read " + appJson.string();
+  stage::AppSettings read;
+  if (auto e = parseApp(*appText, appName, read, files); !e.empty()) return e;
+  const auto font = findFont(read.font, appJson.parent_path());
+  if (!font)
+    return appName + ": font: \"" + read.font + "\" is neither a file under the content folder nor an installed font";
+  read.fontFile = font->string();
+  app = std::move(read);
+  return {};
+}
 
+LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry) {
+  const std::string appName = appJson.filename().string();
   stage::Library library;
   std::vector<std::string> files;
-  if (auto e = parseApp(*appText, appName, library.app, files); !e.empty()) return failed(e);
+  if (auto e = loadApp(appJson, library.app, files); !e.empty()) return failed(e);
 
   const auto folder = appJson.parent_path();
   std::set<std::string> seen;

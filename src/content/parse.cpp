@@ -2,6 +2,7 @@
 // types, unknown and repeated keys, colours, image paths. Cross-file checks live in validate.cpp.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -232,14 +233,35 @@ std::string asAlign(const json& v, const Where& w, const std::string& path) {
   return s;
 }
 
-// Fixed-length arrays of numbers: a box [x, y, w, h] or a point [x, y].
+// A number for a message: whole numbers in full (200000), others as short as they stay exact (2.5).
+std::string numberText(double d) {
+  if (std::trunc(d) == d && std::abs(d) < 1e15) return std::to_string(static_cast<long long>(d));
+  char buf[32];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+  return ec == std::errc{} ? std::string(buf, end) : std::to_string(d);
+}
+
+// Limits of the app settings: no content means a stage side or a frame rate beyond these.
+constexpr int kMaxStageSide = 8192;
+constexpr int kMaxFps = 240;
+
+// A coordinate or a size on the stage: no content means one beyond this.
+constexpr double kMaxCoordinate = 100000;
+
+double asCoordinate(const json& v, const Where& w, const std::string& path) {
+  const double d = asNumber(v, w, path);
+  if (std::abs(d) > kMaxCoordinate) w.fail(path, "coordinate " + numberText(d) + " is outside -100000..100000");
+  return d;
+}
+
+// Fixed-length arrays of coordinates: a box [x, y, w, h] or a point [x, y].
 template <std::size_t N>
 std::array<double, N> asNumbers(const json& v, const Where& w, const std::string& path) {
   if (!v.is_array() || v.size() != N)
     w.fail(path, "expected an array of " + std::to_string(N) + " numbers, got " +
                      (v.is_array() ? std::to_string(v.size()) + " entries" : std::string(v.type_name())));
   std::array<double, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = asNumber(v[i], w, indexed(path, i));
+  for (std::size_t i = 0; i < N; ++i) out[i] = asCoordinate(v[i], w, indexed(path, i));
   return out;
 }
 
@@ -369,8 +391,8 @@ void readTransform(const json& v, const Where& w, const std::string& path, stage
   auto num = [&](const char* key, double& out) {
     if (auto* p = member(v, key)) out = asNumber(*p, w, join(path, key));
   };
-  num("x", t.x);
-  num("y", t.y);
+  if (auto* p = member(v, "x")) t.x = asCoordinate(*p, w, join(path, "x"));
+  if (auto* p = member(v, "y")) t.y = asCoordinate(*p, w, join(path, "y"));
   num("rotation", t.rotation);
   if (auto* p = member(v, "scale")) t.scaleX = t.scaleY = asNumber(*p, w, join(path, "scale"));
   num("scaleX", t.scaleX);
@@ -476,13 +498,15 @@ std::string parseApp(std::string_view text, const std::string& fileName, stage::
     asObject(doc, w, "");
     checkKeys(doc, {"width", "height", "fps", "font", "root", "files"}, w, "");
     stage::AppSettings out;
-    auto positive = [&](const char* key, auto value) {
-      if (value <= 0) w.fail(key, std::string(key) + " must be positive");
+    auto within = [&](const char* key, auto value, int low, int high) {
+      if (value < low || value > high)
+        w.fail(key, std::string(key) + " must be from " + std::to_string(low) + " to " + std::to_string(high) +
+                        ", not " + numberText(value));
       return value;
     };
-    if (auto* p = member(doc, "width")) out.width = positive("width", asInt(*p, w, "width"));
-    if (auto* p = member(doc, "height")) out.height = positive("height", asInt(*p, w, "height"));
-    if (auto* p = member(doc, "fps")) out.fps = positive("fps", asNumber(*p, w, "fps"));
+    if (auto* p = member(doc, "width")) out.width = within("width", asInt(*p, w, "width"), 1, kMaxStageSide);
+    if (auto* p = member(doc, "height")) out.height = within("height", asInt(*p, w, "height"), 1, kMaxStageSide);
+    if (auto* p = member(doc, "fps")) out.fps = within("fps", asNumber(*p, w, "fps"), 1, kMaxFps);
     if (auto* p = member(doc, "font")) out.font = asString(*p, w, "font");
     if (auto* p = member(doc, "root")) out.root = asString(*p, w, "root");
     std::vector<std::string> names;

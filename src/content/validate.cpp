@@ -1,5 +1,5 @@
 // Checks across symbols and against the class registry: frame ranges, references, child names,
-// behaviour classes and the children they need, cycles, the root symbol.
+// behaviour classes with the labels and children they need, cycles, the root symbol.
 #include <algorithm>
 #include <charconv>
 #include <map>
@@ -76,11 +76,32 @@ std::string repeatedChild(const SymbolDef& def) {
   return {};
 }
 
-std::string neededChildProblem(const SymbolDef& def, const stage::NeededChild& need) {
+// The labels of the child's symbol that the class sends it to, checked on every placement of that
+// name that stands on `frame` (0: on any frame).
+std::string childLabelProblem(const SymbolDef& def, const stage::Library& lib, const stage::NeededChild& need,
+                              int frame) {
+  for (const auto& pl : def.children) {
+    if (pl.name != need.child || (frame != 0 && (frame < pl.first || frame > pl.last))) continue;
+    const SymbolDef* of = lib.find(pl.symbol);
+    if (!of) continue;
+    for (const auto& label : need.labels)
+      if (of->frameOf(label) == 0)
+        return "class " + inQuotes(def.className) + " sends child " + inQuotes(need.child) + " to label " +
+               inQuotes(label) + ", which its symbol " + pl.symbol + " lacks";
+  }
+  return {};
+}
+
+std::string neededChildProblem(const SymbolDef& def, const stage::Library& lib, const stage::NeededChild& need) {
+  if (need.child.empty()) {
+    if (def.frameOf(need.frame) == 0)
+      return "class " + inQuotes(def.className) + " goes to label " + inQuotes(need.frame) + ", which the symbol lacks";
+    return {};
+  }
   const std::string head = "class " + inQuotes(def.className) + " needs child " + inQuotes(need.child);
   if (need.frame == "*") {
     if (int f = firstFrameWithout(def, need.child)) return head + " on every frame; frame " + std::to_string(f) + " lacks it";
-    return {};
+    return childLabelProblem(def, lib, need, 0);
   }
   int frame = 0;
   const char* b = need.frame.data();
@@ -97,7 +118,7 @@ std::string neededChildProblem(const SymbolDef& def, const stage::NeededChild& n
     where = "on frame " + std::to_string(frame) + " (label " + inQuotes(need.frame) + ")";
   }
   if (!placedOn(def, need.child, frame)) return head + " " + where + "; the content lacks it there";
-  return {};
+  return childLabelProblem(def, lib, need, frame);
 }
 
 std::string symbolProblem(const SymbolDef& def, const stage::Library& lib, const stage::ClassRegistry& registry) {
@@ -119,7 +140,7 @@ std::string symbolProblem(const SymbolDef& def, const stage::Library& lib, const
     const auto* info = registry.find(def.className);
     if (!info) return "class " + inQuotes(def.className) + " is not registered";
     for (const auto& need : info->needs)
-      if (auto p = neededChildProblem(def, need); !p.empty()) return p;
+      if (auto p = neededChildProblem(def, lib, need); !p.empty()) return p;
   }
   return {};
 }
