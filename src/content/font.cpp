@@ -18,9 +18,12 @@ std::string folded(std::string_view s) {
   return out;
 }
 
-bool isFontFile(const std::filesystem::path& p) {
-  const std::string ext = folded(p.extension().string());
-  return ext == ".ttf" || ext == ".otf" || ext == ".ttc";
+// Whether a file name ends in .ttf, .otf or .ttc (any case), read off the name without building paths.
+bool isFontFile(std::string_view name) {
+  if (name.size() < 4 || name[name.size() - 4] != '.') return false;
+  std::string ext;
+  for (char c : name.substr(name.size() - 3)) ext += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == "ttf" || ext == "otf" || ext == "ttc";
 }
 
 // The folders fonts are installed in, the user's first (the XDG base directory rules).
@@ -54,7 +57,10 @@ std::optional<std::filesystem::path> findFont(const std::string& font, const std
              folder, std::filesystem::directory_options::skip_permission_denied, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
       const auto& p = it->path();
-      if (isFontFile(p) && folded(p.stem().string()) == wanted && it->is_regular_file(ec) && (!best || p < *best))
+      const std::string_view whole = p.native();
+      const std::string_view name = whole.substr(whole.rfind('/') + 1);
+      if (isFontFile(name) && folded(name.substr(0, name.size() - 4)) == wanted && it->is_regular_file(ec) &&
+          (!best || p < *best))
         best = p;
     }
     if (best) return best;

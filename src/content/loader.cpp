@@ -1,7 +1,6 @@
 // Loading from disk: app.json, then the symbol files it lists, then validation.
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "content/loader.h"
 #include "content/paths.h"
@@ -12,12 +11,14 @@ namespace {
 std::optional<std::string> readFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), size)) return std::nullopt;
+  return text;
 }
 
 LoadResult failed(std::string error) { return {std::nullopt, std::move(error)}; }

@@ -208,8 +208,35 @@ TEST(Content, SyntaxErrorsNameTheLine) {
   }
 }
 
-TEST(Content, CommentsAreAllowed) {
+TEST(Content, CommentsAndAByteOrderMarkAreAllowed) {
   EXPECT_EQ(check("// root\n{ \"symbols\": { /* the root */ \"A\": { \"frames\": 2 } // two frames\n } }"), "");
+  EXPECT_EQ(check("\xEF\xBB\xBF{ \"symbols\": { \"A\": {} } }"), "");
+  EXPECT_EQ(check("\xEF\xBB\xBF{ \"symbols\":\n { \"A\": { ,"), "t.json:2: invalid JSON: syntax error: expected a member name in quotes at ','");
+}
+
+TEST(Content, TheFirstProblemInTheTextIsTheOneReported) {
+  // A key given twice is refused where it stands, before a syntax error further on.
+  EXPECT_EQ(check("{ \"symbols\": { \"A\": { \"frames\": 1, \"frames\": 2 },\n \"B\": { , } } }"),
+            "t.json: symbol A: key \"frames\" given twice");
+  // In an object of many keys as in one of few.
+  std::string labels;
+  for (int i = 0; i < 40; ++i) labels += "\"l" + std::to_string(i) + "\": 1, ";
+  EXPECT_EQ(check(SYMBOLS("{ \"labels\": { " + labels + "\"l7\": 1 } }")),
+            "t.json: symbol A: labels: key \"l7\" given twice");
+  EXPECT_EQ(check(R"({ "symbols": { "B": {}, "C": {}, "D": {}, "E": {}, "F": {}, "G": {}, "H": {}, "I": {}, "J": {},
+      "K": {}, "L": {}, "M": {}, "N": {}, "O": {}, "P": {}, "Q": {}, "R": {}, "S": {}, "C": {} } })"),
+            "t.json: symbol C: defined twice in this file");
+}
+
+TEST(Content, NumbersAreReadExactly) {
+  stage::Library lib;
+  ASSERT_EQ(content::parseSymbols(SYMBOLS(R"({ "children": [ { "symbol": "B", "x": 74.2, "y": 1e-400, "alpha": 0.1,
+      "rotation": -0 } ] })"), "t.json", lib), "");
+  const auto& at = lib.symbols.at("A").children.at(0).at;
+  EXPECT_EQ(at.x, 74.2);
+  EXPECT_EQ(at.y, 0);  // too small for a double: zero
+  EXPECT_EQ(at.alpha, 0.1);
+  EXPECT_EQ(at.rotation, 0);
 }
 
 TEST(Content, ArbitraryBytesGiveAnErrorNotACrash) {
