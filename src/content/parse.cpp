@@ -326,7 +326,11 @@ void parseJson(std::string_view t, const std::string& file, Parsed& out) {
   constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag |
                               rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
                               rapidjson::kParseNumbersAsStringsFlag;
-  out.text.assign(t);  // read in place; the parser stops at a NUL byte, which the text ends with
+  // Read in place. The parser stops at a NUL byte; its UTF-8 check takes a character's bytes before it
+  // looks at them, so the text ends in as many NULs as a character has bytes.
+  out.text.reserve(t.size() + 4);
+  out.text.assign(t);
+  out.text.append(4, '\0');
   const std::size_t start = t.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark is passed over
   CheckedEvents events(out.doc, file);
   rapidjson::Reader reader;
