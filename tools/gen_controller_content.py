@@ -10,8 +10,13 @@ import json
 import os
 import sys
 
+import art_game2
+from art_kit import picture
 from content_kit import (ACCENT, BACKDROP, BUTTON, CONTENT as ROOT, LOCKED, NEGATIVE, PANEL, POSITIVE,
                          button_looks, looks, place, rect, text, write_json)
+
+# Games whose items are drawn: their module gives item_name(k), item_picture(k) and INSPECTED.
+ITEM_ART = {2: art_game2}
 
 GAME1_ITEMS = {
     1: "nife", 2: "belt", 3: "liver", 4: "wood1", 5: "stone1", 6: "glass", 7: "tool1", 8: "tool2",
@@ -34,9 +39,29 @@ GAMES = {
 def item_name(game, k):
     if game == 1:
         return GAME1_ITEMS[k]
-    if game == 2 and k == 1:
-        return "black pieces"
+    if game in ITEM_ART:
+        return ITEM_ART[game].item_name(k)
     return "item %d" % k
+
+
+def item_label(game, k):
+    """The description line and page title of item k: its name alone when the game's items are drawn."""
+    return item_name(game, k) if game in ITEM_ART else "%d  %s" % (k, item_name(game, k))
+
+
+def item_shapes(game, k, size):
+    """The drawn item k in a tile of `size` centred on the origin (None when the game's items are not drawn)."""
+    art = ITEM_ART.get(game)
+    if not art:
+        return None
+    path = art.item_picture(k)
+    if not path:
+        return []
+    shapes = [picture(path, -size / 2 + 3, -size / 2 + 3, size - 6, size - 6)]
+    if k in art.INSPECTED:
+        m = size * 0.42
+        shapes.append(picture("art/game2/magnifier.svg", size / 2 - m + 2, size / 2 - m + 2, m, m))
+    return shapes
 
 
 def button(label, w, h, fill=BUTTON, size=16):
@@ -99,14 +124,14 @@ def controller(game):
 
     # Description clip: frame k describes item k, the frame labelled "end" shows nothing.
     syms[P + "Desc"] = {"frames": total + 1, "labels": {"end": total + 1}, "looks": [
-        looks(text("%d  %s" % (k, item_name(game, k)), 0, 0, 326, 34, size=16, align="left"), frames=k)
+        looks(text(item_label(game, k), 0, 0, 326, 34, size=16, align="left"), frames=k)
         for k in range(1, total + 1)]}
 
     # Flying pickup picture (frame k shows item k) and its flash.
     syms[P + "Called"] = {"frames": total, "looks": [
         looks(rect(-50, -50, 100, 100, fill=PANEL, outline=ACCENT, width=3, radius=12),
-              text(str(k), -50, -42, 100, 40, size=30, color=ACCENT),
-              text(item_name(game, k), -50, 4, 100, 30, size=14), frames=k)
+              *(item_shapes(game, k, 100) if game in ITEM_ART else [text(str(k), -50, -42, 100, 40, size=30, color=ACCENT),
+                                             text(item_name(game, k), -50, 4, 100, 30, size=14)]), frames=k)
         for k in range(1, total + 1)]}
     syms[P + "Drops"] = {"looks": [looks({"ellipse": [-80, -80, 160, 160], "fill": ACCENT + "80"})]}
     syms[P + "Called1"] = {"looks": []}
@@ -124,13 +149,15 @@ def controller(game):
             mx, my = 42, 74.2 + 120 * (i % 3) + 373 * (i // 3)
         content_children.append(place("nn%d" % i, P + "Marker", 1, mx, my))
     for k in range(1, total + 1):
+        drawn = item_shapes(game, k, 44)
         icon = {"frames": 2, "looks": [
             looks(rect(-22, -22, 44, 44, fill=BUTTON, hit=True, radius=6),
-                  text(str(k), -22, -22, 44, 22, size=13), text(item_name(game, k), -22, 0, 44, 20, size=9),
+                  *(drawn if drawn is not None else
+                    [text(str(k), -22, -22, 44, 22, size=13), text(item_name(game, k), -22, 0, 44, 20, size=9)]),
                   frames=1),
             looks(rect(-22, -22, 44, 44, fill=BUTTON, outline=ACCENT, width=4, hit=True, radius=6),
-                  text(str(k), -22, -22, 44, 22, size=13, color=ACCENT),
-                  text(item_name(game, k), -22, 0, 44, 20, size=9, color=ACCENT), frames=2)]}
+                  *(drawn if drawn is not None else [text(str(k), -22, -22, 44, 22, size=13, color=ACCENT),
+                              text(item_name(game, k), -22, 0, 44, 20, size=9, color=ACCENT)]), frames=2)]}
         if k == g["counted"]:
             icon["looks"][0]["shapes"].append({"ellipse": [10, -30, 22, 22], "fill": ACCENT})
             icon["looks"][1]["shapes"].append({"ellipse": [10, -30, 22, 22], "fill": ACCENT})
@@ -166,7 +193,8 @@ def controller(game):
         page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1]))
     syms[P + "Panel"] = {"frames": len(pages) + 1, "children": page_children, "looks": [
         looks(rect(200, 120, 400, 290, fill=PANEL, outline=ACCENT, width=2, hit=True, radius=10),
-              text("Inspect: %d  %s" % (k, item_name(game, k)), 200, 124, 400, 30, size=16, color=ACCENT),
+              text(item_label(game, k) if game in ITEM_ART else "Inspect: " + item_label(game, k), 200, 124, 400, 30,
+                   size=16, color=ACCENT),
               frames=i + 2)
         for i, k in enumerate(pages)]}
 
@@ -181,6 +209,9 @@ def controller(game):
     ch.append(place("loadbtn", P + "LoadBtn", 2, 400, 320))
     ch.append(place("more_btn", P + "MoreBtn", 2, 400, 390))
     # Scene frames: holders lowest, then the panel (afresh on each frame), the strip and the arrows.
+    if game == 2:
+        # the two side views, frames "f6" and "f8", hold no scene but have walls of their own
+        ch += [{"symbol": "G2SideF6", "frames": 10}, {"symbol": "G2SideF8", "frames": 11}]
     for s in range(1, g["scenes"] + 1):
         ch.append(place("dor%d" % s, "%sScene%d" % (P, s), s + 3))
     for f in range(4, last_scene + 1):
