@@ -88,6 +88,9 @@ def controller(game):
                             "align": "center"}
     syms[P + "TimerTxt"] = {"kind": "text", "text": "00:00", "size": 22, "color": ACCENT, "box": [0, 0, 80, 30],
                             "align": "left"}
+    # Says on the title frame why progress cannot be saved; empty while it can.
+    syms[P + "SaveNote"] = {"kind": "text", "text": "", "size": 15, "color": ACCENT, "box": [0, 0, 600, 30],
+                            "align": "center"}
     syms[P + "BadgeTxt"] = {"kind": "text", "text": "0", "size": 12, "color": BACKDROP, "box": [0, 0, 18, 16],
                             "align": "center"}
     syms[P + "RightArrow"] = {"kind": "button", "looks": [looks(
@@ -180,6 +183,7 @@ def controller(game):
     ch.append(place("play_btn", P + "PlayBtn", 2, 400, 250))
     ch.append(place("loadbtn", P + "LoadBtn", 2, 400, 320))
     ch.append(place("more_btn", P + "MoreBtn", 2, 400, 390))
+    ch.append(place("saveNote", P + "SaveNote", 2, 100, 186))
     # Scene frames: holders lowest, then the panel (afresh on each frame), the strip and the arrows.
     for s in range(1, g["scenes"] + 1):
         ch.append(place("dor%d" % s, "%sScene%d" % (P, s), s + 3))

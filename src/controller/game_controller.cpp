@@ -168,6 +168,8 @@ void GameController::titleFrame() {
       load->gotoAndStop(resumable ? 1 : 2);
     }
   }
+  // When saves cannot be written, the room page says so with the reason.
+  if (auto* note = text("saveNote")) note->setText(platform::saveProblemNotice(services_.stores));
 
   if (auto* host = hostOf(*this)) host->ListenerFun();
 

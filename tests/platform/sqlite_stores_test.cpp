@@ -82,10 +82,12 @@ TEST_F(SqliteStoresTest, NoFileUntilTheFirstFlushAndSetsStayInMemory) {
   EXPECT_EQ(&s, &stores.open("VornEscape1"));
   s.set("lastFrame", 4);
   EXPECT_TRUE(s.holdsAnyKey());
-  EXPECT_FALSE(fs::exists(nested));
+  // The folder is made and tried at start-up, and the try leaves nothing in it.
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_TRUE(fs::is_empty(nested));
   EXPECT_EQ(stores.keysOnDisk("VornEscape1"), 0u);
   s.clear();  // clearing with nothing on disk makes no file either
-  EXPECT_FALSE(fs::exists(nested));
+  EXPECT_TRUE(fs::is_empty(nested));
 
   s.set("lastFrame", 4);
   ASSERT_TRUE(s.flush());
