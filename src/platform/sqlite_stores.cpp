@@ -131,11 +131,6 @@ std::optional<Db> openFile(const fs::path& file, int flags, int waitMs, DbError&
   }
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, waitMs);
-  // A rollback journal and a full sync at every commit: a commit that returned is on the disk.
-  if (auto e = exec(raw, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL")) {
-    err = *e;
-    return std::nullopt;
-  }
   return db;
 }
 
@@ -193,15 +188,65 @@ std::optional<DbError> checkSchema(sqlite3* db) {
 
 enum class FileState { Missing, Sound, Damaged, Unreadable };
 
+}  // namespace
+
+// The connection kept open to the file, with its statements prepared once.
+struct StoreConnection {
+  Db db;
+  Stmt keysOf, replace, remove, valueOf, countOf;
+
+  sqlite3* get() const { return db.get(); }
+
+  // Makes the file's rows of one store exactly `rows`, in one transaction: each row replaced,
+  // keys no longer held deleted.
+  std::optional<DbError> write(const std::string& name, const std::map<std::string, Value>& rows, int waitMs) {
+    sqlite3* raw = get();
+    sqlite3_busy_timeout(raw, waitMs);
+    if (auto e = exec(raw, "BEGIN IMMEDIATE")) return e;
+    auto rollback = [&](const DbError& e) {
+      exec(raw, "ROLLBACK");
+      return e;
+    };
+    std::vector<std::string> gone;
+    bindText(keysOf.get(), 1, name);
+    int rc;
+    while ((rc = sqlite3_step(keysOf.get())) == SQLITE_ROW)
+      if (std::string key = columnBytes(keysOf.get(), 0); !rows.count(key)) gone.push_back(std::move(key));
+    sqlite3_reset(keysOf.get());
+    if (rc != SQLITE_DONE) return rollback(errorOf(raw, rc));
+    for (const auto& key : gone) {
+      bindText(remove.get(), 1, name);
+      bindText(remove.get(), 2, key);
+      rc = sqlite3_step(remove.get());
+      sqlite3_reset(remove.get());
+      if (rc != SQLITE_DONE) return rollback(errorOf(raw, rc));
+    }
+    for (const auto& [key, v] : rows) {
+      const std::string bytes = encodeValue(v);
+      bindText(replace.get(), 1, name);
+      bindText(replace.get(), 2, key);
+      sqlite3_bind_blob(replace.get(), 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_STATIC);
+      rc = sqlite3_step(replace.get());
+      sqlite3_reset(replace.get());
+      if (rc != SQLITE_DONE) return rollback(errorOf(raw, rc));
+    }
+    if (auto e = exec(raw, "COMMIT")) return rollback(*e);
+    return std::nullopt;
+  }
+};
+
+namespace {
+
 struct Opened {
   FileState state = FileState::Missing;
-  std::optional<Db> db;
+  std::unique_ptr<StoreConnection> conn;
   DbError error;
 };
 
 // Opens the existing file read-write (so that a journal left by an interrupted write is rolled
-// back) and checks it. Never creates the file.
-Opened openExisting(const fs::path& file, int waitMs) {
+// back), checks it and prepares the statements. Never creates the file. `alone`: the connection
+// keeps the file to itself and needs no shared-memory file beside it.
+Opened openChecked(const fs::path& file, int waitMs, bool alone) {
   Opened out;
   std::error_code ec;
   if (!fs::exists(file, ec)) {
@@ -214,22 +259,57 @@ Opened openExisting(const fs::path& file, int waitMs) {
     out.state = damaged(out.error) ? FileState::Damaged : FileState::Unreadable;
     return out;
   }
-  // A header that only lets the file be read (a write version from the future) would make every
-  // later save fail: such a file is treated as damaged and moved aside. A file the system itself
-  // keeps us from writing is left as it is.
-  if (sqlite3_db_readonly(db->get(), "main") == 1 && ::access(file.c_str(), W_OK) == 0) {
-    out.state = FileState::Damaged;
-    out.error = {SQLITE_READONLY, "the file opens read-only"};
-    return out;
-  }
+  if (alone) exec(db->get(), "PRAGMA locking_mode=EXCLUSIVE");
   if (auto problem = checkSchema(db->get())) {
     out.error = *problem;
     out.state = damaged(*problem) ? FileState::Damaged : FileState::Unreadable;
     return out;
   }
+  // A header that only lets the file be read (a write version from the future) would make every
+  // later save fail: such a file is treated as damaged and moved aside. A file the system itself
+  // keeps us from writing is left as it is. (The check has read the header by now.)
+  if (sqlite3_db_readonly(db->get(), "main") == 1 && ::access(file.c_str(), W_OK) == 0) {
+    out.state = FileState::Damaged;
+    out.error = {SQLITE_READONLY, "the file opens read-only"};
+    return out;
+  }
+  // A write-ahead log with a full sync at every commit: a commit that returned is on the disk, at
+  // one sync a save. A file of the rollback-journal kind (from before) is converted here; where
+  // that cannot be done, the file keeps its journal, which is as safe.
+  if (auto e = exec(db->get(), "PRAGMA journal_mode=WAL"))
+    spdlog::debug("save stores: {} keeps its rollback journal: {}", file.string(), e->message);
+  auto conn = std::make_unique<StoreConnection>();
+  conn->db = std::move(*db);
+  sqlite3* raw = conn->get();
+  DbError err;
+  if (auto e = exec(raw, "PRAGMA synchronous=FULL")) err = *e;
+  conn->keysOf = prepare(raw, "SELECT key FROM store_values WHERE store = ?1", err);
+  conn->replace = prepare(raw,
+                         "INSERT OR REPLACE INTO store_values (store, key, value) VALUES (?1, ?2, ?3)",
+                         err);
+  conn->remove = prepare(raw, "DELETE FROM store_values WHERE store = ?1 AND key = ?2", err);
+  conn->valueOf = prepare(raw, "SELECT value FROM store_values WHERE store = ?1 AND key = ?2", err);
+  conn->countOf = prepare(raw, "SELECT count(*) FROM store_values WHERE store = ?1", err);
+  if (err.code != SQLITE_OK) {
+    out.state = FileState::Unreadable;
+    out.error = err;
+    return out;
+  }
   out.state = FileState::Sound;
-  out.db = std::move(db);
+  out.conn = std::move(conn);
   return out;
+}
+
+bool sharedMemoryFailed(const DbError& e) {
+  return e.code == SQLITE_IOERR_SHMOPEN || e.code == SQLITE_IOERR_SHMSIZE || e.code == SQLITE_IOERR_SHMMAP;
+}
+
+// The write-ahead log's shared-memory file cannot be made when the disk is full: the file is then
+// opened for this app alone, which needs none, so that the save can still be read.
+Opened openExisting(const fs::path& file, int waitMs) {
+  Opened out = openChecked(file, waitMs, false);
+  if (out.state != FileState::Unreadable || !sharedMemoryFailed(out.error)) return out;
+  return openChecked(file, waitMs, true);
 }
 
 std::string timeStamp() {
@@ -283,7 +363,8 @@ std::optional<DbError> createFile(const fs::path& dir, const fs::path& file, int
     DbError err;
     auto db = openFile(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, waitMs, err);
     if (!db) return err;
-    std::string sql = "BEGIN; " + std::string(kCreateSql) + "; PRAGMA application_id=" +
+    // Made with a rollback journal, which leaves no file beside it once closed; converted on open.
+    std::string sql = "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL; BEGIN; " + std::string(kCreateSql) + "; PRAGMA application_id=" +
                       std::to_string(kApplicationId) + "; PRAGMA user_version=" + std::to_string(kSchemaVersion) +
                       "; COMMIT";
     if (auto e = exec(db->get(), sql.c_str())) return e;
@@ -307,51 +388,6 @@ std::optional<DbError> checkFolder(const fs::path& dir) {
   ::close(fd);
   ::unlink(probe.c_str());
   if (!ok) return fileError("cannot write in the folder", std::error_code(err, std::generic_category()));
-  return std::nullopt;
-}
-
-using Rows = std::map<std::string, Value>;
-
-// Makes the file's rows of one store exactly `rows`, in one transaction. Nothing to clear in a
-// file that does not exist makes no file.
-std::optional<DbError> writeRows(const fs::path& dir, const fs::path& file, const std::string& name, const Rows& rows,
-                                 int waitMs) {
-  Opened opened = openExisting(file, waitMs);
-  if (opened.state == FileState::Damaged) {
-    moveAside(file, opened.error);
-    opened.state = FileState::Missing;
-  }
-  if (opened.state == FileState::Missing) {
-    if (rows.empty()) return std::nullopt;
-    if (auto e = createFile(dir, file, waitMs)) return e;
-    opened = openExisting(file, waitMs);
-  }
-  if (opened.state != FileState::Sound) return opened.error;
-  sqlite3* db = opened.db->get();
-
-  if (auto e = exec(db, "BEGIN IMMEDIATE")) return e;
-  DbError err;
-  auto rollback = [&](const DbError& e) {
-    exec(db, "ROLLBACK");
-    return e;
-  };
-  {
-    Stmt del = prepare(db, "DELETE FROM store_values WHERE store = ?1", err);
-    if (!del) return rollback(err);
-    bindText(del.get(), 1, name);
-    if (int rc = sqlite3_step(del.get()); rc != SQLITE_DONE) return rollback(errorOf(db, rc));
-    Stmt ins = prepare(db, "INSERT INTO store_values (store, key, value) VALUES (?1, ?2, ?3)", err);
-    if (!ins) return rollback(err);
-    for (const auto& [key, v] : rows) {
-      std::string bytes = encodeValue(v);
-      sqlite3_reset(ins.get());
-      bindText(ins.get(), 1, name);
-      bindText(ins.get(), 2, key);
-      sqlite3_bind_blob(ins.get(), 3, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
-      if (int rc = sqlite3_step(ins.get()); rc != SQLITE_DONE) return rollback(errorOf(db, rc));
-    }
-  }
-  if (auto e = exec(db, "COMMIT")) return rollback(*e);
   return std::nullopt;
 }
 
@@ -450,7 +486,7 @@ bool SqliteStores::readFile(int waitMs) {
   } else if (opened.state == FileState::Unreadable) {
     return unreadable(opened.error);
   } else if (opened.state == FileState::Sound) {
-    sqlite3* db = opened.db->get();
+    sqlite3* db = opened.conn->get();
     DbError err;
     Stmt s = prepare(db, "SELECT store, key, value FROM store_values", err);
     int rc = s ? SQLITE_ROW : err.code;
@@ -466,12 +502,13 @@ bool SqliteStores::readFile(int waitMs) {
     if (rc != SQLITE_DONE) {
       DbError failure = s ? errorOf(db, rc) : err;
       s.reset();
-      opened.db.reset();
+      opened.conn.reset();
       if (!damaged(failure)) return unreadable(failure);
       moveAside(file_, failure);
       rows.clear();
     }
   }
+  conn_ = std::move(opened.conn);
   if (unreadable_) spdlog::info("save stores: {} is read now", file_.string());
   unreadable_.reset();
   adopt(std::move(rows));
@@ -504,23 +541,27 @@ Store& SqliteStores::open(const std::string& name) {
 
 bool SqliteStores::flush(NamedStore& store) {
   if (!store.touched && !read_) return readFile(waits_.save);  // nothing of its own to write yet
-  store.pending = store.values;
-  return writePending(store, waits_.save);
+  if (write(store, store.values, waits_.save)) return true;
+  store.pending = store.values;  // kept for the next try
+  return false;
 }
 
-// Writes what a store still has pending; never over a file whose rows have not been read.
 bool SqliteStores::writePending(NamedStore& store, int waitMs) {
+  return !store.pending || write(store, *store.pending, waitMs);
+}
+
+// Writes one state of a store; never over a file whose rows have not been read.
+bool SqliteStores::write(NamedStore& store, const Rows& rows, int waitMs) {
   if (!read_ && !readFile(waitMs)) {
     store.failed(*unreadable_, file_);
     return false;
   }
-  if (!store.pending) return true;
-  if (auto e = writeRows(dir_, file_, store.name, *store.pending, waitMs)) {
+  if (auto e = writeRows(store.name, rows, waitMs)) {
     store.failed(*e, file_);
     return false;
   }
   // Rows written show the folder works now (a clear with no file wrote nothing).
-  if (!store.pending->empty()) folderProblem_.reset();
+  if (!rows.empty()) folderProblem_.reset();
   store.written(file_);
   return true;
 }
@@ -543,31 +584,64 @@ std::optional<std::string> SqliteStores::saveProblem() const {
   return std::nullopt;
 }
 
+// Writes through the kept connection, opening (or first making) the file when there is none. A
+// file found damaged is moved aside and the rows go to a new one. Nothing to clear in a file that
+// does not exist makes no file.
+std::optional<StoreFailure> SqliteStores::writeRows(const std::string& name, const Rows& rows, int waitMs) {
+  for (int attempt = 0;; ++attempt) {
+    if (!conn_) {
+      Opened opened = openExisting(file_, waitMs);
+      if (opened.state == FileState::Damaged) {
+        moveAside(file_, opened.error);
+        opened.state = FileState::Missing;
+      }
+      if (opened.state == FileState::Missing) {
+        if (rows.empty()) return std::nullopt;
+        if (auto e = createFile(dir_, file_, waitMs)) return e;
+        opened = openExisting(file_, waitMs);
+      }
+      if (opened.state != FileState::Sound) return opened.error;
+      conn_ = std::move(opened.conn);
+    }
+    auto failure = conn_->write(name, rows, waitMs);
+    if (!failure || !damaged(*failure) || attempt > 0) return failure;
+    conn_.reset();
+    moveAside(file_, *failure);
+  }
+}
+
+// The kept connection, opened when the file is there and sound; null otherwise.
+StoreConnection* SqliteStores::connection() {
+  if (!conn_) {
+    Opened opened = openExisting(file_, waits_.save);
+    if (opened.state == FileState::Sound) conn_ = std::move(opened.conn);
+  }
+  return conn_.get();
+}
+
 std::optional<Value> SqliteStores::onDisk(const std::string& name, const std::string& key) {
-  Opened opened = openExisting(file_, waits_.save);
-  if (opened.state != FileState::Sound) return std::nullopt;
-  sqlite3* db = opened.db->get();
-  DbError err;
-  Stmt s = prepare(db, "SELECT value FROM store_values WHERE store = ?1 AND key = ?2", err);
-  if (!s) return std::nullopt;
-  bindText(s.get(), 1, name);
-  bindText(s.get(), 2, key);
-  if (sqlite3_step(s.get()) != SQLITE_ROW) return std::nullopt;
-  auto v = decodeValue(columnBytes(s.get(), 0));
+  StoreConnection* c = connection();
+  if (!c) return std::nullopt;
+  sqlite3_stmt* s = c->valueOf.get();
+  bindText(s, 1, name);
+  bindText(s, 2, key);
+  std::optional<std::string> bytes;
+  if (sqlite3_step(s) == SQLITE_ROW) bytes = columnBytes(s, 0);
+  sqlite3_reset(s);
+  if (!bytes) return std::nullopt;
+  auto v = decodeValue(*bytes);
   if (!v) spdlog::warn("save stores: {}: the value of \"{}\" in store \"{}\" cannot be read", file_.string(), key, name);
   return v;
 }
 
 std::size_t SqliteStores::keysOnDisk(const std::string& name) {
-  Opened opened = openExisting(file_, waits_.save);
-  if (opened.state != FileState::Sound) return 0;
-  sqlite3* db = opened.db->get();
-  DbError err;
-  Stmt s = prepare(db, "SELECT count(*) FROM store_values WHERE store = ?1", err);
-  if (!s) return 0;
-  bindText(s.get(), 1, name);
-  if (sqlite3_step(s.get()) != SQLITE_ROW) return 0;
-  return static_cast<std::size_t>(sqlite3_column_int64(s.get(), 0));
+  StoreConnection* c = connection();
+  if (!c) return 0;
+  sqlite3_stmt* s = c->countOf.get();
+  bindText(s, 1, name);
+  std::size_t n = sqlite3_step(s) == SQLITE_ROW ? static_cast<std::size_t>(sqlite3_column_int64(s, 0)) : 0;
+  sqlite3_reset(s);
+  return n;
 }
 
 }  // namespace platform

@@ -3,8 +3,10 @@
 //
 // Every store lives in memory; flush() writes one store's rows in one transaction, clear() empties
 // the store in memory and on disk. The folder is made and tried with a write at start-up; the file
-// is made on the first flush. A damaged or foreign file found at start-up is renamed aside (never
-// deleted), logged, and the stores start empty.
+// is made on the first flush. The file is checked when it is opened, and one connection with its
+// statements prepared stays open to it; it keeps a write-ahead log synced at every commit (a file
+// with a rollback journal, from before, is converted when it is opened). A damaged or foreign file
+// is renamed aside (never deleted), logged, and the stores start empty.
 //
 // A file that cannot be read (another program holds it) is read again when a store is opened and
 // between frames; until it has been read, nothing is written over it. A write that finds the file
@@ -41,6 +43,8 @@ struct StoreFailure {
   int sysErrno = 0;
 };
 
+struct StoreConnection;
+
 class SqliteStores : public Stores {
  public:
   static constexpr const char* kFileName = "stores.sqlite3";
@@ -62,8 +66,12 @@ class SqliteStores : public Stores {
   class NamedStore;
   bool readFile(int waitMs);
   void adopt(std::map<std::string, std::map<std::string, Value>> rows);
+  using Rows = std::map<std::string, Value>;
   bool flush(NamedStore& store);
   bool writePending(NamedStore& store, int waitMs);
+  bool write(NamedStore& store, const Rows& rows, int waitMs);
+  std::optional<StoreFailure> writeRows(const std::string& name, const Rows& rows, int waitMs);
+  StoreConnection* connection();
 
   std::filesystem::path dir_;
   std::filesystem::path file_;
@@ -74,6 +82,7 @@ class SqliteStores : public Stores {
   std::optional<std::int64_t> lastRetry_;
   std::map<std::string, std::map<std::string, Value>> loaded_;  // read, not yet opened
   std::map<std::string, std::unique_ptr<NamedStore>> stores_;
+  std::unique_ptr<StoreConnection> conn_;  // kept open from the first read or write
 };
 
 }  // namespace platform
