@@ -6,6 +6,7 @@ no-network overlay) and the shell's pictures under content/art/shell/, in the ho
 Run from anywhere: python3 tools/gen_shell_content.py
 """
 import math
+import os
 
 import art_shell as A
 from art_kit import GOLD, INK, picture
@@ -283,6 +284,18 @@ def completion():
     sym("ShellEscapeWell", kind="clip", looks=[look([A.words("Well done!", -300, 44, 600, 34, size=S["heading"])])])
 
 
+def style_sheet():
+    """docs/art-sheet.svg: the small picture of the house style that docs/art.md describes."""
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "docs")
+    if not os.path.isdir(docs):  # a copy of tools/ and content/ alone (scripts/check-content)
+        return
+    path = os.path.join(docs, "art-sheet.svg")
+    body = A.sheet()
+    if not os.path.exists(path) or open(path).read() != body:
+        with open(path, "w") as f:
+            f.write(body)
+
+
 def main():
     root()
     loader()
@@ -291,6 +304,7 @@ def main():
     dialogs()
     sound_panel()
     completion()
+    style_sheet()
     order = ["Ads"] + [k for k in SYMS if k != "Ads"]
     write_json("shell.json", {"symbols": {k: SYMS[k] for k in order}},
                "The app shell: root clip Ads, loading animation, title pages, level select and overlays.",
