@@ -67,13 +67,13 @@ class Svg:
         """A linear gradient (in the shape's box, 0..1); stops are (offset, colour) or (offset, colour, opacity)."""
         gid = self._grad_id()
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, pc(x1), pc(y1), pc(x2), pc(y2), _stops(stops)))
+                         % (gid, _pct(x1), _pct(y1), _pct(x2), _pct(y2), _stops(stops)))
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._grad_id()
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, pc(cx), pc(cy), pc(r), _stops(stops)))
+                         % (gid, _pct(cx), _pct(cy), _pct(r), _stops(stops)))
         return "url(#%s)" % gid
 
     def rect(self, x, y, w, h, fill=None, stroke=None, sw=OUTLINE_W, rx=0, opacity=None):
@@ -119,11 +119,16 @@ class Svg:
         return "art/" + rel
 
 
+def _pct(v):
+    """A fraction of the shape's box as a percentage: the loader reads plain numbers there as units."""
+    return "%s%%" % n(v * 100)
+
+
 def _stops(stops):
     out = []
     for s in stops:
         op = ' stop-opacity="%s"' % n(s[2]) if len(s) > 2 else ""
-        out.append('<stop offset="%s" stop-color="%s"%s/>' % (pc(s[0]), s[1], op))
+        out.append('<stop offset="%s" stop-color="%s"%s/>' % (n(s[0]), s[1], op))
     return "".join(out)
 
 
@@ -155,9 +160,3 @@ def shade(colour, k):
     c = colour.lstrip("#")
     rgb = [min(255, max(0, int(round(int(c[i:i + 2], 16) * k)))) for i in (0, 2, 4)]
     return "#" + "".join("%02x" % v for v in rgb) + c[6:]
-
-
-def pc(v):
-    """A fraction of the shape's box as a percentage: SDL2_image's SVG loader reads a bare 0..1 of a
-    gradient's box as user units (and draws the last stop only), a percentage as meant."""
-    return n(float(v) * 100) + "%"

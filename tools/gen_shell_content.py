@@ -95,6 +95,7 @@ def root():
         place("level_ad", "ShellUnlockDialog", [4, 4], 0, -800),
         place("popUp", "ShellNoNetwork", [1, 4]),
         place("ext_level", "ShellExitDialog", [2, 4], 0, -800),
+        place("linkNotice", "ShellLinkNotice", [2, 4], visible=False),
     ]
     sym("Ads", kind="clip", **{"class": "Ads"}, frames=4, labels={"main": 4}, looks=looks_, children=children)
 
@@ -211,6 +212,16 @@ def dialogs():
            [("okBtn", "ShellQuitButton")], cls="NoNetworkOverlayClip", edge="#ff7a6b",
            under=[picture("shell/backdrop.svg", 0, 0, 800, 480), {"rect": [0, 0, 800, 480], "fill": "#00000040", "hit": True}])
     sym("ShellQuitButton", **A.button("Quit the app", 0, 0, 170, 52, "secondary", size=S["small"]))
+    # The notice of a link no browser could open: the address to open by hand; a tap closes it.
+    x, y, w, h = 120, 140, 560, 160
+    sym("ShellLinkNotice", kind="clip", looks=[look(A.panel_shapes(x, y, w, h) + icon_disc("no-network", 400, y + 2) + [
+        A.words("No web browser could be opened.", x, y + 30, w, 32, size=S["heading"], color=GOLD),
+        A.words("Open this address yourself:", x, y + 62, w, 24, size=S["small"]),
+        A.rrect(x + 20, y + 90, w - 40, 30, fill=A.NIGHT, outline=A.PANEL_EDGE, radius=8),
+        A.words("Tap to close", x, y + 128, w, 24, size=S["least"], color=A.MUTED)])],
+        children=[place("url", "ShellLinkNoticeText", [1, 1], x + 10, y + 92)])
+    sym("ShellLinkNoticeText", kind="text", text="", size=S["small"], color=A.TEXT, box=[0, 0, w - 20, 26],
+        align="center")
 
 
 # --- the sound panel ------------------------------------------------------------------------------

@@ -614,10 +614,14 @@ void GameController::funloop() {
 // Clock, score and sound
 
 void GameController::gametimer() {
+  advanceClock();
+  score += 7;
+}
+
+void GameController::advanceClock() {
   ++timerunss;
   min = twoDigits(timerunss / 60);
   sec = twoDigits(timerunss % 60);
-  score += 7;
   if (auto* t = timer_txt()) t->setText(min + ":" + sec);
 }
 
@@ -637,6 +641,12 @@ void GameController::startMusic() {
 void GameController::BgonFun() {
   if (!bgSndObj) return;
   bgChannel = services_.sound.playLooped(*bgSndObj);
+}
+
+bool GameController::musicPlaying() const {
+  if (!bgSndObj) return false;
+  const auto names = services_.sound.playing();
+  return std::find(names.begin(), names.end(), *bgSndObj) != names.end();
 }
 
 // ---------------------------------------------------------------------------------------------------
