@@ -214,7 +214,7 @@ def dialogs():
     sym("ShellQuitButton", **A.button("Quit the app", 0, 0, 170, 52, "secondary", size=S["small"]))
     # The notice of a link no browser could open: the address to open by hand; a tap closes it.
     x, y, w, h = 120, 140, 560, 160
-    sym("ShellLinkNotice", kind="clip", looks=[look(A.panel_shapes(x, y, w, h) + icon_disc("no-network", 400, y + 2) + [
+    sym("ShellLinkNotice", kind="clip", looks=[look([A.veil(hit=False)] + A.panel_shapes(x, y, w, h) + icon_disc("help", 400, y + 2) + [
         A.words("No web browser could be opened.", x, y + 30, w, 32, size=S["heading"], color=GOLD),
         A.words("Open this address yourself:", x, y + 62, w, 24, size=S["small"]),
         A.rrect(x + 20, y + 90, w - 40, 30, fill=A.NIGHT, outline=A.PANEL_EDGE, radius=8),
