@@ -513,6 +513,25 @@ def item_picture(k):
     return "art/game2/items/%s.svg" % ITEMS[k][0] if ITEMS[k][0] else None
 
 
+def item_shapes(k, size):
+    """Item k on a tile of `size` centred on the origin, as content shapes: its picture, and the
+    magnifier when its page opens (the never-held item 11 shows nothing)."""
+    from art_kit import picture
+    path = item_picture(k)
+    if not path:
+        return []
+    shapes = [picture(path, -size * 0.42, -size * 0.42, size * 0.84, size * 0.84)]
+    if k in INSPECTED:
+        m = size * 0.4
+        shapes.append(picture("art/game2/magnifier.svg", size / 2 - m, size / 2 - m, m, m))
+    return shapes
+
+
+def side_view_placements():
+    """The walls of the controller's frames "f6" and "f8", which hold no scene (game2-scenes.json)."""
+    return [{"symbol": "G2SideF6", "frames": 10}, {"symbol": "G2SideF8", "frames": 11}]
+
+
 def draw_item(svg, k, x, y, size):
     """Item k drawn into another picture with its 64-unit box at (x, y), `size` units wide."""
     s = size / ITEM_BOX
