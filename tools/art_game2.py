@@ -1310,9 +1310,10 @@ def wire_box(g, w, h, state):
     top = h * 0.3
     g.rect(0, top, w, h - top - 3, fill=g.shade(WOOD), stroke=OUTLINE, sw=OUTLINE_W, rx=3)
     if state == "done":
-        interior(g, 5, top - 2, w - 10, 10)
-        g.polygon([(2, top), (w - 2, top), (w - 8, top - h * 0.3), (8, top - h * 0.3)], fill=g.shade(WOOD_L),
+        g.polygon([(4, top + 2), (w - 4, top + 2), (w - 10, top - h * 0.28), (10, top - h * 0.28)], fill=g.shade(WOOD_L),
                   stroke=OUTLINE, sw=OUTLINE_W)
+        g.rect(0, top, w, h - top - 3, fill=g.shade(WOOD), stroke=OUTLINE, sw=OUTLINE_W, rx=3)
+        interior(g, w * 0.05, top + 3, w * 0.9, (h - top) * 0.3)
         g.path("M%s %s C%s %s %s %s %s %s" % (n(w * 0.3), n(top), n(w * 0.2), n(top + 20), n(w * 0.1), n(h - 8), n(w * 0.02), n(h - 4)),
                fill="none", stroke=STEEL, sw=2)
         return
@@ -1650,8 +1651,8 @@ FIXTURES = {
     (2, 2): F(dial_plate, (236, 140, 124, 124), ("closed",), ("done",), None, "ellipse"),
     (2, 3): F(tool_board, (392, 140, 160, 116), ("closed",), ("done",), (456, 236, 32)),
     (2, 4): F(wall_cupboard, (566, 156, 84, 104), ("closed",), ("open",), (586, 188, 44)),
-    (2, 5): F(drawer_chest, (420, 296, 160, 104), ()),
-    (2, 6): F(water_pipe, (660, 124, 60, 268), ("closed",)),
+    (2, 5): F(drawer_chest, (420, 296, 160, 104), (), ("open",)),
+    (2, 6): F(water_pipe, (660, 124, 60, 268), ("closed",), ("done",)),
     (3, 1): F(cuckoo_clock, (100, 130, 120, 190), ("closed",), ("done",), (140, 250, 40)),
     (3, 2): F(lever_box, (300, 170, 80, 120), ("closed",), ("done",)),
     (3, 3): F(symbol_panel, (420, 170, 116, 104), ("closed", CLICK2_SYMBOLS), ("open", CLICK2_SYMBOLS), (458, 228, 40)),

@@ -120,7 +120,7 @@ def item_sym(item, size, hit=False, glint=True):
     return sym(name, 1, [look(shapes)])
 
 
-def reward(item, size=56):
+def reward(item, size=88):
     return item_sym(item, size, hit=True)
 
 
@@ -208,7 +208,7 @@ def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, ite
         kids.append(put(None, opened, [on, last]))
     if reward_item:
         ax, ay = at
-        kids.append(put("pt2", reward(*reward_item) if isinstance(reward_item, tuple) else reward(reward_item), last,
+        kids.append(put("pt2", reward(reward_item), last,
                         bx + bw * ax, by + bh * ay))
     return sym(name, last, [], kids, cls)
 
@@ -303,7 +303,7 @@ def ring():
         kids.append(put(None, pic("G2RingButtonLit%d" % k, on, (-bw / 2, -bh / 2, bw, bh)), [3, 20], x, 290))
         kids.append(put(None, pic("G2RingLightLit", lights[1], (-2 * lr, -2 * lr, 4 * lr, 4 * lr)), [3, 20], x, 222))
     kids += [anim(pic("G2RingHole", hole, (-hr, -hr, 2 * hr, 2 * hr)), [3, 18], cx, cy, {"alpha": 1}, alpha=0),
-             put(None, "G2RingHole", [19, 20], cx, cy), put("pt2", reward(28), 20, cx, cy)]
+             put(None, "G2RingHole", [19, 20], cx, cy), put("pt2", reward(28, 64), 20, cx, cy)]
     return sym("G2RingPuzzle", 20, [], kids, "G2Ring")
 
 
@@ -396,7 +396,7 @@ def piece_slots():
     for i in range(4):
         kids.append(put("d%d" % (i + 1), dial_symbol(), 3, cx + (i - 1.5) * step, cy))
     kids += [put(None, complete, [4, 14]), anim(opened, [4, 14], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [15, 16]),
-             put("pt2", reward(29, 72), 16, cx, cy)]
+             put("pt2", reward(29, 80), 16, cx, cy)]
     return sym("G2PieceSlotPuzzle", 16, [], kids, "G2PieceSlot")
 
 
@@ -439,7 +439,7 @@ def cog_target():
     kids.append(put(None, cog, 10, ax, ay))
     tray_y = by + 38 + (300 - 66 - 24 - 20) * 0.75 - 26
     kids.append(anim(item_sym(14, 52, glint=False), [5, 9], ax - 70, tray_y, {"x": ax, "alpha": 1}, alpha=0))
-    kids.append(put("pt2", reward(14, 56), 10, ax, tray_y))
+    kids.append(put("pt2", reward(14, 64), 10, ax, tray_y))
     return sym("G2Target9Clip", 10, [], kids, "G2Target9")
 
 
@@ -545,7 +545,7 @@ def machine_target():
     kids.append(put("d1", item_sym(10, 56, glint=False), [19, 32], arbor[0], arbor[1] - 14))
     kids.append(put("d2", item_sym(16, 56, glint=False), [19, 32], screw_at[0] + 14, screw_at[1] - 14))
     kids.append(put("mc3", zone("G2Use_chain", (chain[0] - 30, chain[1] - 34, 60, 64)), 33))
-    kids.append(put("pt2", reward(23, 52), 34, *frac(box, 0.15, 0.82)))
+    kids.append(put("pt2", reward(23, 56), 34, *frac(box, 0.15, 0.82)))
     return sym("G2ThreeStageTarget", 34, [], kids, "G2Target5", {"a2": 19, "a3": 20, "a4": 33, "a5": 34})
 
 
