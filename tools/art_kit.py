@@ -71,9 +71,11 @@ class Svg:
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
+        # Written in percentages: SDL2_image's SVG loader draws a radial gradient given in bare
+        # bounding-box fractions as its last colour only.
         gid = self._grad_id()
-        self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, n(cx), n(cy), n(r), _stops(stops)))
+        self.defs.append('<radialGradient id="%s" cx="%s%%" cy="%s%%" r="%s%%">%s</radialGradient>'
+                         % (gid, n(cx * 100), n(cy * 100), n(r * 100), _stops(stops)))
         return "url(#%s)" % gid
 
     def rect(self, x, y, w, h, fill=None, stroke=None, sw=OUTLINE_W, rx=0, opacity=None):

@@ -12,6 +12,7 @@ import sys
 
 from content_kit import (ACCENT, BACKDROP, BUTTON, CONTENT as ROOT, LOCKED, NEGATIVE, PANEL, POSITIVE,
                          button_looks, looks, place, rect, text, write_json)
+import art_game3
 
 GAME1_ITEMS = {
     1: "nife", 2: "belt", 3: "liver", 4: "wood1", 5: "stone1", 6: "glass", 7: "tool1", 8: "tool2",
@@ -36,6 +37,8 @@ def item_name(game, k):
         return GAME1_ITEMS[k]
     if game == 2 and k == 1:
         return "black pieces"
+    if game == 3:
+        return art_game3.item_name(k)
     return "item %d" % k
 
 
@@ -99,7 +102,8 @@ def controller(game):
 
     # Description clip: frame k describes item k, the frame labelled "end" shows nothing.
     syms[P + "Desc"] = {"frames": total + 1, "labels": {"end": total + 1}, "looks": [
-        looks(text("%d  %s" % (k, item_name(game, k)), 0, 0, 326, 34, size=16, align="left"), frames=k)
+        looks(text("%d  %s" % (k, item_name(game, k)) if game != 3 else item_name(game, k), 0, 0, 326, 34, size=16,
+                   align="left"), frames=k)
         for k in range(1, total + 1)]}
 
     # Flying pickup picture (frame k shows item k) and its flash.
@@ -108,6 +112,8 @@ def controller(game):
               text(str(k), -50, -42, 100, 40, size=30, color=ACCENT),
               text(item_name(game, k), -50, 4, 100, 30, size=14), frames=k)
         for k in range(1, total + 1)]}
+    if game == 3:
+        syms[P + "Called"] = art_game3.flight_symbol(total)
     syms[P + "Drops"] = {"looks": [looks({"ellipse": [-80, -80, 160, 160], "fill": ACCENT + "80"})]}
     syms[P + "Called1"] = {"looks": []}
     syms[P + "BlackTween"] = {"looks": [looks(rect(0, 0, 800, 480, fill="#000000"))]}
@@ -135,8 +141,13 @@ def controller(game):
             icon["looks"][0]["shapes"].append({"ellipse": [10, -30, 22, 22], "fill": ACCENT})
             icon["looks"][1]["shapes"].append({"ellipse": [10, -30, 22, 22], "fill": ACCENT})
             icon["children"] = [place("gtxt", P + "BadgeTxt", [1, 2], 12, -27)]
+        if game == 3:
+            icon = art_game3.icon_symbol(k)
         syms["%sIcon%d" % (P, k)] = icon
         content_children.append(place("md%d" % k, "%sIcon%d" % (P, k), 1, -500, 74.2))
+    if game == 3:
+        content_children.insert(0, place("places", P + "StripPlaces", 1))  # the places of every step
+        syms[P + "StripPlaces"] = {"looks": art_game3.strip_pages_looks()}
     syms[P + "StripContent"] = {"children": content_children}
     if g["strip"] == "row":
         slots = [rect(40 + 56 * i - 25, 74.2 - 25, 50, 50, outline=LOCKED) for i in range(14)]
@@ -144,16 +155,13 @@ def controller(game):
                              "children": [place("content", P + "StripContent", 1)]}
     else:
         # A column that pages by 373 px: the cover hides the places of the pages above and below.
-        syms[P + "StripCover"] = {"looks": [looks(rect(0, 0, 84, 46, fill=BACKDROP), rect(0, 372, 84, 108, fill=PANEL))]}
-        syms[P + "UpArr"] = button("Next", 70, 30, size=13)
-        syms[P + "DownArr"] = button("Prev", 70, 30, size=13)
-        slots = [rect(42 - 25, 74.2 + 120 * i - 25, 50, 50, outline=LOCKED) for i in range(3)]
+        syms.update(art_game3.strip_symbols(P))
         syms[P + "Strip"] = {"class": P + "Strip",  # the scrolling strip's behaviour class
-                             "looks": [looks(rect(0, 46, 84, 326, fill=PANEL), *slots)],
+                             "looks": art_game3.strip_looks(),
                              "children": [place("content", P + "StripContent", 1),
                                           place("cover", P + "StripCover", 1),  # hides off-page places
-                                          place("Up_Arr", P + "UpArr", 1, 42, 392),
-                                          place("Down_Arr", P + "DownArr", 1, 42, 426)]}
+                                          place("Up_Arr", P + "UpArr", 1, *art_game3.NEXT_AT),
+                                          place("Down_Arr", P + "DownArr", 1, *art_game3.BACK_AT)]}
 
     # Inspect panel: frame 1 closed, frame i + 1 the page of InwArr[i].
     # A page's content clip `pg` is the scenes file's symbol G<g>Page<i> for the page of InwArr[i],
@@ -168,7 +176,7 @@ def controller(game):
         looks(rect(200, 120, 400, 290, fill=PANEL, outline=ACCENT, width=2, hit=True, radius=10),
               text("Inspect: %d  %s" % (k, item_name(game, k)), 200, 124, 400, 30, size=16, color=ACCENT),
               frames=i + 2)
-        for i, k in enumerate(pages)]}
+        for i, k in enumerate(pages)] if game != 3 else art_game3.panel_looks(len(pages))}
 
     # Controller timeline.
     labels = {"main": 4, "finalpages": final, "playpage": playpage}
