@@ -8,7 +8,7 @@ import math
 from art_kit import DETAIL_W, GOLD, INK, OUTLINE, PAPER, SHADOW, Svg
 from art_game3 import (BLUE, BRASS, BRASS_DARK, GREEN, IRON, IRON_DARK, IVORY, IVORY_SHADE, LAMP, LOCK_COLOURS,
                        NIGHT, RED, STEEL, WALL_SHADE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Pen, draw_item, drawing)
-from art_game3_rooms import handwriting, interior, keyhole, slot_outline
+from art_game3_rooms import handwriting, interior, keyhole, open_lid, slot_outline
 
 DRUM_W, DRUM_H, DRUM_GAP = 58, 84, 16
 
@@ -154,7 +154,8 @@ def chess_board(done=False):
 
 CHESS = (29, 3, 1, 27, 18, 7)
 CHESS_X = (-225, -135, -45, 45, 135, 225)
-CHESS_CARD = (0, 194)    # the card's centre on the done board, in close-up units
+CHESS_Y = -50            # the six squares' centre line, in close-up units
+CHESS_CARD = (0, 64)     # the card's centre on the done board
 
 
 def drain(state):
@@ -339,8 +340,7 @@ def casket(state):
         for x in (36, 294):
             p.rect(x, 110, 10, 120, fill=BRASS, stroke=None)
         if state == "open":
-            interior(p, 44, 104, 252, 20)
-            p.poly([(30, 112), (310, 112), (290, 10), (50, 10)], fill=p.grad("#c88a58", WOOD))
+            open_lid(p, 26, 114, 288, WOOD, "#d8a070", depth=30, lid_h=80)
             return
         p.path("M 30 116 L 30 86 Q 170 30 310 86 L 310 116 Z", fill=p.grad("#c88a58", WOOD))
         p.rect(140, 100, 60, 70, fill=BRASS, rx=6)

@@ -29,6 +29,14 @@ def interior(p, x, y, w, h):
     p.rect(x, y, w, h, fill=p.grad("#1a1424", "#2e2438"), rx=2)
 
 
+def open_lid(p, x, y, w, lid, inner, depth=10, lid_h=34):
+    """A box's lid tipped back on its hinges (its inside seen) behind the open top (y: the box's rim)."""
+    p.poly([(x + 4, y - depth), (x + w - 4, y - depth), (x + w + 2, y - depth - lid_h), (x - 2, y - depth - lid_h)],
+           fill=p.grad(lid, inner))
+    p.line([(x + 6, y - depth - lid_h + 5), (x + w - 6, y - depth - lid_h + 5)], stroke=WHITE, sw=1.5, opacity=0.3)
+    p.poly([(x, y), (x + w, y), (x + w - 4, y - depth), (x + 4, y - depth)], fill="#1a1424")
+
+
 def open_leaf(p, x, y, w, h, side="left", fill=WOOD):
     """A door swung open towards the viewer: a narrow leaf beside its opening."""
     lw = max(w * 0.22, 6)
@@ -91,7 +99,7 @@ def d_lamp(p, state):
     """Parlour: an oil lamp on a wall bracket. Lit, its glass shade shows four digits in a green band."""
     lit = state == "lit"
     if lit:
-        p.circle(30, 40, 56, fill=p.glow(LAMP, 0.5), stroke=None)
+        p.circle(30, 44, 46, fill=p.glow(LAMP, 0.55), stroke=None)
     p.rect(4, 60, 8, 30, fill=BRASS, sw=DETAIL_W, rx=2)
     p.path("M 8 70 Q 22 72 30 80", stroke=BRASS_DARK, sw=3.5 * p.k)
     p.ellipse(30, 84, 16, 7, fill=BRASS)
@@ -267,8 +275,7 @@ def d_chest(p, state):
     for y in (46, 64, 82):
         p.line([(8, y), (116, y)], stroke="#5a4428", sw=1)
     if state == "open":
-        p.poly([(4, 30), (120, 30), (112, -6), (12, -6)], fill=p.grad("#c4a474", "#8a6e46"))
-        interior(p, 8, 26, 108, 8)
+        open_lid(p, 0, 32, 124, "#8a6e46", "#d8bc8c", depth=12, lid_h=16)
         p.rect(56, 40, 12, 16, fill=STEEL, sw=DETAIL_W)
         p.path("M 78 60 A 10 10 0 0 1 98 60", stroke=IRON, sw=4 * p.k)
         p.rect(76, 60, 24, 24, fill=LOCK_COLOURS["pantry padlock"], rx=4)
@@ -321,8 +328,7 @@ def d_compass_box(p, state):
     p.shadow(52, 60, 48, 3)
     p.rect(4, 24, 92, 34, fill=p.grad(WOOD_LIGHT, WOOD_DARK), rx=3)
     if state == "open":
-        interior(p, 8, 22, 84, 8)
-        p.poly([(4, 26), (96, 26), (88, -14), (12, -14)], fill=p.grad("#f0cf78", BRASS_DARK))
+        open_lid(p, 2, 26, 96, BRASS_DARK, "#f0cf78", depth=10, lid_h=15)
         return
     p.poly([(0, 24), (100, 24), (92, 6), (8, 6)], fill=p.grad("#f0cf78", BRASS_DARK))
     for i, a in enumerate((-90, 180, 90, 270)):
@@ -394,8 +400,8 @@ def d_jewel_box(p, state):
     p.rect(4, 28, 88, 30, fill=p.grad("#7a3a5a", "#4a1e36"), rx=3)
     p.rect(4, 40, 88, 3, fill=GOLD, stroke=None)
     if state == "open":
-        interior(p, 8, 24, 80, 8)
-        p.poly([(4, 28), (92, 28), (84, -12), (12, -12)], fill=p.grad("#9a4a72", "#5a2440"))
+        open_lid(p, 2, 30, 92, "#5a2440", "#c0709a", depth=10, lid_h=16)
+        p.rect(6, 28, 84, 4, fill=GOLD, stroke=None)
         return
     p.poly([(0, 28), (96, 28), (90, 8), (6, 8)], fill=p.grad("#9a4a72", "#5a2440"))
     for i, item in enumerate((10, 13, 14)):
@@ -550,10 +556,9 @@ def d_strongbox(p, state):
     p.shadow(58, 88, 54, 4)
     p.rect(4, 24, 102, 62, fill=p.grad(IRON, IRON_DARK), rx=3)
     if state == "open":
-        interior(p, 8, 20, 94, 8)
-        p.poly([(4, 26), (106, 26), (98, -14), (12, -14)], fill=p.grad(STEEL, IRON))
-        return
-    p.rect(0, 12, 110, 16, fill=p.grad(STEEL, IRON), rx=3)
+        open_lid(p, 2, 26, 106, IRON, STEEL, depth=10, lid_h=14)
+    else:
+        p.rect(0, 12, 110, 16, fill=p.grad(STEEL, IRON), rx=3)
     small_drums(p, 55, 52, 4, LOCK_COLOURS["strongbox"])
     for x in (10, 100):
         for y in (34, 78):
@@ -687,19 +692,22 @@ class Thing:
     def art(self, state, k):
         """The picture of one state at scale k (design units to stage units)."""
         w, h = math.ceil(self.w * k), math.ceil(self.h * k)
-        m = self.margin
+        m = self.margin(k)
         svg = Svg(w + 2 * m, h + 2 * m)
         self.draw(Pen(svg, m, m, k), state)
         return svg.save("game3/%s-%s-%d.svg" % (self.name, state, w))
 
-    margin = 12   # room around the design box for shadows, open doors and glows
+    def margin(self, k):
+        """Room around the design box for shadows, open doors and glows, in stage units."""
+        return math.ceil(12 + 0.2 * max(self.w, self.h) * k)
 
     def scene_shape(self, state, dx=0, dy=0):
         """The state's picture where the thing stands in its scene (dx, dy: the parent's origin)."""
         x, y, w, h = self.box
-        k, m = self.k, self.margin
+        k = self.k
+        m = self.margin(k)
         rel = self.art(state, k)
-        return {"image": rel, "box": [x - m - dx, y - m - dy, math.ceil(self.w * k) + 2 * m,
+        return {"image": rel, "box": [round(x - m - dx, 1), round(y - m - dy, 1), math.ceil(self.w * k) + 2 * m,
                                       math.ceil(self.h * k) + 2 * m]}
 
     def big_k(self, w=520, h=300):
@@ -707,7 +715,7 @@ class Thing:
 
     def big_shape(self, state, k, cx=0, cy=0):
         """The state's picture in a close-up, its design box centred on (cx, cy)."""
-        m = self.margin
+        m = self.margin(k)
         rel = self.art(state, k)
         w, h = math.ceil(self.w * k), math.ceil(self.h * k)
         return {"image": rel, "box": [round(cx - w / 2 - m, 1), round(cy - h / 2 - m, 1), w + 2 * m, h + 2 * m]}

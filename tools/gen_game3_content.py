@@ -86,14 +86,14 @@ def item_take(k, size=72):
 
 def item_pic(k, size=40):
     """An item pictured where it lies on a done look (no listener)."""
-    name = "G3Pic%d" % k
+    name = "G3Pic%d_%d" % (k, round(size))
     if name not in S:
         S[name] = {"looks": [span([1, 1], A.item_shape(k, 0, 0, size))]}
     return name
 
 
 def item_fly(k, size=72):
-    name = "G3Fly%d" % k
+    name = "G3Fly%d_%d" % (k, size)
     if name not in S:
         S[name] = {"looks": [span([1, 1], A.item_shape(k, 0, 0, size))]}
     return name
@@ -345,9 +345,9 @@ def slots_chess():
     card = C.CHESS_CARD
     code = [at((pb, box), *card)] + digits(centres, (2, 3, 4, 1), 28, dx=card[0], dy=card[1], box=(34, 44))
     ch = [place("rc", area(cls + "Board", 170 * k, 50 * k), 1, *th.big_point(105, 31, k)),
-          place("mc1", area(cls + "Squares", 560, 130, ring=False), 2, 0, -20)]
+          place("mc1", area(cls + "Squares", 560, 130, ring=False), 2, 0, C.CHESS_Y)]
     for i, item in enumerate(C.CHESS):
-        ch.append(place("s%d" % (i + 1), item_pic(item, 72), 2, C.CHESS_X[i], -20))
+        ch.append(place("s%d" % (i + 1), item_pic(item, 72), 2, C.CHESS_X[i], C.CHESS_Y))
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     still(cls + "Drawer", at(done), *code)
     ch.append(place(None, cls + "Drawer", [4, 5], 0, -40, alpha=0.3, to={"y": 0, "alpha": 1}))
