@@ -93,12 +93,15 @@ std::optional<std::string> App::launch(const Launch& how) {
     auto network = std::make_unique<platform::ScriptedNetwork>(!how.offline, how.noNetworkList);
     r->scriptedNetwork = network.get();
     r->network = std::move(network);
-    r->browser = std::make_unique<platform::RecordingBrowser>();
+    auto browser = std::make_unique<platform::RecordingBrowser>();
+    using Outcome = platform::RecordingBrowser::Outcome;
+    browser->setOutcome(how.noBrowser ? Outcome::NoOpener : how.browserFails ? Outcome::OpenerFails : Outcome::Opens);
+    r->browser = std::move(browser);
     r->lifecycle = std::make_unique<platform::Lifecycle>();
   } else {
     r->sound = std::make_unique<platform::MixerSound>(r->sounds);
     r->network = std::make_unique<platform::SystemNetwork>();
-    r->browser = std::make_unique<platform::SdlBrowser>();
+    r->browser = std::make_unique<platform::SystemBrowser>();
     r->lifecycle = std::make_unique<platform::SdlLifecycle>();
   }
   r->stores = std::make_unique<platform::SqliteStores>(dataDir_);
@@ -176,6 +179,7 @@ void App::poll(stage::Ms now) {
   run_->stage->step([&] {
     run_->network->poll(now);
     run_->ads->poll(now);
+    run_->browser->poll(now);
   });
 }
 

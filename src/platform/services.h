@@ -64,8 +64,22 @@ class Network {
 class Browser {
  public:
   virtual ~Browser() = default;
-  virtual void open(const std::string& url) = 0;  // failures are logged only
+  // Hands a web address to the system's opener. False when it could not be handed over (not a web
+  // address, no opener, the opener could not start); every failure is logged.
+  virtual bool open(const std::string& url) = 0;
   virtual std::string last() const = 0;
+  // Lets the implementation look at openers that have ended; one that failed is reported to the
+  // failure handlers, on the app's thread.
+  virtual void poll(std::int64_t /*nowMs*/) {}
+  void onFailure(std::function<void(const std::string& url)> fn) { failure_.push_back(std::move(fn)); }
+
+ protected:
+  void reportFailure(const std::string& url) {
+    for (auto& fn : failure_) fn(url);
+  }
+
+ private:
+  std::vector<std::function<void(const std::string&)>> failure_;
 };
 
 enum class Key { Back, Menu, Search, Other };
