@@ -8,7 +8,20 @@ the strip, in a scene and in a close-up.
 """
 import re
 
-from art_kit import DETAIL_W, GOLD, HIGHLIGHT, INK, OUTLINE, OUTLINE_W, PALETTES, PAPER, SHADOW, Svg, picture
+from art_kit import DETAIL_W, GOLD, HIGHLIGHT, INK, OUTLINE, OUTLINE_W, PALETTES, PAPER, SHADOW, Svg, n, picture
+
+class Svg3(Svg):
+    """An Svg written compactly: the round joins and caps every outline has are set once, on a group."""
+
+    ROUND = ' stroke-linejoin="round" stroke-linecap="round"'
+
+    def markup(self):
+        body = [b.replace(self.ROUND, "") for b in self.body]
+        defs = "<defs>%s</defs>" % "".join(self.defs) if self.defs else ""
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">%s\n'
+                '<g stroke-linejoin="round" stroke-linecap="round">\n%s\n</g>\n</svg>\n'
+                % (n(self.w), n(self.h), n(self.w), n(self.h), defs, "\n".join(body)))
+
 
 PAL = PALETTES["game3"]
 WALL, WALL_SHADE, FLOOR, TRIM, LAMP = PAL["wall"], PAL["shade"], PAL["floor"], PAL["trim"], PAL["light"]
@@ -84,7 +97,6 @@ class Pen:
         toks = re.findall(r"[MLQCAZ]|-?\d*\.?\d+", d)
         i, cmd = 0, None
         sizes = {"M": 2, "L": 2, "Q": 4, "C": 6, "A": 7, "Z": 0}
-        from art_kit import n
         while i < len(toks):
             if toks[i] in sizes:
                 cmd = toks[i]
@@ -102,6 +114,14 @@ class Pen:
                 out.append(" ".join("%s %s" % (n(self.X(vals[j])), n(self.Y(vals[j + 1])))
                                     for j in range(0, len(vals), 2)))
         return " ".join(out)
+
+    def polys(self, shapes, fill=None, stroke=None, sw=None, opacity=None):
+        """Many polygons (or open lines, when fill is None) of one paint as one path."""
+        d = " ".join("M " + " L ".join("%g %g" % pt for pt in pts) + (" Z" if fill else "") for pts in shapes)
+        self.path(d, fill=fill, stroke=stroke, sw=sw, opacity=opacity)
+
+    def rects(self, boxes, **paint):
+        self.polys([[(x, y), (x + w, y), (x + w, y + h), (x, y + h)] for x, y, w, h in boxes], **paint)
 
     # Shading in the house style: light from the top left, shadow to the bottom right.
     def glint(self, x, y, r=3):
@@ -123,43 +143,9 @@ class Pen:
 
 def drawing(rel, w, h, draw, k=1.0, ox=0.0, oy=0.0, ow=OUTLINE_W):
     """Saves content/art/game3/<rel>.svg of w x h drawn by draw(pen); returns its content path."""
-    svg = Svg(w, h)
+    svg = Svg3(w, h)
     draw(Pen(svg, ox, oy, k, ow))
     return svg.save("game3/%s.svg" % rel)
-
-
-def shape(rel, x, y, w, h, hit=False):
-    """The content shape that shows content/art/game3/<rel>.svg in a box."""
-    return picture("game3/%s.svg" % rel, x, y, w, h, hit=hit)
-
-
-# --- drums and digits, shared by the locks and their clues ---------------------------------------------
-
-def drum(p, x, y, w=40, h=56, colour=IVORY):
-    """One lock drum seen through its window, centred at (x, y): a cylinder whose face carries a digit
-    (the digit itself is a text shape of the content)."""
-    p.rect(x - w / 2 - 4, y - h / 2 - 4, w + 8, h + 8, fill=IRON_DARK, rx=5)
-    p.rect(x - w / 2, y - h / 2, w, h, fill=p.svg.linear([(0, "#9d8f74"), (0.25, colour), (0.6, colour),
-                                                          (1, "#8d7f64")]), sw=DETAIL_W, rx=3)
-    p.line([(x - w / 2 + 3, y - h / 2 + 9), (x + w / 2 - 3, y - h / 2 + 9)], stroke=IVORY_SHADE, sw=1)
-    p.line([(x - w / 2 + 3, y + h / 2 - 9), (x + w / 2 - 3, y + h / 2 - 9)], stroke=IVORY_SHADE, sw=1)
-
-
-def drum_row(p, cx, cy, count, colour, w=40, h=56, gap=12, plate=True):
-    """A lock's row of drums on its coloured plate, centred at (cx, cy); returns the drums' centres."""
-    step = w + gap
-    x0 = cx - (count - 1) * step / 2
-    if plate:
-        pw = count * step + 26
-        p.rect(cx - pw / 2, cy - h / 2 - 18, pw, h + 36, fill=colour, rx=10)
-        p.lit(cx - pw / 2 + 4, cy - h / 2 - 14, pw - 8, 6, rx=3)
-        for sx in (cx - pw / 2 + 9, cx + pw / 2 - 9):
-            for sy in (cy - h / 2 - 9, cy + h / 2 + 9):
-                p.circle(sx, sy, 3, fill=BRASS, sw=1)
-    centres = [(x0 + i * step, cy) for i in range(count)]
-    for x, y in centres:
-        drum(p, x, y, w, h)
-    return centres
 
 
 # --- the items ------------------------------------------------------------------------------------------
@@ -574,78 +560,64 @@ def item_shape(k, cx, cy, size, hit=False):
 
 
 # --- the scrolling strip --------------------------------------------------------------------------------
-# A column of three places a step; the content scrolls by 373 units a step, twelve steps in all.
+# A column of three places a step; its content scrolls by 373 units a step, twelve steps in all. The
+# places are drawn on the scrolled layer, so they move with their items and the rule can be seen: each
+# step shows three places and its number. The chrome (tiles, buttons, colours) is the shell's.
 
 STRIP_W = 84
 STEP = 373
 PLACE_Y = (74.2, 194.2, 314.2)
-TILE = 52
+STEPS = 12
 
 
-def strip_pages_looks():
-    """The places of the twelve steps, drawn on the scrolled layer so that they move with their items,
-    each step numbered ("3 / 12") under its three places."""
-    from content_kit import rect, text
+def strip_places_looks():
+    """The places of the twelve steps, each step numbered ("3/12") under its three places."""
+    import art_shell as A
+    from content_kit import text
     shapes = []
-    for step in range(12):
+    for step in range(STEPS):
         for y in PLACE_Y:
-            shapes.append(rect(42 - TILE / 2, y + STEP * step - TILE / 2, TILE, TILE, fill="#262338",
-                               outline="#5b5680", width=1.5, radius=8))
-        shapes.append(text("%d / 12" % (step + 1), 4, 344 + STEP * step, 76, 22, size=13, color="#d9d2f0"))
+            shapes.append(A.rrect(17, y - 25 + STEP * step, 50, 50, fill="#1f2a3a", outline=OUTLINE, width=1.5,
+                                  radius=6))
+        shapes.append(text("%d/%d" % (step + 1, STEPS), 2, 345 + STEP * step, 80, 22, size=A.SIZES["least"],
+                           color=A.MUTED))
     return [{"shapes": shapes}]
 
 
-def _button(label, arrow, hit_frames=(1, 1)):
-    """A scroll button drawn as what it does: a chevron the way the places move into view, and its word
-    (a secondary button of the house style)."""
-    from content_kit import rect, text
-    d = 1 if arrow == "down" else -1
-    return {"kind": "button", "looks": [{"frames": list(hit_frames), "shapes": [
-        rect(-38, -16, 76, 32, fill="#2e3d4f", outline="#c9d4e0", width=1.5, hit=True, radius=8),
-        {"polygon": [[-30, -5 * d], [-20, 5 * d], [-10, -5 * d]], "fill": GOLD, "outline": OUTLINE, "width": 1},
-        text(label, -6, -16, 42, 32, size=13, color="#ffffff", align="left")]}]}
-
-
-# The scroll buttons under the strip: "back" (a tap; the places of the step before slide down into view)
-# above "more" (a press; the next step's places slide up into view).
+# The scroll buttons under the strip, each with a chevron the way its places come into view: "back"
+# (a tap: the step before slides down into view) above "next" (a press: the next step slides up).
 BACK_AT = (42, 393)
-NEXT_AT = (42, 433)
+NEXT_AT = (42, 432)
 
 
-def strip_symbols(P):
+def _scroll_button(label, down):
+    import art_shell as A
+    shapes = A.button_shapes(label, -36, -16, 72, 32, "secondary", size=A.SIZES["least"])
+    d = 1 if down else -1
+    label_shape = shapes[-1]
+    label_shape["box"] = [-12, -16, 44, 32]
+    shapes.insert(-1, {"polygon": [[-29, -4 * d], [-20, 5 * d], [-11, -4 * d]], "fill": GOLD, "outline": OUTLINE,
+                       "width": 1})
+    return {"kind": "button", "looks": A.spans_with_down([{"shapes": shapes}])}
+
+
+def strip_symbols(P, top_bar):
+    import art_shell as A
     from content_kit import rect
     return {
         # Hides the places of the steps above and below the strip's window.
-        P + "StripCover": {"looks": [{"shapes": [rect(0, 0, STRIP_W, 46, fill="#1f2a36"),
-                                                 rect(0, 372, STRIP_W, 108, fill="#241f33")]}]},
-        P + "UpArr": _button("more", "down"),
-        P + "DownArr": _button("back", "up"),
+        P + "StripCover": {"looks": [{"shapes": [rect(0, 0, STRIP_W, 46, fill=top_bar),
+                                                 rect(0, 372, STRIP_W, 108, fill=A.PANEL)]}]},
+        P + "UpArr": _scroll_button("next", True),
+        P + "DownArr": _scroll_button("back", False),
     }
 
 
 def strip_looks():
-    """The strip's column behind its places."""
+    """The strip's column behind its places (the places themselves scroll)."""
+    import art_shell as A
     from content_kit import rect
-    return [{"shapes": [rect(0, 46, STRIP_W, 326, fill="#2c2a45"),
-                        rect(STRIP_W - 2, 46, 2, 326, fill="#1c1612")]}]
-
-
-def icon_symbol(k):
-    """Item k in the strip: its picture on a plain tile (frame 1), framed in gold when selected (frame 2)."""
-    from content_kit import rect
-    tile = rect(-24, -24, 48, 48, fill="#3a3656", outline="#6a6690", width=1.5, hit=True, radius=8)
-    pic = item_shape(k, 0, 0, 42)
-    frame = rect(-26, -26, 52, 52, outline=GOLD, width=3, radius=9)
-    return {"frames": 2, "looks": [{"frames": [1, 1], "shapes": [tile, pic]},
-                                   {"frames": [2, 2], "shapes": [tile, pic, frame]}]}
-
-
-def flight_symbol(total):
-    """The picture that flies from a pickup to the strip: frame k is item k, large, in a soft light."""
-    glow = drawing("flight-light", 120, 120, lambda p: p.circle(60, 60, 60, fill=p.glow(LAMP, 0.55), stroke=None))
-    return {"frames": total, "looks": [
-        {"frames": [k, k], "shapes": [picture(glow, -60, -60, 120, 120), item_shape(k, 0, 0, 84)]}
-        for k in range(1, total + 1)]}
+    return [{"shapes": [rect(0, 46, STRIP_W, 326, fill=A.PANEL), rect(STRIP_W - 3, 46, 3, 326, fill="#00000066")]}]
 
 
 def panel_looks(pages):

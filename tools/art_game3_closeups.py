@@ -5,7 +5,7 @@ Each is saved at the size it is shown in stage units.
 """
 import math
 
-from art_kit import DETAIL_W, GOLD, INK, OUTLINE, PAPER, SHADOW, Svg
+from art_kit import DETAIL_W, GOLD, OUTLINE, PAPER
 from art_game3 import (BLUE, BRASS, BRASS_DARK, GREEN, IRON, IRON_DARK, IVORY, IVORY_SHADE, LAMP, LOCK_COLOURS,
                        NIGHT, RED, STEEL, WALL_SHADE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT, Pen, draw_item, drawing)
 from art_game3_rooms import handwriting, interior, keyhole, open_lid, slot_outline
@@ -132,12 +132,8 @@ def chess_board(done=False):
 
     def draw(p):
         p.rect(0, 0, w, 200, fill=p.grad(WOOD_LIGHT, WOOD_DARK), rx=10)
-        for c in range(12):
-            for r in range(3):
-                if (r + c) % 2 == 0:
-                    p.rect(12 + c * 48, 28 + r * 48, 48, 48, fill="#e8dcc0", stroke=None)
-                else:
-                    p.rect(12 + c * 48, 28 + r * 48, 48, 48, fill="#6a4a34", stroke=None)
+        p.rect(12, 28, 576, 144, fill="#e8dcc0", stroke=None)
+        p.rects([(12 + c * 48, 28 + r * 48, 48, 48) for c in range(12) for r in range(3) if (r + c) % 2], fill="#6a4a34")
         p.rect(12, 28, 576, 144, fill=None, sw=DETAIL_W)
         for i, item in enumerate(CHESS):
             cx = w / 2 + CHESS_X[i]
@@ -454,13 +450,3 @@ def light_pool(name, w, h, colour=LAMP, strength=0.55):
         p.ellipse(w / 2, h / 2, w / 2, h / 2, fill=p.svg.radial([(0, colour, strength), (0.6, colour, strength * 0.35),
                                                                   (1, colour, 0)]), stroke=None)
     return drawing("light-%s" % name, w, h, draw), (-w / 2, -h / 2, w, h)
-
-
-def rim(w, h):
-    """The soft rim light of an active hotspot: a faint warm edge that hints where to tap."""
-    m = 6
-
-    def draw(p):
-        p.rect(m - 3, m - 3, w + 6, h + 6, fill=None, stroke=LAMP, sw=6, rx=16, opacity=0.1)
-        p.rect(m, m, w, h, fill=None, stroke=LAMP, sw=1.5, rx=13, opacity=0.3)
-    return drawing("rim-%dx%d" % (w, h), w + 2 * m, h + 2 * m, draw), (-m, -m, w + 2 * m, h + 2 * m)

@@ -5,10 +5,10 @@ close-up.
 """
 import math
 
-from art_kit import DETAIL_W, GOLD, INK, OUTLINE, PAPER, SHADOW, Svg
+from art_kit import DETAIL_W, GOLD, INK, OUTLINE, PAPER, SHADOW
 from art_game3 import (BLUE, BRASS, BRASS_DARK, FLOOR, GLASS, GREEN, IRON, IRON_DARK, IVORY, IVORY_SHADE, LAMP,
                        LOCK_COLOURS, NIGHT, RED, STEEL, TRIM, WALL, WALL_SHADE, WHITE, WOOD, WOOD_DARK, WOOD_LIGHT,
-                       Pen, draw_item, drum_row, shape)
+                       Pen, Svg3 as Svg, draw_item)
 
 # The scene view on the stage: the strip lies left of it, the top bar above, the banner below.
 VIEW = (84, 46, 716, 384)
@@ -422,16 +422,16 @@ def d_chess_table(p, state):
     p.rect(8, 56, 194, 18, fill=p.grad(WOOD, WOOD_DARK), rx=2)
     # the board in perspective
     p.poly([(20, 56), (190, 56), (168, 6), (42, 6)], fill="#e8dcc0")
+    def xa(y, cc):
+        left, right = 42 - (y - 6) * 22 / 50, 168 + (y - 6) * 22 / 50
+        return left + (right - left) * cc / 8
+    dark = []
     for r in range(4):
         for c in range(8):
-            if (r + c) % 2:
-                continue
-            y0, y1 = 6 + r * 12.5, 6 + (r + 1) * 12.5
-            def xa(y, cc):
-                left, right = 42 - (y - 6) * 22 / 50, 168 + (y - 6) * 22 / 50
-                return left + (right - left) * cc / 8
-            p.poly([(xa(y0, c), y0), (xa(y0, c + 1), y0), (xa(y1, c + 1), y1), (xa(y1, c), y1)],
-                   fill="#6a4a34", stroke=None)
+            if (r + c) % 2 == 0:
+                y0, y1 = 6 + r * 12.5, 6 + (r + 1) * 12.5
+                dark.append([(xa(y0, c), y0), (xa(y0, c + 1), y0), (xa(y1, c + 1), y1), (xa(y1, c), y1)])
+    p.polys(dark, fill="#6a4a34")
     p.poly([(20, 56), (190, 56), (168, 6), (42, 6)], fill=None)
     if state in ("filled", "open"):
         for i, item in enumerate(CHESS_ORDER):
@@ -823,8 +823,7 @@ def S(x, y):
 
 def bg_parlour(p):
     room(p, "#4a4670", WALL, WALL_SHADE, "#3a2a22", FLOOR, dado=(210, "#2f2c4a"))
-    for x in range(10, 716, 28):
-        p.line([(x, 0), (x, 206)], stroke="#5a5688", sw=3, opacity=0.35)
+    p.polys([[(x, 0), (x, 206)] for x in range(10, 716, 28)], stroke="#5a5688", sw=3, opacity=0.35)
     # fireplace with a low fire: the room's light
     fx, fy = S(290, 196)
     p.rect(fx - 16, fy - 6, 212, 12, fill="#d8cfc0", stroke=OUTLINE, rx=2)
@@ -851,16 +850,11 @@ def bg_parlour(p):
 def bg_kitchen(p):
     room(p, "#4a4670", WALL, WALL_SHADE, "#3a3440", "#5a5460", dado=(196, "#d8d4e0"))
     fy = FLOOR_Y - VIEW[1]
-    for x in range(0, 716, 24):
-        p.line([(x, 196), (x, fy - 8)], stroke="#a8a4b8", sw=1)
-    for y in range(196, fy, 24):
-        p.line([(0, y), (716, y)], stroke="#a8a4b8", sw=1)
+    p.polys([[(x, 196), (x, fy - 8)] for x in range(0, 716, 24)] + [[(0, y), (716, y)] for y in range(196, fy, 24)],
+            stroke="#a8a4b8", sw=1)
     window(p, *S(560, 76), 120, 110)
-    # a shelf with jars and a hanging pan
-    sx, sy = S(160, 200)
-    for i, c in enumerate(("#c9a23a", "#b06a2a", "#7a9a5a")):
-        pass
-    p.line([(*S(520, 70),), (*S(520, 100),)], stroke=IRON_DARK, sw=2)
+    # a pan hanging from its hook
+    p.line([S(520, 70), S(520, 100)], stroke=IRON_DARK, sw=2)
     p.circle(*S(520, 112), 14, fill=IRON_DARK, stroke=OUTLINE)
 
 
@@ -892,10 +886,6 @@ def bg_study(p):
 
 def bg_games(p):
     room(p, "#4a4670", WALL, WALL_SHADE, "#4a3424", "#6a4a30")
-    # bookshelves along the back wall
-    for x0 in (420, 476):
-        pass
-    bx, by = S(560, 70)
     window(p, *S(430, 74), 90, 100)
     # a side table under the jewel box, a floor lamp (the light)
     tx, ty = S(162, 274)
@@ -908,18 +898,18 @@ def bg_games(p):
     p.path("M %g %g L %g %g L %g %g L %g %g Z" % (lx - 4, ly + 42, lx + 4, ly + 12, lx + 24, ly + 12, lx + 32, ly + 42),
            fill="#fff0c0", stroke=OUTLINE)
     p.ellipse(lx + 14, ly + 212, 16, 4, fill=BRASS_DARK, stroke=OUTLINE, sw=1)
-    # a framed chess problem? no: a clock-less wall, two portraits
+    # two portraits
     picture_frame(p, *S(232, 80), 64, 80)
     picture_frame(p, *S(316, 96), 50, 64)
 
 
 def bg_scullery(p):
     room(p, "#5a5270", "#4a4466", "#33304a", "#3a3a40", "#55555c")
-    for y in range(0, 270, 20):
-        off = 0 if (y // 20) % 2 else 24
-        for x in range(-off, 716, 48):
-            p.rect(x + 1, y + 1, 46, 18, fill="#5a4a5a", stroke=None, opacity=0.35)
-    window(p, *S(420, 220 - 10), 70, 0.01, moon=False) if False else None
+    # bare brick below, whitewash (in the night's violet) above
+    p.rect(0, 140, 716, 136, fill="#4a3e56", stroke=None)
+    p.rects([(x + 1, y + 1, 46, 18) for y in range(140, 270, 20) for x in range(-(0 if (y // 20) % 2 else 24), 716, 48)],
+            fill="#6a5266", opacity=0.5)
+    p.rect(0, 136, 716, 5, fill="#2a2438", stroke=None)
     bx, by = S(440, 56)
     p.rect(bx, by, 60, 30, fill="#101a3a", stroke=OUTLINE, sw=DETAIL_W)
     p.line([(bx + 30, by), (bx + 30, by + 30)], stroke=TRIM, sw=3)
@@ -936,12 +926,14 @@ def bg_scullery(p):
 def bg_hall(p):
     room(p, "#4a4670", WALL, WALL_SHADE, "#2a2a34", "#4a4a58", dado=(210, "#2f2c4a"))
     fy = FLOOR_Y - VIEW[1]
+    tiles = []
     for i in range(12):
         for j in range(3):
             if (i + j) % 2 == 0:
                 y0, y1 = fy + j * 20 + j * j * 6, fy + (j + 1) * 20 + (j + 1) * (j + 1) * 6
-                p.poly([(i * 64 - j * 10, y0), (i * 64 + 64 - j * 10, y0), (i * 64 + 64 - (j + 1) * 10, y1),
-                        (i * 64 - (j + 1) * 10, y1)], fill="#d8d4e0", stroke=None, opacity=0.35)
+                tiles.append([(i * 64 - j * 10, y0), (i * 64 + 64 - j * 10, y0), (i * 64 + 64 - (j + 1) * 10, y1),
+                              (i * 64 - (j + 1) * 10, y1)])
+    p.polys(tiles, fill="#d8d4e0", opacity=0.35)
     # the stairs going up on the left, with their banister
     base = fy - 8
     for i in range(9):
@@ -963,7 +955,6 @@ def bg_hall(p):
     p.circle(lx, ly, 50, fill=p.glow(LAMP, 0.45), stroke=None)
     p.rect(lx - 4, ly - 2, 8, 20, fill=BRASS, stroke=OUTLINE, sw=DETAIL_W)
     p.ellipse(lx, ly - 6, 10, 12, fill="#fff2b0", stroke=OUTLINE, sw=DETAIL_W)
-    p.rect(*S(240, 120), 80, 60, fill=None, stroke=None)
 
 
 BACKGROUNDS = {1: bg_parlour, 2: bg_kitchen, 3: bg_study, 4: bg_games, 5: bg_scullery, 6: bg_hall}
@@ -974,8 +965,4 @@ def scene_background(s):
     """The scene's wall, floor, light and props as one picture the size of the view."""
     svg = Svg(VIEW[2], VIEW[3])
     BACKGROUNDS[s](Pen(svg))
-    return shape_path(svg.save("game3/room-%s.svg" % ROOM_NAMES[s]))
-
-
-def shape_path(rel):
-    return rel
+    return svg.save("game3/room-%s.svg" % ROOM_NAMES[s])

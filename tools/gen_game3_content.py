@@ -12,13 +12,14 @@ from art_kit import GOLD, INK, picture
 from content_kit import PANEL, TEXT, place as _place, rect, text, write_json
 
 import art_game3 as A
+import art_shell as A_SHELL
 import art_game3_closeups as C
 import art_game3_rooms as R
 
 VIEW = R.VIEW
 # Content clips of close-ups stand at the view's centre; the back button is where the holder's stands.
 CX, CY = 442, 238
-BACK = (690, 448)
+BACK = (150, 448)    # in the bar under the view, left of the banner
 INNER_BACK = (BACK[0] - CX, BACK[1] - CY)
 
 S = {}  # symbols
@@ -103,11 +104,11 @@ def item_fly(k, size=72):
 
 def back_button(name):
     """The back control: a secondary button with a back arrow, where the holder's back button stands."""
-    S[name] = {"kind": "button", "looks": [span([1, 1], rect(-52, -18, 104, 36, fill=PANEL, outline="#c9d4e0",
-                                                            width=1.5, hit=True, radius=8),
-                                                {"polygon": [[-38, 0], [-26, -9], [-26, -4], [-16, -4], [-16, 4],
-                                                             [-26, 4], [-26, 9]], "fill": GOLD},
-                                                text("Back", -12, -18, 56, 36, size=16, color=TEXT, align="left"))]}
+    shapes = A_SHELL.button_shapes("Back", -50, -18, 100, 36, "secondary", size=A_SHELL.SIZES["small"])
+    shapes[-1]["box"] = [-14, -18, 58, 36]
+    shapes.insert(-1, {"polygon": [[-36, 0], [-24, -9], [-24, -4], [-14, -4], [-14, 4], [-24, 4], [-24, 9]],
+                       "fill": GOLD, "outline": "#1c1612", "width": 1})
+    S[name] = {"kind": "button", "looks": A_SHELL.spans_with_down([{"shapes": shapes}])}
 
 
 # --- close-up contents -------------------------------------------------------------------------------
@@ -129,7 +130,7 @@ def big(thing, state, k=None):
     return thing.big_shape(state, k)
 
 
-def target(cls, key, item, on, last, reward, socket, reward_at=None, before="shut", after="open", size=(120, 120),
+def target(cls, key, item, last, reward, socket, reward_at=None, before="shut", after="open", size=(120, 120),
            extra_done=(), fly_from=(150, -120)):
     """A single-stage target: the thing with the place that takes the item (`mc1`), the item going in,
     the thing changing, and the reward (`pt2`) where it lies in the opened thing."""
@@ -237,7 +238,7 @@ def event_anim():
     return cls
 
 
-def dial_lock(cls, key, n, last, reward, colour_name, plate, reward_at, code_frame=None):
+def dial_lock(cls, key, n, last, reward, colour_name, plate, reward_at):
     """A dial lock: the thing with its dial plate (`rc` zooms in on it); the plate with its drums `d1`…;
     the thing opening; the reward inside."""
     th = R.THINGS[key]
@@ -487,19 +488,19 @@ def scenes():
     lit = [text(str(d), x - 14, y - 16, 28, 32, size=20, color=INK)
            for (x, y), d in zip([R.THINGS[(1, 1)].big_point(px, py, R.THINGS[(1, 1)].big_k())
                                  for px, py in R.LAMP_DIGITS], (4, 2, 1, 3))]
-    scene(1, [(1, closeup(1, 1, t("G3Target1_1", (1, 1), 9, 47, 48, 0, (30, 52), before="shut", after="lit",
+    scene(1, [(1, closeup(1, 1, t("G3Target1_1", (1, 1), 9, 48, 0, (30, 52), before="shut", after="lit",
                                   extra_done=lit, size=(100, 110)), mirror=True, done="lit")),
-              (2, closeup(1, 2, t("G3Target1_2", (1, 2), 17, 26, 27, 18, (100, 56), REWARD_AT[(1, 2)]), mirror=True,
+              (2, closeup(1, 2, t("G3Target1_2", (1, 2), 17, 27, 18, (100, 56), REWARD_AT[(1, 2)]), mirror=True,
                           reward=18)),
               (3, closeup(1, 3, dial_lock("G3Lock1_3", (1, 3), 4, 16, 10, "parlour safe", (40, 32), (48, 52)),
                           mirror=True, reward=10, reward_size=30)),
               (4, closeup(1, 4, double_use(), mirror=True, reward=16, reward_size=24))],
           [1, 2])
     # The kitchen.
-    scene(2, [(1, closeup(2, 1, t("G3Target2_1", (2, 1), 6, 13, 14, 19, (86, 60), REWARD_AT[(2, 1)]))),
-              (2, closeup(2, 2, t("G3Target2_2", (2, 2), 20, 18, 19, 21, (48, 38), REWARD_AT[(2, 2)],
+    scene(2, [(1, closeup(2, 1, t("G3Target2_1", (2, 1), 6, 14, 19, (86, 60), REWARD_AT[(2, 1)]))),
+              (2, closeup(2, 2, t("G3Target2_2", (2, 2), 20, 19, 21, (48, 38), REWARD_AT[(2, 2)],
                                   size=(300, 200)))),
-              (3, closeup(2, 3, t("G3Target2_3", (2, 3), 22, 9, 10, 23, (42, 9), REWARD_AT[(2, 3)], size=(160, 90)),
+              (3, closeup(2, 3, t("G3Target2_3", (2, 3), 22, 10, 23, (42, 9), REWARD_AT[(2, 3)], size=(160, 90)),
                           mirror=True, reward=23, reward_size=30)),
               (4, closeup(2, 4, drain_target(), mirror=True, reward=24, reward_size=30)),
               (5, closeup(2, 5, dial_lock("G3Lock2_5", (2, 5), 4, 16, 12, "kitchen cabinet", (65, 54), (65, 40)),
@@ -510,7 +511,7 @@ def scenes():
     # The study: the desk lamp's light lies on the notepad and lets every press through to it.
     glow = C.light_pool("desk-lamp", 240, 150, strength=0.75)
     S["G3LampGlow"] = {"class": "G3ClickThrough", "looks": [span([1, 1], at(glow))]}
-    scene(3, [(1, closeup(3, 1, t("G3Target3_1", (3, 1), 25, 6, 7, 26, (59, 104), REWARD_AT[(3, 1)],
+    scene(3, [(1, closeup(3, 1, t("G3Target3_1", (3, 1), 25, 7, 26, (59, 104), REWARD_AT[(3, 1)],
                                   after="open", size=(90, 110)))),
               (2, closeup(3, 2, rotation(), mirror=True, reward=30, reward_size=32)),
               (3, closeup(3, 3, slots_cabinet(), mirror=True, reward=36, reward_size=36))],
@@ -518,7 +519,7 @@ def scenes():
     # The games room.
     scene(4, [(1, closeup(4, 1, slots_jewels(), mirror=True, reward=27, reward_size=36)),
               (2, closeup(4, 2, slots_chess(), mirror=True)),
-              (3, closeup(4, 3, t("G3Target4_3", (4, 3), 28, 13, 14, 20, (65, 17), REWARD_AT[(4, 3)], size=(300, 90)),
+              (3, closeup(4, 3, t("G3Target4_3", (4, 3), 28, 14, 20, (65, 17), REWARD_AT[(4, 3)], size=(300, 90)),
                           mirror=True, reward=20))],
           [7, 8])
     # The scullery: the coal grate never opens; the fuse box on the wall is the opener of the hatch.
@@ -526,11 +527,11 @@ def scenes():
     scene(5, [(1, closeup(5, 1, None)),
               (2, closeup(5, 2, event_anim())),
               (3, closeup(5, 3, two_stage(), mirror=True, done="open")),
-              (4, closeup(5, 4, t("G3Target5_4", (5, 4), 9, 14, 15, 29, R.NICHE_WICK, REWARD_AT[(5, 4)], after="lit",
+              (4, closeup(5, 4, t("G3Target5_4", (5, 4), 9, 15, 29, R.NICHE_WICK, REWARD_AT[(5, 4)], after="lit",
                                   size=(90, 100)), mirror=True, done="lit", reward=29, reward_size=30)),
               (5, closeup(5, 5, dial_lock("G3Lock5_5", (5, 5), 4, 20, 15, "strongbox", (55, 52), (55, 14)),
                           mirror=True, reward=15, reward_size=32)),
-              (6, closeup(5, 6, t("G3Target5_6", (5, 6), 30, 12, 13, 31, R.BOILER_NUT, REWARD_AT[(5, 6)],
+              (6, closeup(5, 6, t("G3Target5_6", (5, 6), 30, 13, 31, R.BOILER_NUT, REWARD_AT[(5, 6)],
                                   size=(110, 110)), mirror=True, reward=31, reward_size=30))],
           [9], extra=[place("op35", "G3Opener35", 1)])
     # The hall: a coat stand takes a tap and does nothing.
@@ -539,7 +540,7 @@ def scenes():
     scene(6, [(1, closeup(6, 1, dial_lock("G3Lock6_1", (6, 1), 3, 15, 13, "small safe", (36, 30), (42, 34)),
                           mirror=True, reward=13, reward_size=26)),
               (2, door()),
-              (3, closeup(6, 3, t("G3Target6_3", (6, 3), 20, 14, 15, 25, (45, 38), (45, 38), size=(300, 240)),
+              (3, closeup(6, 3, t("G3Target6_3", (6, 3), 20, 15, 25, (45, 38), (45, 38), size=(300, 240)),
                           mirror=True)),
               (4, closeup(6, 4, dial_lock("G3Lock6_4", (6, 4), 5, 20, 14, "hall safe", (60, 42), (60, 40)),
                           mirror=True, reward=14, reward_size=32))],
@@ -654,6 +655,18 @@ def main():
     pages()
     write_json("game3-scenes.json", {"symbols": S},
                "Written by tools/gen_game3_content.py; edit the generator, not this file.")
+    drop_unused_pictures()
+
+
+def drop_unused_pictures():
+    """Removes pictures of game 3 that no content file names any more (left by an earlier drawing)."""
+    import os
+    from content_kit import CONTENT
+    named = "".join(open(os.path.join(CONTENT, f)).read() for f in os.listdir(CONTENT) if f.endswith(".json"))
+    folder = os.path.join(CONTENT, "art", "game3")
+    for f in os.listdir(folder):
+        if "art/game3/" + f not in named:
+            os.remove(os.path.join(folder, f))
 
 
 if __name__ == "__main__":
