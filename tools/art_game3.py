@@ -586,16 +586,16 @@ def strip_places_looks():
 
 # The scroll buttons under the strip, each with a chevron the way its places come into view: "back"
 # (a tap: the step before slides down into view) above "next" (a press: the next step slides up).
-BACK_AT = (42, 393)
-NEXT_AT = (42, 432)
+BACK_AT = (42, 392)
+NEXT_AT = (42, 426)
 
 
 def _scroll_button(label, down):
     import art_shell as A
-    shapes = A.button_shapes(label, -36, -16, 72, 32, "secondary", size=A.SIZES["least"])
+    shapes = A.button_shapes(label, -36, -15, 72, 30, "secondary", size=A.SIZES["least"])
     d = 1 if down else -1
     label_shape = shapes[-1]
-    label_shape["box"] = [-12, -16, 44, 32]
+    label_shape["box"] = [-12, -15, 44, 30]
     shapes.insert(-1, {"polygon": [[-29, -4 * d], [-20, 5 * d], [-11, -4 * d]], "fill": GOLD, "outline": OUTLINE,
                        "width": 1})
     return {"kind": "button", "looks": A.spans_with_down([{"shapes": shapes}])}
@@ -628,3 +628,16 @@ def panel_looks(pages):
         [(0, "#fff0d0", 0.18), (1, "#fff0d0", 0)]), stroke=None))
     return [{"frames": [2, pages + 1], "shapes": [rect(84, 46, 716, 384, fill="#0c0a16e8", hit=True),
                                                   picture(glow, 122, 48, 640, 380)]}]
+
+
+# The pages' close control (`pcl`): a round red button with a white cross, at the view's top right.
+PAGE_CLOSE = (748, 84)
+
+
+def close_button_looks():
+    def draw(p):
+        p.circle(24, 24, 21, fill=p.svg.linear([(0, "#e0564e"), (1, "#a82a24")]))
+        p.circle(24, 24, 17, fill=None, stroke=WHITE, sw=1.5, opacity=0.35)
+        p.line([(16, 16), (32, 32)], stroke=WHITE, sw=4)
+        p.line([(32, 16), (16, 32)], stroke=WHITE, sw=4)
+    return [{"shapes": [picture(drawing("close-button", 48, 48, draw), -24, -24, 48, 48, hit=True)]}]

@@ -432,18 +432,6 @@ def slide(lit):
 SLIDE_DRUMS = [(-110 + 71 + i * 26, -75 + 99) for i in range(4)]
 
 
-def close_button():
-    """The round close button of the pages."""
-    s = 48
-
-    def draw(p):
-        p.circle(s / 2, s / 2, s / 2 - 3, fill=p.svg.linear([(0, "#e0564e"), (1, "#a82a24")]))
-        p.circle(s / 2, s / 2, s / 2 - 7, fill=None, stroke=WHITE, sw=1.5, opacity=0.35)
-        p.line([(16, 16), (32, 32)], stroke=WHITE, sw=4)
-        p.line([(32, 16), (16, 32)], stroke=WHITE, sw=4)
-    return drawing("close-button", s, s, draw), (-s / 2, -s / 2, s, s)
-
-
 def light_pool(name, w, h, colour=LAMP, strength=0.55):
     """A soft pool of light: a glow with no edge, that reads as light and not as a thing."""
     def draw(p):

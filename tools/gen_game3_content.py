@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Writes content/game3-scenes.json and the pictures under content/art/game3/: game 3's six scene holders
-G3Scene1..G3Scene6 with their views, hotspots, close-ups and contents, the plain pickups, the opener, the
-inspect-panel pages G3Page1..G3Page7 and the panel's close control G3PanelClose. The frame layouts follow
-the clip kinds in src/game3/ (their scripted frames are in src/game3/tables.cpp); keep the two in step.
-The pictures are drawn by art_game3.py, art_game3_rooms.py and art_game3_closeups.py (docs/art.md).
+G3Scene1..G3Scene6 with their views, hotspots, close-ups and contents, the plain pickups, the opener and
+the inspect-panel pages G3Page1..G3Page7. The frame layouts follow the clip kinds in src/game3/ (their
+scripted frames are in src/game3/tables.cpp); keep the two in step. The pictures are drawn by
+art_game3.py, art_game3_rooms.py and art_game3_closeups.py (docs/art.md).
 
 Run from anywhere: python3 tools/gen_game3_content.py
-Then run tools/gen_controller_content.py, which places the pages and the close control in the panel.
+Then run tools/gen_controller_content.py, which places the pages and their close control in the panel.
 """
 from art_kit import GOLD, INK, picture
 from content_kit import PANEL, TEXT, place as _place, rect, text, write_json
@@ -638,12 +638,6 @@ def pages():
         "children": [place("d2", "G3PageSwitch36Off", 1, PX, PY), place("d1", "G3PageSwitch36On", 1, PX, PY),
                      place("mc1", area("G3PageSwitch36Area", 90, 70), 1, PX + C.VIEWER_SWITCH[0],
                            PY + C.VIEWER_SWITCH[1])]}
-    pic, box = C.close_button()
-    S["G3PanelClose"] = {"class": "G3PanelCloseClip", "looks": [
-        span([1, 1], img(pic, (PAGE_CLOSE[0] + box[0], PAGE_CLOSE[1] + box[1], box[2], box[3]), hit=True))]}
-
-
-PAGE_CLOSE = (748, 84)   # the close button, at the top right of the page
 
 
 def main():
