@@ -10,10 +10,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "automation/app.h"
 #include "automation/runner.h"
 #include "automation/script.h"
+#include "content/loader.h"
 #include "frontend/screenshot.h"
 #include "frontend/window.h"
 #include "platform/log.h"
@@ -118,6 +120,7 @@ int runHeadless(const CommandLine& cl) {
   if (cl.screenshot && app.running()) {
     frontend::ShotOptions shot;
     shot.contentDir = app.contentDir();
+    shot.fontPath = app.stage().app().fontFile;
     shot.banner = app.services().ads.bannerShown();
     if (!frontend::saveScreenshot(app.stage(), *cl.screenshot, shot)) {
       std::cerr << *cl.screenshot << ": could not write the screenshot\n";
@@ -134,8 +137,16 @@ int runWindowed(const CommandLine& cl) {
   options.autosaveMs = cl.autosaveMs.value_or(kWindowAutosaveMs);
   automation::App app(std::move(options));
 
+  // The window is opened before the content loads; its font is the one app.json names.
+  stage::AppSettings settings;
+  std::vector<std::string> files;
+  if (auto err = content::loadApp(app.contentDir() / "app.json", settings, files); !err.empty()) {
+    std::cerr << err << "\n";
+    return 1;
+  }
   frontend::WindowOptions wo;
   wo.contentDir = app.contentDir();
+  wo.fontPath = settings.fontFile;
   auto window = frontend::Window::open(wo);
   if (!window) {
     std::cerr << "vorn-escape: cannot open the window (is there a display?)\n";
