@@ -67,13 +67,13 @@ class Svg:
         """A linear gradient (in the shape's box, 0..1); stops are (offset, colour) or (offset, colour, opacity)."""
         gid = self._grad_id()
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, n(x1), n(y1), n(x2), n(y2), _stops(stops)))
+                         % (gid, _pct(x1), _pct(y1), _pct(x2), _pct(y2), _stops(stops)))
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._grad_id()
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, n(cx), n(cy), n(r), _stops(stops)))
+                         % (gid, _pct(cx), _pct(cy), _pct(r), _stops(stops)))
         return "url(#%s)" % gid
 
     def rect(self, x, y, w, h, fill=None, stroke=None, sw=OUTLINE_W, rx=0, opacity=None):
@@ -119,6 +119,11 @@ class Svg:
         return "art/" + rel
 
 
+def _pct(v):
+    """A fraction of the shape's box as a percentage: the loader reads plain numbers there as units."""
+    return "%s%%" % n(v * 100)
+
+
 def _stops(stops):
     out = []
     for s in stops:
@@ -134,3 +139,24 @@ def picture(rel, x, y, w, h, hit=False):
     if hit:
         s["hit"] = True
     return s
+
+
+def scaled(src, w, h):
+    """A copy of the picture `src` drawn into a picture of w x h (stretched to fill it): one drawing
+    serves boxes of several sizes, each rasterised at its own size."""
+    out = Svg(w, h)
+    out.defs = list(src.defs)
+    out.body = ['<g transform="scale(%s %s)">' % (n4(w / src.w), n4(h / src.h))] + list(src.body) + ["</g>"]
+    return out
+
+
+def n4(v):
+    """A number to four decimals, without trailing zeros (scale factors)."""
+    return ("%.4f" % v).rstrip("0").rstrip(".")
+
+
+def shade(colour, k):
+    """#rrggbb (or #rrggbbaa) with its red, green and blue times k (k < 1 darker, k > 1 lighter)."""
+    c = colour.lstrip("#")
+    rgb = [min(255, max(0, int(round(int(c[i:i + 2], 16) * k)))) for i in (0, 2, 4)]
+    return "#" + "".join("%02x" % v for v in rgb) + c[6:]

@@ -544,9 +544,10 @@ stage::Look parseShape(const json& v, const Where& w, const Path& path) {
 
 stage::LookSpan parseLookSpan(const json& v, const Where& w, const Path& path, int frames) {
   asObject(v, w, path);
-  checkKeys(v, {"frames", "shapes"}, w, path);
+  checkKeys(v, {"frames", "shapes", "down"}, w, path);
   stage::LookSpan span{1, frames, {}};
   if (auto* p = member(v, "frames")) std::tie(span.first, span.last) = asSpan(*p, w, path.key("frames"));
+  if (auto* p = member(v, "down")) span.down = asBool(*p, w, path.key("down"));
   if (auto* p = member(v, "shapes")) {
     const Path shapesPath = path.key("shapes");
     asArray(*p, w, shapesPath);

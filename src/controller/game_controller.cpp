@@ -177,6 +177,8 @@ void GameController::titleFrame() {
       load->gotoAndStop(resumable ? 1 : 2);
     }
   }
+  // When saves cannot be written, the room page says so with the reason.
+  if (auto* note = text("saveNote")) note->setText(platform::saveProblemNotice(services_.stores));
 
   if (auto* host = hostOf(*this)) host->ListenerFun();
 
@@ -267,11 +269,22 @@ void GameController::sceneFrame(const SceneFrameRow& row) {
 
   Rstr = row.right;
   if (row.frame >= 5) Tstr = row.left;
+  showWhereItLeads(Right_btn(), Rstr);
+  showWhereItLeads(Left_btn(), Tstr);
 
   if (!row.records) return;
   rec.lastFrame = row.frame;
   store().set("lastFrame", Value(row.frame));
   coomonfunscalls();
+}
+
+// An arrow with a second frame shows it where a press would stay on this frame (no target, this very
+// frame, or a label the timeline lacks): there it is not drawn, though it still takes the press.
+void GameController::showWhereItLeads(DisplayObject* arrow, const std::string& target) {
+  auto* c = dynamic_cast<stage::Clip*>(arrow);
+  if (!c || c->totalFrames() < 2) return;
+  const int to = target.empty() ? 0 : frameOf(target);
+  c->gotoAndStop(to != 0 && to != currentFrame() ? 1 : 2);
 }
 
 void GameController::coomonfunscalls() {
@@ -620,10 +633,14 @@ void GameController::funloop() {
 // Clock, score and sound
 
 void GameController::gametimer() {
+  advanceClock();
+  score += 7;
+}
+
+void GameController::advanceClock() {
   ++timerunss;
   min = twoDigits(timerunss / 60);
   sec = twoDigits(timerunss % 60);
-  score += 7;
   if (auto* t = timer_txt()) t->setText(min + ":" + sec);
 }
 
@@ -643,6 +660,12 @@ void GameController::startMusic() {
 void GameController::BgonFun() {
   if (!bgSndObj) return;
   bgChannel = services_.sound.playLooped(*bgSndObj);
+}
+
+bool GameController::musicPlaying() const {
+  if (!bgSndObj) return false;
+  const auto names = services_.sound.playing();
+  return std::find(names.begin(), names.end(), *bgSndObj) != names.end();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -56,6 +56,8 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void GoFun() override;     // Continue, step 2: shows the saved scene frame
   void saveFun() override;   // writes the store and flushes it once; nothing while `once` is false
   void BgonFun() override;   // the music loop again (a second loop when one plays)
+  void advanceClock() override;  // timerunss and the clock text move on a second
+  bool musicPlaying() const override;
   stage::Clip& gameClip() override { return *this; }
 
   // --- Fields (public: the shell and the clips use them directly) ---
@@ -144,6 +146,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void sceneFrame(const SceneFrameRow& row);
   void finalFrame();
   void startMusic();
+  void showWhereItLeads(stage::DisplayObject* arrow, const std::string& target);
   void pickupStart(int id);
   void showSelection();
   std::vector<int>& layoutList();  // the list the set-up lays out
