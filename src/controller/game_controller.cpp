@@ -602,10 +602,8 @@ void GameController::funloop() {
 // ---------------------------------------------------------------------------------------------------
 // Clock, score and sound
 
-void GameController::gametimer() {
-  advanceClock();
-  score += 7;
-}
+// The game's own clock, the tick in `gid` while it runs.
+void GameController::gametimer() { playSecond(gid, true); }
 
 void GameController::advanceClock() {
   ++timerunss;
