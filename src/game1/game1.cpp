@@ -1,7 +1,7 @@
 #include "game1/game1.h"
 
 #include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 #include "game1/tables.h"
 
 namespace game1 {
@@ -31,8 +31,8 @@ void addAll(stage::ClassRegistry& reg, const std::vector<Named<Row>>& rows,
 
 void registerClasses(stage::ClassRegistry& registry) {
   const Game1Tables& t = game1Tables();
-  registerHolder(registry, "SceneHolderClip");
-  for (const auto& v : t.views) registerView(registry, v.cls, v.row);
+  room::registerHolder(registry, "SceneHolderClip");
+  for (const auto& v : t.views) room::registerView(registry, v.cls, v.row);
 
   addAll<PickupClip>(registry, t.pickups, +[](const Reward&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
   addAll<CountedPickupClip>(registry, t.woods,

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "controller/game_controller.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 
 namespace game1 {
 
@@ -32,8 +32,8 @@ void moveCalled1(GameController& g, DisplayObject& pt) {
 // Shared pieces
 
 GameController* GameClip::game() { return controller::controllerOf(*this); }
-SceneViewClip* GameClip::view() { return viewOf(*this); }
-SceneHolderClip* GameClip::holder() { return holderOf(*this); }
+SceneViewClip* GameClip::view() { return room::viewOf(*this); }
+SceneHolderClip* GameClip::holder() { return room::holderOf(*this); }
 Clip* GameClip::icon(int item) {
   auto* g = game();
   return g ? g->icon(item) : nullptr;
@@ -68,7 +68,7 @@ void armPickup(Clip& host, const Reward& reward, const std::string& child) {
       return;
     }
     if (reward.retire)
-      if (auto* v = viewOf(*h)) v->arrSpliceFun(reward.retire);
+      if (auto* v = room::viewOf(*h)) v->arrSpliceFun(reward.retire);
     p->setVisible(false);
   });
 }

@@ -7,15 +7,21 @@
 #include <utility>
 #include <vector>
 
-#include "game1/flag.h"
+#include "room/flag.h"
 #include "stage/stage.h"
 
 namespace controller { class GameController; }
+namespace room {
+class SceneViewClip;
+class SceneHolderClip;
+}  // namespace room
 
 namespace game1 {
 
-class SceneViewClip;
-class SceneHolderClip;
+// The room kit's flag and scene template.
+using room::Flag;
+using room::SceneHolderClip;
+using room::SceneViewClip;
 
 // An item that a press takes (a pickup, or the reward on a host's last frame).
 struct Reward {

@@ -10,13 +10,13 @@ namespace {
 using V = controller::MyVar1;
 
 void hideBack(StepClip& c) {
-  if (auto* h = holderOf(c)) h->showBack(false);
+  if (auto* h = room::holderOf(c)) h->showBack(false);
 }
 void addObj3(StepClip& c) {
-  if (auto* v = viewOf(c)) v->addObjFun(3);
+  if (auto* v = room::viewOf(c)) v->addObjFun(3);
 }
 void addObj5(StepClip& c) {
-  if (auto* v = viewOf(c)) v->addObjFun(5);
+  if (auto* v = room::viewOf(c)) v->addObjFun(5);
 }
 void fillScene5(StepClip&) {
   for (int k : {1, 2, 3, 4}) V::MArr5.push_back(k);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 
 namespace game1 {
 
@@ -25,7 +25,7 @@ struct PanelRow {
 };
 
 struct Game1Tables {
-  std::vector<Named<SceneViewParams>> views;
+  std::vector<Named<room::SceneViewParams>> views;
   std::vector<Named<Reward>> pickups;
   std::vector<Named<CountedRow>> woods;
   std::vector<Named<MirrorRow>> mirrors;

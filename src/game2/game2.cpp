@@ -2,7 +2,7 @@
 #include "game2/game2.h"
 
 #include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 #include "game2/kinds.h"
 
 namespace game2 {
@@ -201,14 +201,14 @@ void addOthers(stage::ClassRegistry& r) {
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry) {
-  game1::registerHolder(registry, "G2Holder");
+  room::registerHolder(registry, "G2Holder");
   const struct {
     const char* name;
     controller::IntList* list;
     int hotspots;
   } views[] = {{"G2View1", &MyVar2::MArr1, 4}, {"G2View2", &MyVar2::MArr2, 6}, {"G2View3", &MyVar2::MArr3, 4},
                {"G2View4", &MyVar2::MArr4, 3}, {"G2View5", &MyVar2::MArr5, 5}, {"G2View6", &MyVar2::MArr6, 6}};
-  for (const auto& v : views) game1::registerView(registry, v.name, {v.list, v.hotspots});
+  for (const auto& v : views) room::registerView(registry, v.name, {v.list, v.hotspots});
   addPickups(registry);
   addCloseups(registry);
   addTargets(registry);

@@ -12,14 +12,14 @@
 
 #include "controller/game_controller.h"
 #include "controller/records.h"
-#include "game1/flag.h"
+#include "room/flag.h"
 #include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 #include "stage/stage.h"
 
 namespace game2 {
 
-using game1::Flag;
+using room::Flag;
 using Cond = std::function<bool()>;
 using Effect = std::function<void(controller::GameController&)>;
 

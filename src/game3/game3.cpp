@@ -5,7 +5,7 @@
 #include "controller/game_controller.h"
 #include "controller/records.h"
 #include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 #include "game3/kinds.h"
 #include "game3/tables.h"
 
@@ -82,11 +82,11 @@ V operator+(V a, const V& b) {
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry) {
-  game1::registerHolder(registry, "G3Holder");
+  room::registerHolder(registry, "G3Holder");
   controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
                                   &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
   for (int s = 1; s <= 6; ++s)
-    game1::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
+    room::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
 
   for (const auto& row : pickupRows()) addShared<game2::PickupClip>(registry, row.cls, row.item, {{"1", "pt2"}});
   for (const auto& row : mirrorRows()) {

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "controller/game_controller.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 
 namespace game3 {
 

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "controller/records.h"
-#include "game1/flag.h"
+#include "room/flag.h"
 #include "game2/kinds.h"
 #include "stage/stage.h"
 
 namespace game3 {
 
-using game1::Flag;
+using room::Flag;
 
 // An item that a press on `pt2` takes by game 3's pickup rule.
 struct RewardRow {

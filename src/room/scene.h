@@ -15,7 +15,7 @@
 
 namespace controller { class GameController; }
 
-namespace game1 {
+namespace room {
 
 class SceneViewClip;
 
@@ -80,4 +80,4 @@ SceneHolderClip* holderOf(stage::DisplayObject& obj);
 void registerHolder(stage::ClassRegistry& registry, const std::string& holderClass);
 void registerView(stage::ClassRegistry& registry, const std::string& viewClass, SceneViewParams params);
 
-}  // namespace game1
+}  // namespace room

@@ -1,10 +1,10 @@
-#include "game1/scene.h"
+#include "room/scene.h"
 
 #include <algorithm>
 
 #include "controller/game_controller.h"
 
-namespace game1 {
+namespace room {
 
 using stage::DisplayObject;
 using stage::PointerEvent;
@@ -198,4 +198,4 @@ void registerView(stage::ClassRegistry& registry, const std::string& viewClass, 
       SceneViewClip::needs(params.hotspots));
 }
 
-}  // namespace game1
+}  // namespace room
