@@ -129,11 +129,10 @@ std::optional<std::string> App::launch(const Launch& how) {
   return std::nullopt;
 }
 
-// The static shell flags and game records belong to one run (they point into its stores), so they
-// go back to their start values with it, as at a new process.
+// The static game records belong to one run (they point into its stores), so they go back to their
+// start values with it, as at a new process. The shell flags are the root clip's and go with the run.
 void App::quit() {
   run_.reset();
-  shell::resetMyVar();
   controller::resetRecords();
 }
 

@@ -119,7 +119,7 @@ void Ads::playSound(const std::string& name) { lastChannel_ = svc_.sound.play(na
 
 void Ads::LoadCompleteFun() {
   auto* red = clip("red");
-  const int level = MyVar::ntmc;
+  const int level = myVar.ntmc;
   std::shared_ptr<stage::Clip> game;
   if (red && level >= 1 && level < static_cast<int>(nArr.size())) game = stage().create(nArr[level]);
   if (!game || !dynamic_cast<RunningGame*>(game.get())) {
@@ -175,7 +175,7 @@ void Ads::play_fun() {
   RunningGame* g = runningGame();
   if (!g) return;
   g->startFun();
-  MyVar::monopen = true;
+  myVar.monopen = true;
   const TimerId score = ticks_.beginRun(*g);
   ticks_.gametimeStart = true;
   g->gameClip().gotoAndStop("main");
@@ -189,7 +189,7 @@ void Ads::loadbtn_fun() {
   g->gametimeStart = true;
   ticks_.gametimeStart = true;
   ticks_.restartCountdown(*g);
-  MyVar::monopen = true;
+  myVar.monopen = true;
   // A score tick already running on the title page (the sound panel closed there) would be
   // overwritten in `gid` by the saved scene's clock and run on unstoppable.
   clearTimer(g->gid);
@@ -203,7 +203,7 @@ void Ads::loadbtn_fun() {
 void Ads::nxtpage() {
   RunningGame* g = runningGame();
   if (!g) return;
-  MyVar::monopen = true;
+  myVar.monopen = true;
   // A new run: the end of the last one (from the final page) and its pauses are over.
   g->gameStatus = false;
   g->timedeactive = false;
@@ -234,7 +234,7 @@ void Ads::hmeyes_Fun() {
   g->mutStart = g->gametimePause = g->bg_mut = g->ef_mut = g->gametimeStart = false;
   resetSoundToggles();
   stopPlayTicks();
-  MyVar::monopen = false;
+  myVar.monopen = false;
   svc_.sound.stopAll();
   g->gameClip().stop();
   g->saveFun();
@@ -252,7 +252,7 @@ void Ads::NextLev_fun() {
   g->mutStart = g->gametimePause = g->bg_mut = g->ef_mut = false;
   resetSoundToggles();
   stopPlayTicks();
-  MyVar::monopen = false;
+  myVar.monopen = false;
   g->gametimeStart = false;
   g->gameClip().stop();
   removeGame();
@@ -304,7 +304,7 @@ void Ads::onResume() {
     if (auto* loader = clip("mainloadmc"); loader && loader->currentFrame() > 1) loader->play();
   if (RunningGame* g = runningGame()) {
     if (completionRunning()) completionAnimation()->play();
-    if (g->timedeactive && g->gametimeStart && !MyVar::monVal) {
+    if (g->timedeactive && g->gametimeStart && !myVar.monVal) {
       links_.walkthroughOver();
       if (!g->bg_mut) g->BgonFun();
       if (!g->gametimePause) startPlayTicks();

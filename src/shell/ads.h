@@ -19,11 +19,12 @@
 
 namespace shell {
 
-// Shell flags: static, start values at app start, never reset as a whole by the shell.
+// The shell flags, one set per run (held by the root clip): start values at app start, never reset
+// as a whole by the shell.
 struct MyVar {
-  static inline int ntmc = 0;          // level of the last accepted level tap, 1 to 3
-  static inline bool monopen = false;  // play was started in the running game and it was not left
-  static inline bool monVal = false;   // the network pause holds
+  int ntmc = 0;          // level of the last accepted level tap, 1 to 3
+  bool monopen = false;  // play was started in the running game and it was not left
+  bool monVal = false;   // the network pause holds
 };
 
 class Ads : public stage::Clip, public ShellHost {
@@ -94,6 +95,8 @@ class Ads : public stage::Clip, public ShellHost {
   // Platform notices can outlive this clip (a relaunch in the same process): each checks this token.
   std::weak_ptr<bool> lifeToken() const { return lifeToken_; }
   bool alive(const std::weak_ptr<bool>& token) const { return !token.expired() && !disposed(); }
+
+  MyVar myVar;  // the shell flags, read by the inspector as MyVar.F
 
   // Fields the Parts name here (the parts expose theirs on this clip too).
   std::vector<std::string> nArr;  // controller classes by level; entry 0 empty

@@ -55,7 +55,7 @@ void ExitDialog::ETween3() {
   // holds, the app is in the background, or something has started it again already.
   const bool musicBefore = std::exchange(musicBeforeExitDialog_, false);
   RunningGame* g = ads_.runningGame();
-  if (musicBefore && g && g->gametimeStart && !g->bg_mut && !MyVar::monVal && !g->timedeactive && !g->musicPlaying())
+  if (musicBefore && g && g->gametimeStart && !g->bg_mut && !ads_.myVar.monVal && !g->timedeactive && !g->musicPlaying())
     g->BgonFun();
 }
 

@@ -50,8 +50,8 @@ void LevelSelect::m_load(Event& e) {
   auto* btn = e.currentTarget;
   if (!btn) return;
   tmc_ = btn->weak_from_this();
-  MyVar::ntmc = levelOf(*btn);
-  switch (MyVar::ntmc) {
+  ads_.myVar.ntmc = levelOf(*btn);
+  switch (ads_.myVar.ntmc) {
     case 1: SourceMovie(); break;
     case 2: LevelAdShow2 ? SourceMovie() : Ad_Show_Func(); break;
     case 3: LevelAdShow3 ? SourceMovie() : Ad_Show_Func(); break;
@@ -68,10 +68,10 @@ void LevelSelect::Ad_Show_Func() {
 }
 
 void LevelSelect::Yes_Tween() {
-  if (MyVar::ntmc == 2) LevelAdShow2 = true;
-  if (MyVar::ntmc == 3) LevelAdShow3 = true;
+  if (ads_.myVar.ntmc == 2) LevelAdShow2 = true;
+  if (ads_.myVar.ntmc == 3) LevelAdShow3 = true;
   if (auto* lmc = ads_.clip("lmc"))
-    if (auto* m = lmc->clip("m" + std::to_string(MyVar::ntmc))) m->gotoAndStop(1);
+    if (auto* m = lmc->clip("m" + std::to_string(ads_.myVar.ntmc))) m->gotoAndStop(1);
   tmc_.reset();
   if (auto* d = ads_.clip("level_ad")) {
     d->setPosition(0, Ads::kDialogHiddenY);

@@ -41,16 +41,16 @@ void NetworkPause::isConnectionOn() {
     const bool pausedYet = networkPaused_;
     networkPaused_ = false;
     ads_.clearTimer(offlineDelay_);
-    if (MyVar::monVal) {
-      MyVar::monVal = false;
+    if (ads_.myVar.monVal) {
+      ads_.myVar.monVal = false;
       RunningGame* g = ads_.runningGame();
-      if (pausedYet && g && (g->once || MyVar::monopen) && !g->gameStatus && !g->timedeactive && !ads_.showsFinal(*g)) {
+      if (pausedYet && g && (g->once || ads_.myVar.monopen) && !g->gameStatus && !g->timedeactive && !ads_.showsFinal(*g)) {
         if (!g->bg_mut) g->BgonFun();
         if (!g->gametimePause) ads_.startPlayTicks();
       }
     }
   } else if (ads_.showsMain()) {
-    MyVar::monVal = true;
+    ads_.myVar.monVal = true;
     gameInterPause = true;
     if (ads_.stage().timerRunning(offlineDelay_)) return;  // a loss already on its way
     offlineDelay_ = ads_.stage().setTimeout(kOfflineDelay, [this] {

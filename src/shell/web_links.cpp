@@ -67,7 +67,7 @@ void WebLinks::resumeAfterWalkthrough() {
   if (!walkthroughPaused_) return;
   walkthroughPaused_ = false;
   RunningGame* g = ads_.runningGame();
-  if (!g || !g->gametimeStart || g->timedeactive || MyVar::monVal) return;
+  if (!g || !g->gametimeStart || g->timedeactive || ads_.myVar.monVal) return;
   if (!g->bg_mut && !g->musicPlaying()) g->BgonFun();
   if (!g->gametimePause) ads_.startPlayTicks();
 }
