@@ -67,13 +67,13 @@ class Svg:
         """A linear gradient (in the shape's box, 0..1); stops are (offset, colour) or (offset, colour, opacity)."""
         gid = self._grad_id()
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, n(x1), n(y1), n(x2), n(y2), _stops(stops)))
+                         % (gid, _pct(x1), _pct(y1), _pct(x2), _pct(y2), _stops(stops)))
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
         gid = self._grad_id()
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, n(cx), n(cy), n(r), _stops(stops)))
+                         % (gid, _pct(cx), _pct(cy), _pct(r), _stops(stops)))
         return "url(#%s)" % gid
 
     def rect(self, x, y, w, h, fill=None, stroke=None, sw=OUTLINE_W, rx=0, opacity=None):
@@ -117,6 +117,11 @@ class Svg:
             with open(path, "w") as f:
                 f.write(body)
         return "art/" + rel
+
+
+def _pct(v):
+    """A fraction of the shape's box as a percentage: the loader reads plain numbers there as units."""
+    return "%s%%" % n(v * 100)
 
 
 def _stops(stops):

@@ -1,6 +1,5 @@
 #include "frontend/painter.h"
 
-#include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -45,21 +44,24 @@ std::vector<Point> edgeOf(const Look& look, bool& closed) {
   return {};
 }
 
+bool axisAligned(const Matrix& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
+// The output corners of the box (x, y, w, h) under `m`. Unturned, the box is moved to whole pixels
+// and made pixelW × pixelH, so a texture of that size is drawn pixel for pixel.
+std::vector<Point> placed(double x, double y, double w, double h, const Matrix& m, int pixelW, int pixelH) {
+  if (!axisAligned(m)) return transformed(rectOutline(x, y, w, h), m);
+  Point p = m.apply({x, y});
+  return rectOutline(std::round(p.x), std::round(p.y), pixelW, pixelH);
+}
+
 }  // namespace
 
-TtfSession::TtfSession() : ok_(TTF_Init() == 0) {
-  if (!ok_) spdlog::error("frontend: text is not drawn, SDL2_ttf failed to start: {}", TTF_GetError());
-}
-
-TtfSession::~TtfSession() {
-  if (ok_) TTF_Quit();
-}
-
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath)
-    : renderer_(renderer), contentDir_(std::move(contentDir)), fontPath_(std::move(fontPath)) {}
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath, bool exactPictures)
+    : renderer_(renderer), fonts_(std::move(fontPath)), pictures_(renderer, std::move(contentDir), exactPictures) {}
 
 void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   ++frame_;
+  settled_ = true;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
@@ -70,6 +72,7 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
     drawObject(*root, fit.matrix(), 1);
   }
   std::erase_if(texts_, [&](const auto& kv) { return kv.second.lastUsed + kTextKeepFrames < frame_; });
+  pictures_.endFrame();
 }
 
 void Painter::drawBanner(const stage::Stage& stage, int outW, int outH) {
@@ -120,36 +123,56 @@ void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
   if (look.outline) fill(transformed(stroke(edge, look.outlineWidth, true), m), *look.outline, alpha);
 }
 
-void Painter::drawText(const TextBox& box, const Matrix& m, double alpha, Point offset) {
+void Painter::drawText(const TextBox& box, const Matrix& m, double alpha, Point offset, bool haloOnly) {
   if (box.text.empty()) return;
-  double s = scaleOf(m);
-  int px = static_cast<int>(std::lround(box.fontSize * s));
-  if (px < 1) return;
-  px = std::min(px, 512);
-  int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w * s)) : 0;
-  const CachedText* t = textTexture(box.text, px, wrap, alignCode(box.align));
+  // Set at the size it is shown at on each axis, so the texture is drawn pixel for pixel.
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  int px = static_cast<int>(std::lround(box.fontSize * sy));
+  if (px < 1 || sx <= 0) return;
+  TextSize size{std::min(px, 512), static_cast<int>(std::clamp(std::lround(72 * sx / sy), 1L, 72L * 16))};
+  int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w * sx)) : 0;
+  const CachedText* t = textTexture(box.text, size, wrap, alignCode(box.align));
   if (!t) return;
-  double tw = t->w / s, th = t->h / s;
+  double tw = t->w / sx, th = t->h / sy;
   double x = box.x;
   if (box.align == "center") x += (box.w - tw) / 2;
   else if (box.align == "right") x += box.w - tw;
   double y = box.y + std::max(0.0, (box.h - th) / 2);
-  auto corners = transformed(rectOutline(x, y, tw, th), m);
+  auto corners = placed(x, y, tw, th, m, t->w, t->h);
   for (Point& p : corners) p = {p.x + offset.x, p.y + offset.y};
-  quad(t->texture.get(), corners, box.color, alpha);
+  quad(t->glyphs.get(), corners, box.color, alpha);
+  if (t->colour && !haloOnly) quad(t->colour.get(), corners, {255, 255, 255, 255}, alpha);
 }
 
 void Painter::drawImage(const Look& look, const Matrix& m, double alpha) {
-  SDL_Texture* tex = image(look.image);
-  if (!tex) return;
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   double w = look.w, h = look.h;
-  if (w <= 0 || h <= 0) {
-    int iw = 0, ih = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &iw, &ih);
-    w = iw;
-    h = ih;
+  if (w <= 0 || h <= 0) {  // no box: the picture's own size
+    Pictures::Drawn own = pictures_.get(look.image, 0, 0);
+    if (!own.texture) return;
+    w = own.w;
+    h = own.h;
   }
-  quad(tex, transformed(rectOutline(look.x, look.y, w, h), m), {255, 255, 255, 255}, alpha);
+  // Rasterised at its drawn size: unturned, in whole pixels; otherwise (or on a window stretched
+  // unevenly) at the larger of the two scales, drawn scaled.
+  std::vector<Point> corners;
+  int pw = static_cast<int>(std::lround(w * std::max(sx, sy))), ph = static_cast<int>(std::lround(h * std::max(sx, sy)));
+  if (axisAligned(m)) {
+    Point a = m.apply({look.x, look.y}), b = m.apply({look.x + w, look.y + h});
+    double x0 = std::round(a.x), y0 = std::round(a.y);
+    corners = rectOutline(x0, y0, std::round(b.x) - x0, std::round(b.y) - y0);
+    if (std::abs(sx - sy) <= 0.005 * std::max(sx, sy)) {
+      pw = static_cast<int>(std::round(b.x) - x0);
+      ph = static_cast<int>(std::round(b.y) - y0);
+    }
+  } else {
+    corners = transformed(rectOutline(look.x, look.y, w, h), m);
+  }
+  if (pw < 1 || ph < 1) return;
+  Pictures::Drawn pic = pictures_.get(look.image, pw, ph);
+  if (!pic.texture) return;
+  if (!pic.exact) settled_ = false;
+  quad(pic.texture, corners, {255, 255, 255, 255}, alpha);
 }
 
 // The halo is the edges of every shape in the subtree stroked in the glow colour at a few widths,
@@ -167,7 +190,7 @@ void Painter::drawGlow(const stage::DisplayObject& obj, const Matrix& m, double 
       double r = spread * layer / 2;
       for (int i = 0; i < 8; ++i) {
         double t = i * std::numbers::pi / 4;
-        drawText(box, tm, layerAlpha, {r * std::cos(t), r * std::sin(t)});
+        drawText(box, tm, layerAlpha, {r * std::cos(t), r * std::sin(t)}, true);
       }
     }
   };
@@ -218,52 +241,32 @@ void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Colo
   SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
 }
 
-TTF_Font* Painter::font(int pixelSize) {
-  if (!ttf_.ok() || fontFailed_) return nullptr;
-  auto it = fonts_.find(pixelSize);
-  if (it != fonts_.end()) return it->second.get();
-  FontPtr f(TTF_OpenFont(fontPath_.c_str(), pixelSize));
-  if (!f) {
-    spdlog::error("frontend: text is not drawn, font {} could not be opened: {}", fontPath_, TTF_GetError());
-    fontFailed_ = true;
-    return nullptr;
+TexturePtr Painter::texture(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface));
+  if (tex) {
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
   }
-  return fonts_.emplace(pixelSize, std::move(f)).first->second.get();
+  return tex;
 }
 
-const Painter::CachedText* Painter::textTexture(const std::string& text, int pixelSize, int wrapWidth, int align) {
-  TextKey key{pixelSize, wrapWidth, align, text};
+const Painter::CachedText* Painter::textTexture(const std::string& text, TextSize size, int wrapWidth, int align) {
+  TextKey key{size, wrapWidth, align, text};
   auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TTF_Font* f = font(pixelSize);
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align);
     // White glyphs, tinted by the vertex colour when drawn, so one texture serves every colour.
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255}, static_cast<Uint32>(wrapWidth)));
+    RenderedText r = fonts_.render(text, size, wrapWidth, align);
     CachedText entry;
-    if (surface) {
-      entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-      entry.w = surface->w;
-      entry.h = surface->h;
-      if (entry.texture) SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    }
-    if (!entry.texture) spdlog::warn("frontend: text \"{}\" could not be drawn: {}", text, SDL_GetError());
+    entry.glyphs = texture(r.glyphs.get());
+    entry.colour = texture(r.colour.get());
+    entry.w = r.w;
+    entry.h = r.h;
+    if (!entry.glyphs && r.glyphs) spdlog::warn("frontend: text \"{}\" could not be drawn: {}", text, SDL_GetError());
     it = texts_.emplace(std::move(key), std::move(entry)).first;
   }
   it->second.lastUsed = frame_;
-  return it->second.texture ? &it->second : nullptr;
-}
-
-SDL_Texture* Painter::image(const std::string& file) {
-  auto it = images_.find(file);
-  if (it == images_.end()) {
-    std::filesystem::path path = contentDir_ / file;
-    TexturePtr tex(IMG_LoadTexture(renderer_, path.c_str()));
-    if (tex) SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
-    else spdlog::warn("frontend: image {} is not drawn: {}", path.string(), IMG_GetError());
-    it = images_.emplace(file, std::move(tex)).first;
-  }
-  return it->second.get();
+  return it->second.glyphs ? &it->second : nullptr;
 }
 
 }  // namespace frontend

@@ -105,6 +105,8 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     spdlog::error("frontend: the window could not be opened: {}", SDL_GetError());
     return nullptr;
   }
+  // Textures drawn at another size than their own are filtered, not sampled at the nearest pixel.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   w->renderer_.reset(SDL_CreateRenderer(w->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!w->renderer_) {
     spdlog::warn("frontend: no accelerated renderer ({}), drawing in software", SDL_GetError());
@@ -116,7 +118,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
   }
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath);
+  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath, /*exactPictures=*/false);
   return w;
 }
 

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/painter.h"
+#include "frontend/sdl_ptr.h"
 #include "stage/stage.h"
 
 namespace frontend::test {
@@ -62,6 +64,38 @@ inline Rgb pixel(SDL_Surface* s, int x, int y) {
 // Each channel within `tol` of the expected value.
 inline bool near(Rgb a, Rgb b, int tol = 3) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
+}
+
+// A w × h surface with a software renderer on it, for drawing a stage at any output size.
+struct Canvas {
+  SurfacePtr surface;
+  RendererPtr renderer;
+
+  Canvas(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)),
+        renderer(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr) {}
+  void draw(Painter& painter, const stage::Stage& stage) {
+    painter.draw(stage, surface->w, surface->h);
+    SDL_RenderPresent(renderer.get());
+  }
+};
+
+inline stage::Look textLook(std::string text, double x, double y, double w, double h, double size, stage::Color color) {
+  stage::Look l;
+  l.kind = stage::Look::Kind::Text;
+  l.x = x, l.y = y, l.w = w, l.h = h;
+  l.text = std::move(text);
+  l.fontSize = size;
+  l.textColor = color;
+  return l;
+}
+
+inline stage::Look imageLook(std::string file, double x, double y, double w, double h) {
+  stage::Look l;
+  l.kind = stage::Look::Kind::Image;
+  l.x = x, l.y = y, l.w = w, l.h = h;
+  l.image = std::move(file);
+  return l;
 }
 
 }  // namespace frontend::test

@@ -312,6 +312,34 @@ TEST(Events, InputGateAndInactiveHitAreaLetTheObjectBeneathBePressed) {
   EXPECT_TRUE(under->inputEnabled());
 }
 
+TEST(Events, APictureTakesTapsOverItsBoxWhenMarkedHittable) {
+  Fixture f;
+  auto picture = [](bool hit) {
+    Look l = box(10, 10, 40, 30, hit);
+    l.kind = Look::Kind::Image;
+    l.image = "art/door.svg";
+    return l;
+  };
+  SymbolDef door = symbol("Door", 1);
+  door.looks.push_back({1, 1, {picture(true)}});
+  f.add(door);
+  SymbolDef backdrop = symbol("Backdrop", 1);  // drawn over the door, takes no taps
+  backdrop.looks.push_back({1, 1, {picture(false)}});
+  f.add(backdrop);
+  Placement doubled = place("door", "Door", 1, 1, 100, 100);
+  doubled.at.scaleX = doubled.at.scaleY = 2;
+  Placement over = place("backdrop", "Backdrop", 1, 1, 100, 100);
+  over.at.scaleX = over.at.scaleY = 2;
+  f.add(symbol("Root", 1, {doubled, over}));
+  f.start();
+  struct Case {
+    Point at;
+    bool hits;
+  } cases[] = {{{121, 121}, true}, {{199, 179}, true}, {{119, 150}, false}, {{150, 181}, false}, {{201, 150}, false}};
+  for (const auto& c : cases)
+    EXPECT_EQ(f.stage->hitTest(c.at) == f.at({"door"}), c.hits) << c.at.x << "," << c.at.y;
+}
+
 TEST(Events, HandlerRemovingItsOwnClipIsSafe) {
   EventFixture f;
   Clip* over = f.at({"panel", "over"});

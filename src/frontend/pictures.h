@@ -1,0 +1,61 @@
+#pragma once
+// Picture files as textures: PNG as it is; SVG rasterised at the pixel size it is drawn at, when first
+// drawn there, and kept while used (within a memory budget) so a resize brings a sharp copy.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "frontend/sdl_ptr.h"
+
+namespace frontend {
+
+bool isSvg(const std::string& file);
+
+class Pictures {
+ public:
+  // `renderer` must outlive this. Files are looked up under `contentDir`. With `exact`, every SVG is
+  // drawn from a copy of its drawn size; otherwise a picture whose size keeps changing (a tween) is
+  // drawn scaled from its last copy until its size settles, so an animation does not rasterise each frame.
+  Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact);
+
+  struct Drawn {
+    SDL_Texture* texture = nullptr;  // null: the file could not be drawn (logged once)
+    int w = 0, h = 0;                // the file's own size in pixels (SVG: its width and height)
+    bool exact = true;               // false: scaled from a copy of another size
+  };
+  // The picture for drawing at pixelW × pixelH (SVG); with no size (<= 0) at its own size.
+  Drawn get(const std::string& file, int pixelW, int pixelH);
+  // Ends a frame: copies unused the longest go once the budget is exceeded.
+  void endFrame();
+
+ private:
+  struct Source {
+    std::string svg;      // an SVG's text, read once
+    TexturePtr bitmap;    // a PNG's texture
+    int w = 0, h = 0;     // own size
+    bool failed = false;
+    std::uint64_t lastRaster = 0;  // the frame of the newest rasterisation
+  };
+  struct Copy {
+    TexturePtr texture;
+    std::uint64_t lastUsed = 0;
+    std::size_t bytes = 0;
+  };
+  using CopyKey = std::tuple<std::string, int, int>;
+
+  Source& source(const std::string& file);
+  SDL_Texture* rasterise(const std::string& file, Source& src, int w, int h);
+  TexturePtr upload(SDL_Surface* surface);
+
+  SDL_Renderer* renderer_;
+  std::filesystem::path contentDir_;
+  bool exact_;
+  std::map<std::string, Source> sources_;
+  std::map<CopyKey, Copy> copies_;
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 1;
+};
+
+}  // namespace frontend

@@ -1,0 +1,101 @@
+// SVG pictures are drawn from a copy rasterised at the size they are shown at, at every window scale
+// and again after a resize.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "frontend/painter.h"
+#include "frontend_support.h"
+
+namespace frontend {
+namespace {
+
+using namespace frontend::test;
+
+// Opaque, so the copy drawn can be compared with a direct rasterisation pixel for pixel; the circle
+// and the thin bar have edges that any scaling after rasterising would soften.
+constexpr const char* kSvg =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20" viewBox="0 0 20 20">)"
+    R"(<rect x="0" y="0" width="20" height="20" fill="#204080"/>)"
+    R"(<circle cx="10" cy="10" r="7" fill="#f2b134" stroke="#1c1612" stroke-width="1.5"/>)"
+    R"(<rect x="3" y="16" width="14" height="0.5" fill="#ffffff"/></svg>)";
+
+class SvgPictures : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("vorn_frontend_svg_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+    std::ofstream(dir_ / "badge.svg") << kSvg;
+    std::ofstream(dir_ / "broken.svg") << "<svg this is not";
+    lib_.app.width = 60;
+    lib_.app.height = 40;
+    add(lib_, clip("Root", {rect(0, 0, 60, 40, {255, 0, 0, 255}), imageLook("badge.svg", 10, 10, 20, 20),
+                            imageLook("broken.svg", 35, 10, 20, 20)}));
+    stage_.start("Root");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // How far the picture drawn at `scale` is from the SVG rasterised directly at that size.
+  static int worstDifference(SDL_Surface* shot, double scale) {
+    int size = static_cast<int>(std::lround(20 * scale)), at = static_cast<int>(std::lround(10 * scale));
+    SDL_RWops* rw = SDL_RWFromConstMem(kSvg, static_cast<int>(std::char_traits<char>::length(kSvg)));
+    SurfacePtr direct(IMG_LoadSizedSVG_RW(rw, size, size));
+    SDL_RWclose(rw);
+    if (!direct) return 1000;
+    int worst = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        Rgb a = pixel(shot, at + x, at + y), b = pixel(direct.get(), x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
+    return worst;
+  }
+
+  std::filesystem::path dir_;
+  stage::Library lib_;
+  stage::ClassRegistry registry_;
+  stage::Stage stage_{lib_, registry_};
+};
+
+TEST_F(SvgPictures, AreRasterisedAtTheSizeTheyAreShownAt) {
+  for (double scale : {1.0, 0.8, 2.5, 4.0}) {
+    Canvas canvas(static_cast<int>(60 * scale), static_cast<int>(40 * scale));
+    Painter painter(canvas.renderer.get(), dir_);
+    canvas.draw(painter, stage_);
+    EXPECT_LE(worstDifference(canvas.surface.get(), scale), 2) << "window scale " << scale;
+    EXPECT_TRUE(painter.settled());
+  }
+}
+
+TEST_F(SvgPictures, ARestingWindowRedrawsSharpAfterAResize) {
+  Canvas canvas(240, 160);
+  Painter painter(canvas.renderer.get(), dir_, kDefaultFontPath, /*exactPictures=*/false);
+  painter.draw(stage_, 60, 40);  // the window at the stage's own size
+  EXPECT_TRUE(painter.settled());
+  // Four times larger, as after a resize: the first frame scales the copy it has (soft), and within a
+  // few frames a copy of the new size is drawn.
+  canvas.draw(painter, stage_);
+  EXPECT_FALSE(painter.settled());
+  EXPECT_GT(worstDifference(canvas.surface.get(), 4), 2);
+  int frames = 1;
+  while (!painter.settled() && frames < 30) {
+    canvas.draw(painter, stage_);
+    ++frames;
+  }
+  EXPECT_TRUE(painter.settled());
+  EXPECT_LE(worstDifference(canvas.surface.get(), 4), 2);
+}
+
+TEST_F(SvgPictures, AnSvgThatDoesNotParseDrawsNothing) {
+  Canvas canvas(60, 40);
+  Painter painter(canvas.renderer.get(), dir_);
+  canvas.draw(painter, stage_);
+  EXPECT_PRED3(near, pixel(canvas.surface.get(), 45, 20), (Rgb{255, 0, 0}), 3);
+}
+
+}  // namespace
+}  // namespace frontend
