@@ -15,11 +15,6 @@ namespace {
 constexpr double kOffStrip = -500;
 constexpr const char* kIconPress = "pannalscontentclicks";
 
-std::string twoDigits(int n) {
-  std::string s = std::to_string(n);
-  return s.size() < 2 ? "0" + s : s;
-}
-
 // Removes every entry equal to value, scanning from `from` (0 for the inventory, 1 for hotspot lists).
 void spliceValue(std::vector<int>& list, int value, std::size_t from) {
   if (list.size() <= from) return;
@@ -91,9 +86,7 @@ GameController::GameController(stage::Stage& stage, const stage::SymbolDef* symb
   expose("Rstr", [this] { return Value(Rstr); });
   expose("Tstr", [this] { return Value(Tstr); });
   expose("array", [this] { return Value(stage::List(layoutList().begin(), layoutList().end())); });
-  expose("timerunss", [this] { return Value(timerunss); });
-  expose("min", [this] { return Value(min); });
-  expose("sec", [this] { return Value(sec); });
+  clock_.exposeTo(*this);
   expose("anothermov", [this] {
     auto* c = anothermovClip();
     return c ? Value(c->name()) : Value();
@@ -173,7 +166,7 @@ void GameController::titleFrame() {
 
   array.clear();
   arrayIsRecord = false;
-  timerunss = 0;
+  clock_.reset();
   score = 0;
   once = false;
 }
@@ -181,7 +174,7 @@ void GameController::titleFrame() {
 void GameController::resetvaribl() {
   array = {};
   arrayIsRecord = false;
-  timerunss = 0;
+  clock_.reset();
   score = 0;
   once = false;
 }
@@ -271,7 +264,7 @@ void GameController::coomonfunscalls() {
   if (auto* b = child("BlackTween1")) b->setVisible(false);
   once = true;
   startMusic();
-  gid = stage().setInterval(1000, [this] { gametimer(); }, this);
+  gid = PlayClock::start(*this);
   if (auto* r = Right_btn()) r->on(stage::PointerEvent::Press, "Right_btnFun", [this](stage::Event&) { Right_btnFun(); });
   if (auto* l = Left_btn()) l->on(stage::PointerEvent::Press, "Left_btnFun", [this](stage::Event&) { Left_btnFun(); });
   if (auto* d = Down_btn()) d->on(stage::PointerEvent::Press, "Down_btnFun", [this](stage::Event&) { Down_btnFun(); });
@@ -602,15 +595,9 @@ void GameController::funloop() {
 // ---------------------------------------------------------------------------------------------------
 // Clock, score and sound
 
-// The game's own clock, the tick in `gid` while it runs.
-void GameController::gametimer() { playSecond(gid, true); }
+void GameController::gametimer() { PlayClock::second(*this); }
 
-void GameController::advanceClock() {
-  ++timerunss;
-  min = twoDigits(timerunss / 60);
-  sec = twoDigits(timerunss % 60);
-  if (auto* t = timer_txt()) t->setText(min + ":" + sec);
-}
+void GameController::advanceClock() { clock_.advance(timer_txt()); }
 
 void GameController::playSound(const std::string& name) {
   if (ef_mut) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/play_clock.h"
 #include "controller/records.h"
 #include "platform/services.h"
 #include "shell/running_game.h"
@@ -64,8 +65,6 @@ class GameController : public stage::Clip, public shell::RunningGame {
   // The controller's inventory list. After Continue it is the record's list itself (arrayIsRecord).
   std::vector<int> array;
   bool arrayIsRecord = false;
-  int timerunss = 0;
-  std::string min, sec;
   std::weak_ptr<stage::DisplayObject> anothermov;  // the strip icon pressed last
   int zm = 0;                                      // join counter of the pickup animation
   std::optional<std::string> bgSndObj;             // the music, once the set-up made it
@@ -127,6 +126,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void funloop();
   void forloop2(stage::Clip& picture);
 
+  PlayClock& clock() { return clock_; }  // timerunss, min, sec
   const GameParams& params() const { return params_; }
   RecordView record() const { return recordOf(params_.game); }
   platform::Store& store() const;
@@ -142,6 +142,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
 
   platform::Services& services_;
   GameParams params_;
+  PlayClock clock_;
 };
 
 class Vorn1 : public GameController {

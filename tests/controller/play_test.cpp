@@ -478,7 +478,7 @@ TEST(Clock, TextAndScore) {
                        Case{3599, "59:59"}, Case{6000, "100:00"}}) {
     Harness h(1);
     h.play();
-    h.c->timerunss = k.seconds - 1;
+    h.c->clock().timerunss = k.seconds - 1;
     h.c->gametimer();
     EXPECT_EQ(h.c->timer_txt()->text(), k.text);
   }
