@@ -1,6 +1,6 @@
 #include "game1/game1.h"
 
-#include "game1/kinds.h"
+#include "room/kinds.h"
 #include "room/scene.h"
 #include "game1/tables.h"
 

@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game1/kinds.h"
+#include "room/kinds.h"
 #include "room/scene.h"
 
 namespace game1 {
+
+// Game 1 is built of the room kit's kinds.
+using namespace room;
 
 template <class Row>
 struct Named {

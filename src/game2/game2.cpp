@@ -1,7 +1,7 @@
 // Game 2's instances: one row per clip, registered under the class name its symbol names.
 #include "game2/game2.h"
 
-#include "game1/kinds.h"
+#include "room/kinds.h"
 #include "room/scene.h"
 #include "game2/kinds.h"
 
@@ -87,12 +87,12 @@ void addCloseups(stage::ClassRegistry& r) {
       {"G2Closeup65", used(23)},
       {"G2Closeup66", used(31), taken(26)},
   };
-  for (const auto& row : rows) add<game1::SceneMirrorClip>(r, row.name, closeupRow(row.finished, row.pictureTaken));
+  for (const auto& row : rows) add<room::SceneMirrorClip>(r, row.name, closeupRow(row.finished, row.pictureTaken));
   add<ExitCloseupClip>(r, "G2Closeup52", used(17));
   r.add<ThreeStageCloseupClip>("G2Closeup61");
   // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
-  add<game1::ClueClip>(r, "G2Closeup11", game1::ClueRow{clue(2), 2});
-  add<game1::ClueClip>(r, "G2Clue32", game1::ClueRow{clue(4), 1});
+  add<room::ClueClip>(r, "G2Closeup11", room::ClueRow{clue(2), 2});
+  add<room::ClueClip>(r, "G2Clue32", room::ClueRow{clue(4), 1});
 }
 
 void addTargets(stage::ClassRegistry& r) {

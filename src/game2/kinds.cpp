@@ -221,7 +221,7 @@ PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item, con
   });
 }
 
-game1::MirrorRow closeupRow(Cond finished, Cond pictureTaken) {
+room::MirrorRow closeupRow(Cond finished, Cond pictureTaken) {
   return {.done = Flag(std::move(finished), {}),
           .hidesPt = pictureTaken ? Flag(std::move(pictureTaken), {}) : Flag(),
           .child = "pt2"};
@@ -252,7 +252,7 @@ ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Con
   // Reached only by a continued game saved after the exit was used: straight to the final frame.
   addFrameScript(last, [this] {
     stop();
-    if (auto* g = game()) game1::showFinalPages(*g);
+    if (auto* g = game()) room::showFinalPages(*g);
   });
 }
 
@@ -828,7 +828,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(
   addFrameScript("a3", [this] { inputOff(); });
   addFrameScript(75, [this] {
     stop();
-    game1::startCompletionOverlay(*this);
+    room::startCompletionOverlay(*this);
   });
 }
 

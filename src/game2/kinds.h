@@ -3,8 +3,8 @@
 // solutions, frame numbers, rewards) is a row of a constant table in game2.cpp. The kinds game 3 shares
 // (pickups, item targets, dial locks, switches) reach their record through the `Lists` they are given
 // and the flags of their rows; the others read and write MyVar2 directly. Most close-ups and the clue
-// pages are game 1's kinds. All reach the running
-// controller, their scene view and their holder through their parents.
+// pages are the room kit's kinds. All reach the running controller, their scene view and their holder
+// through their parents.
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,7 +13,7 @@
 #include "controller/game_controller.h"
 #include "controller/records.h"
 #include "room/flag.h"
-#include "game1/kinds.h"
+#include "room/kinds.h"
 #include "room/scene.h"
 #include "stage/stage.h"
 
@@ -51,8 +51,8 @@ struct Reward {
 // set): with SharedHidden its icon is hidden at both uses, with Shared only while it stays held.
 enum class Use { AtOnce, Shared, SharedHidden, Stn, Kn, Frn };
 
-// Helpers every game-2 clip uses, on top of game 1's GameClip (game, view, holder, icon, selected).
-class G2Clip : public game1::GameClip {
+// Helpers every game-2 clip uses, on top of the room kit's GameClip (game, view, holder, icon, selected).
+class G2Clip : public room::GameClip {
  public:
   G2Clip(stage::Stage& s, const stage::SymbolDef* d, const Lists& rec) : GameClip(s, d), rec_(rec) {}
 
@@ -122,9 +122,9 @@ class PickupClip : public G2Clip {
 };
 
 // A close-up whose closed look follows the game (frame 1 closed, 2 open, last frame the finished look)
-// is game 1's SceneMirrorClip on `pt2`: frame 1 shows the last frame once `finished` holds, and the
+// is the room kit's SceneMirrorClip on `pt2`: frame 1 shows the last frame once `finished` holds, and the
 // last frame hides `pt2` once `pictureTaken` holds.
-game1::MirrorRow closeupRow(Cond finished, Cond pictureTaken = {});
+room::MirrorRow closeupRow(Cond finished, Cond pictureTaken = {});
 
 // The close-up of the three-stage target of scene 6: frame 3 once items 10 and 16 are used, frame 4
 // once item 21 is, where `pt2` pictures the reward until it is taken.

@@ -4,7 +4,7 @@
 
 #include "controller/game_controller.h"
 #include "controller/records.h"
-#include "game1/kinds.h"
+#include "room/kinds.h"
 #include "room/scene.h"
 #include "game3/kinds.h"
 #include "game3/tables.h"
@@ -37,7 +37,7 @@ game2::Cond holds(Flag f) {
 }
 
 // The done look is frame 3; a pictured reward is hidden there once taken.
-game1::MirrorRow mirror(const MirrorRow& row) {
+room::MirrorRow mirror(const MirrorRow& row) {
   const int picture = row.picture;
   return game2::closeupRow(holds(row.done), [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; });
 }
@@ -92,7 +92,7 @@ void registerClasses(stage::ClassRegistry& registry) {
   for (const auto& row : mirrorRows()) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});
-    addRow<game1::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
+    addRow<room::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
   }
   for (const auto& row : targetRows())
     addShared<game2::ItemTargetClip>(registry, row.cls, target(row),
@@ -142,7 +142,7 @@ void registerClasses(stage::ClassRegistry& registry) {
                                   : std::vector<NeededChild>{{"1", "pt2"}});
   registry.add<PanelCloseClip>("G3PanelCloseClip");
   addRow<ClueRevealClip>(registry, clueRevealRow().cls, clueRevealRow(), {{"1", "mc1"}});
-  addRow<game1::ClueClip>(registry, "G3PageClue26", game1::ClueRow{clueFlag(), 1}, {});
+  addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(), 1}, {});
   addShared<game2::FadeSwitchClip>(registry, "G3PageSwitch36", game2::SwitchRow{switchFlag(), "mc1", "d2", "d1"},
                                    {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
 

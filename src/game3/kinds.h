@@ -2,7 +2,8 @@
 // Game 3's clip kinds and rows. Each kind is one behaviour class; the per-instance constants (items,
 // frames, flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own
 // class name, so the content names the row it plays. Pickups, single targets and dial locks are game 2's
-// kinds on MyVar3 (game3.cpp turns their rows into game 2's); the mirrors and the clue page are game 1's.
+// kinds on MyVar3 (game3.cpp turns their rows into game 2's); the mirrors and the clue page are the room
+// kit's.
 #include <functional>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ struct RewardRow {
 };
 
 // Base of game 3's own kinds: game 2's helpers (back button, input gate, taps, fades, delays, rewards)
-// on MyVar3, over game 1's GameClip (game, view, holder, icons, selection).
+// on MyVar3, over the room kit's GameClip (game, view, holder, icons, selection).
 class G3Clip : public game2::G2Clip {
  public:
   G3Clip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, game2::listsOf<controller::MyVar3>()) {}

@@ -1,8 +1,8 @@
 #pragma once
-// The clip kinds of the escape games, each one behaviour class configured by a row of constants:
-// pickups, mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel
-// pages, the wood slots and the exit door. Game 1's rows are in tables.cpp; games 2 and 3 can build
-// their own rows (flags are `Flag`s, so list entries work as well as named Booleans).
+// The room kit's clip kinds, each one behaviour class configured by a row of constants: pickups,
+// mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel pages,
+// the wood slots and the exit door. Each game builds its own rows (game 1's are in its tables.cpp;
+// flags are `Flag`s, so list entries work as well as named Booleans).
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,17 +11,11 @@
 #include "stage/stage.h"
 
 namespace controller { class GameController; }
+
 namespace room {
+
 class SceneViewClip;
 class SceneHolderClip;
-}  // namespace room
-
-namespace game1 {
-
-// The room kit's flag and scene template.
-using room::Flag;
-using room::SceneHolderClip;
-using room::SceneViewClip;
 
 // An item that a press takes (a pickup, or the reward on a host's last frame).
 struct Reward {
@@ -388,4 +382,4 @@ class PieceSlotClip : public GameClip {
   PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d);
 };
 
-}  // namespace game1
+}  // namespace room

@@ -1,4 +1,4 @@
-#include "game1/kinds.h"
+#include "room/kinds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "controller/game_controller.h"
 #include "room/scene.h"
 
-namespace game1 {
+namespace room {
 
 using controller::GameController;
 using stage::Clip;
@@ -675,4 +675,4 @@ PieceSlotClip::PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d) : GameC
   });
 }
 
-}  // namespace game1
+}  // namespace room
