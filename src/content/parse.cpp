@@ -350,9 +350,10 @@ stage::Look parseShape(const json& v, const Where& w, const std::string& path) {
 
 stage::LookSpan parseLookSpan(const json& v, const Where& w, const std::string& path, int frames) {
   asObject(v, w, path);
-  checkKeys(v, {"frames", "shapes"}, w, path);
+  checkKeys(v, {"frames", "shapes", "down"}, w, path);
   stage::LookSpan span{1, frames, {}};
   if (auto* p = member(v, "frames")) std::tie(span.first, span.last) = asSpan(*p, w, join(path, "frames"));
+  if (auto* p = member(v, "down")) span.down = asBool(*p, w, join(path, "down"));
   if (auto* p = member(v, "shapes")) {
     const std::string shapesPath = join(path, "shapes");
     asArray(*p, w, shapesPath);

@@ -250,11 +250,22 @@ void GameController::sceneFrame(const SceneFrameRow& row) {
 
   Rstr = row.right;
   if (row.frame >= 5) Tstr = row.left;
+  showWhereItLeads(Right_btn(), Rstr);
+  showWhereItLeads(Left_btn(), Tstr);
 
   if (!row.records) return;
   rec.lastFrame = row.frame;
   store().set("lastFrame", Value(row.frame));
   coomonfunscalls();
+}
+
+// An arrow with a second frame shows it where a press would stay on this frame (no target, this very
+// frame, or a label the timeline lacks): there it is not drawn, though it still takes the press.
+void GameController::showWhereItLeads(DisplayObject* arrow, const std::string& target) {
+  auto* c = dynamic_cast<stage::Clip*>(arrow);
+  if (!c || c->totalFrames() < 2) return;
+  const int to = target.empty() ? 0 : frameOf(target);
+  c->gotoAndStop(to != 0 && to != currentFrame() ? 1 : 2);
 }
 
 void GameController::coomonfunscalls() {

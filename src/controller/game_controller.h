@@ -136,6 +136,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void sceneFrame(const SceneFrameRow& row);
   void finalFrame();
   void startMusic();
+  void showWhereItLeads(stage::DisplayObject* arrow, const std::string& target);
   void pickupStart(int id);
   void deselectAll(std::size_t heldPlaces);
   std::vector<int>& layoutList();  // the list the set-up lays out

@@ -364,8 +364,13 @@ void Clip::removeChild(DisplayObject& c) {
 std::vector<const Look*> Clip::currentLooks() const {
   std::vector<const Look*> out;
   if (!symbol_) return out;
+  auto covers = [this](const LookSpan& s) { return frame_ >= s.first && frame_ <= s.last; };
+  // While the pointer holds this clip, a frame with down looks shows those instead of its others.
+  bool down = std::any_of(symbol_->looks.begin(), symbol_->looks.end(),
+                          [&](const LookSpan& s) { return s.down && covers(s); }) &&
+              stage_.held(*this);
   for (const LookSpan& span : symbol_->looks) {
-    if (frame_ < span.first || frame_ > span.last) continue;
+    if (!covers(span) || span.down != down) continue;
     for (const Look& l : span.looks) out.push_back(&l);
   }
   return out;

@@ -301,6 +301,13 @@ DisplayObject* Stage::hitIn(DisplayObject& obj, Point p) const {
   return nullptr;
 }
 
+bool Stage::held(const DisplayObject& obj) const {
+  auto down = downTarget_.lock();
+  for (const DisplayObject* o = down.get(); o; o = o->parent())
+    if (o == &obj) return true;
+  return false;
+}
+
 DisplayObject* Stage::hitTest(Point stagePos) const {
   return root_ ? hitIn(*root_, stagePos) : nullptr;
 }

@@ -96,6 +96,8 @@ class Stage {
   // The clip a pointer at stagePos would reach (the deepest clip whose look is hit), or null.
   DisplayObject* hitTest(Point stagePos) const;
   Point lastPointer() const { return pointer_; }
+  // Whether the pointer went down on obj or inside it and has not come up yet.
+  bool held(const DisplayObject& obj) const;
 
   // Holds a removed object until the current step ends, so a script may remove its own clip.
   void retire(std::shared_ptr<DisplayObject> obj);

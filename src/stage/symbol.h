@@ -39,6 +39,7 @@ struct Look {
 struct LookSpan {
   int first = 1, last = 1;
   std::vector<Look> looks;
+  bool down = false;  // shown instead of the other spans of its frames while the clip is held
 };
 
 struct Transform {

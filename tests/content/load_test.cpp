@@ -141,10 +141,13 @@ TEST(LoadLibrary, ReadsTheFixture) {
   EXPECT_EQ(button.kind, SymbolDef::Kind::Button);
   EXPECT_TRUE(button.autoplay);
   EXPECT_EQ(button.frames, 1);
-  ASSERT_EQ(button.looks.size(), 1u);
+  ASSERT_EQ(button.looks.size(), 2u);
   EXPECT_EQ(button.looks[0].last, 1);
+  EXPECT_FALSE(button.looks[0].down);
   EXPECT_EQ(button.looks[0].looks[0].outline, (Color{255, 255, 255, 128}));
   EXPECT_EQ(button.looks[0].looks[0].outlineWidth, 1);
+  EXPECT_TRUE(button.looks[1].down);  // the held look
+  EXPECT_EQ(button.looks[1].looks[0].y, 2);
 
   const SymbolDef& field = *lib.find("Count");
   EXPECT_EQ(field.file, "parts/widgets.json");

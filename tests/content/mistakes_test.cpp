@@ -37,6 +37,8 @@ const Mistake kMistakes[] = {
     {"fraction for a frame", SYMBOLS(R"({ "frames": 2.5 })"), "t.json: symbol A: frames: expected a whole number, got 2.5"},
     {"huge frame count", SYMBOLS(R"({ "frames": 3000000000 })"), "t.json: symbol A: frames: number out of range"},
     {"boolean as string", SYMBOLS(R"({ "autoplay": "yes" })"), "t.json: symbol A: autoplay: expected true or false, got string"},
+    {"down look as number", SYMBOLS(R"({ "looks": [ { "down": 1, "shapes": [] } ] })"),
+     "t.json: symbol A: looks[0].down: expected true or false, got number"},
     {"label frame as string", SYMBOLS(R"({ "frames": 2, "labels": { "end": "2" } })"),
      "t.json: symbol A: labels.end: expected a whole number, got string"},
     {"children not an array", SYMBOLS(R"({ "children": {} })"), "t.json: symbol A: children: expected an array, got object"},

@@ -114,6 +114,31 @@ TEST(Scenes, RightOnGame1LastSceneStays) {
   EXPECT_EQ(h.clip->currentLabel(), "f4");
 }
 
+// An arrow is drawn (frame 1) only where it leads to another scene: not the left one on "main" (no
+// target, then "main" itself), not game 1's right one on "f4" (its "f5" does not exist).
+TEST(Scenes, ArrowsThatLeadNowhereAreNotDrawn) {
+  struct Case {
+    int game;
+    const char* via;
+    const char* label;
+    int right, left;
+  };
+  const Case cases[] = {
+      {1, nullptr, "main", 1, 2}, {1, "main", "f1", 1, 1}, {1, "f1", "main", 1, 2}, {1, "f3", "f4", 2, 1},
+      {2, nullptr, "main", 1, 2}, {2, "f6", "f8", 1, 1},  {3, "f5", "f6", 1, 1},
+  };
+  for (const auto& k : cases) {
+    Harness h(k.game);
+    h.play();
+    if (k.via) h.run([&] { h.c->gotoAndStop(std::string_view(k.via)); });
+    h.run([&] { h.c->gotoAndStop(std::string_view(k.label)); });
+    auto frame = [](stage::DisplayObject* o) { return dynamic_cast<stage::Clip&>(*o).currentFrame(); };
+    EXPECT_EQ(frame(h.c->Right_btn()), k.right) << k.game << " " << k.label;
+    EXPECT_EQ(frame(h.c->Left_btn()), k.left) << k.game << " " << k.label;
+    EXPECT_TRUE(h.stage->hitTest(h.c->Left_btn()->localToStage({0, 0})) == h.c->Left_btn()) << "still pressable";
+  }
+}
+
 TEST(Scenes, MusicSwitchedOffStartsNothing) {
   Harness h(3);
   h.c->bg_mut = true;
