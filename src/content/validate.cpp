@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/loader.h"
+#include "content/params.h"
 
 namespace content {
 namespace {
@@ -121,6 +122,8 @@ std::string symbolProblem(const SymbolDef& def, const stage::Library& lib, const
     for (const auto& need : info->needs)
       if (auto p = neededChildProblem(def, need); !p.empty()) return p;
   }
+  if (auto p = paramsProblem(def, def.className.empty() ? nullptr : registry.find(def.className)); !p.empty())
+    return p;
   return {};
 }
 

@@ -31,6 +31,11 @@ void ClassRegistry::add(const std::string& name, ClipFactory make, std::vector<N
   classes_[name] = ClassInfo{std::move(make), std::move(needs)};
 }
 
+void ClassRegistry::declareParams(const std::string& name, std::vector<ParamDecl> params) {
+  auto it = classes_.find(name);
+  if (it != classes_.end()) it->second.params = std::move(params);
+}
+
 const ClassInfo* ClassRegistry::find(const std::string& name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : &it->second;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stage/display.h"
+#include "stage/params.h"
 #include "stage/symbol.h"
 
 namespace stage {
@@ -37,6 +38,7 @@ using ClipFactory = std::function<std::shared_ptr<Clip>(Stage&, const SymbolDef*
 struct ClassInfo {
   ClipFactory make;
   std::vector<NeededChild> needs;
+  std::vector<ParamDecl> params;  // what the class reads from its symbol's params
 };
 
 class ClassRegistry {
@@ -46,6 +48,8 @@ class ClassRegistry {
   void add(const std::string& name, std::vector<NeededChild> needs = {}) {
     add(name, [](Stage& s, const SymbolDef* d) { return std::make_shared<T>(s, d); }, std::move(needs));
   }
+  // The parameters the class registered under `name` reads (none unless declared).
+  void declareParams(const std::string& name, std::vector<ParamDecl> params);
   const ClassInfo* find(const std::string& name) const;
   bool has(const std::string& name) const { return find(name) != nullptr; }
 

@@ -1,0 +1,44 @@
+// The kit's game rules for parameters: an item of the game, a flag of its record.
+#include <gtest/gtest.h>
+
+#include "controller/records.h"
+#include "room/params.h"
+
+namespace {
+
+using stage::Value;
+
+TEST(RoomParams, ItemsAndFlagsOfTheGame) {
+  struct Case {
+    const char* what;
+    stage::ParamDecl decl;
+    Value value;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"first item", room::itemParam(1), 1, ""},
+      {"last item of game 1", room::itemParam(1), 35, ""},
+      {"beyond game 1", room::itemParam(1), 36, "is 36, which is not an item of game 1 (1 to 35)"},
+      {"last item of game 3", room::itemParam(3), 36, ""},
+      {"no item 0", room::itemParam(2), 0, "is 0, which is not an item of game 2 (1 to 32)"},
+      {"a flag of game 1", room::flagParam(1, "taken"), "nife_taken", ""},
+      {"no such flag", room::flagParam(1, "taken"), "nife_tken", "names \"nife_tken\", which is not a flag of MyVar1"},
+      {"a hotspot in range", room::intParam("retire", true, 0, 7), 7, ""},
+      {"a hotspot out of range", room::intParam("retire", true, 0, 7), 8, "is 8, outside 0 to 7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.decl.check(c.value), c.problem) << c.what;
+}
+
+TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
+  auto& member = controller::MyVar1::nife_taken;
+  const bool before = member;
+  member = false;
+  room::Flag f = room::namedFlag(1, "nife_taken");
+  ASSERT_TRUE(f.exists());
+  f.set();
+  EXPECT_TRUE(member);
+  member = before;
+  EXPECT_FALSE(room::namedFlag(1, "nothing").exists());
+}
+
+}  // namespace
