@@ -32,12 +32,14 @@ def place(name, symbol, frames=None, x=0, y=0, **extra):
     return p
 
 
-def sym(name, frames=1, labels=None, looks_=None, children=None, cls=None, kind=None):
+def sym(name, frames=1, labels=None, looks_=None, children=None, cls=None, kind=None, params=None):
     s = {}
     if kind:
         s["kind"] = kind
     if cls:
         s["class"] = cls
+    if params:
+        s["params"] = params
     if frames != 1:
         s["frames"] = frames
     if labels:
@@ -285,8 +287,17 @@ def hotspot(scene, k, label):
                        looks(rect(x, y, w, h, outline="#6b778760", width=1, radius=10), frames=2)])
 
 
-def scene_pickup(name, k, x, y):
-    holder = sym("G1Pickup%d" % k, cls="G1Pickup%d" % k, children=[place("pt1", "G1Item%d" % k, 1)])
+def pickup(k, taken, retire=0):
+    # A pickup's facts for the class G1Pickup: its item, the record flag it sets, the hotspot it retires.
+    p = {"item": k, "taken": taken}
+    if retire:
+        p["retire"] = retire
+    return p
+
+
+def scene_pickup(name, k, x, y, taken):
+    holder = sym("G1Pickup%d" % k, cls="G1Pickup", params=pickup(k, taken),
+                 children=[place("pt1", "G1Item%d" % k, 1)])
     return place(name, holder, None, x, y)
 
 
@@ -326,19 +337,19 @@ def build():
                  labels={"end": 3})
     m3 = closeup(1, 3, "pipe box", "pipe box", pipes("G1PipesS1M3"), mirror=[(3, "pipes done", "G1Pic30")], cls="G1S1M3",
                  frames=3, labels={"end": 3})
-    pk3 = sym("G1Pickup3", cls="G1Pickup3", children=[place("pt1", "G1Item3", 1, 400, 300)])
+    pk3 = sym("G1Pickup3", cls="G1Pickup", params=pickup(3, "liver_taken", 4), children=[place("pt1", "G1Item3", 1, 400, 300)])
     m4 = closeup(1, 4, "shelf", "shelf", pk3)
-    pk13 = sym("G1Pickup13", cls="G1Pickup13", children=[place("pt1", "G1Item13", 1, 400, 300)])
+    pk13 = sym("G1Pickup13", cls="G1Pickup", params=pickup(13, "cutter_taken", 5), children=[place("pt1", "G1Item13", 1, 400, 300)])
     m5 = closeup(1, 5, "drawer", "drawer", pk13)
     t1 = target("G1TargetS1M6", 7, {"end": 7}, [(1, "mc", use(1))], 7, 2, [(2, 6, "cutting the sack...")])
     m6 = closeup(1, 6, "sack", "sack", t1, mirror=[(3, "sack cut", "G1Pic2")], cls="G1S1M6", frames=3, labels={"end": 3})
     scene(1, "Room 1", [("cupboard", m1), ("4-dial lock", m2), ("pipe box", m3), ("shelf", m4), ("drawer", m5),
                         ("sack", m6)], [],
-          extra=[scene_pickup("p5", 5, BAND[0], 392), scene_pickup("p17", 17, BAND[1], 392),
-                 scene_pickup("p23", 23, BAND[2], 392), wood_piece(1, BAND[4], 392)])
+          extra=[scene_pickup("p5", 5, BAND[0], 392, "stone1_taken"), scene_pickup("p17", 17, BAND[1], 392, "roap1_taken"),
+                 scene_pickup("p23", 23, BAND[2], 392, "chain_taken"), wood_piece(1, BAND[4], 392)])
 
     # Scene 2 ("f1")
-    pk1 = sym("G1Pickup1", cls="G1Pickup1", children=[place("pt1", "G1Item1", 1, 400, 300)])
+    pk1 = sym("G1Pickup1", cls="G1Pickup", params=pickup(1, "nife_taken", 1), children=[place("pt1", "G1Item1", 1, 400, 300)])
     m1 = closeup(2, 1, "knife box", "knife box", pk1)
     p4 = dial_lock("G1LockS2M2", 8, 6, 7, {"s1": 3, "end": 7}, "item", 4, 6, 7, 16, 8, "the paper")
     m2 = closeup(2, 2, "8-dial lock", "8-dial lock", p4, mirror=[(3, "lock open", "G1Pic16")], cls="G1S2M2", frames=3,
@@ -364,8 +375,8 @@ def build():
     scene(2, "Room 2", [("knife box", m1), ("8-dial lock", m2), ("screw panel", m3), ("door lock", m4),
                         ("wheel picture", m5)],
           [], extra=[place("door", door, None, 660, 390),
-                     scene_pickup("p9", 9, BAND[0], 392), scene_pickup("p18", 18, BAND[1], 392),
-                     scene_pickup("p32", 32, BAND[2], 392), scene_pickup("p33", 33, BAND[3], 392),
+                     scene_pickup("p9", 9, BAND[0], 392, "stick1_taken"), scene_pickup("p18", 18, BAND[1], 392, "src_taken"),
+                     scene_pickup("p32", 32, BAND[2], 392, "r1_taken"), scene_pickup("p33", 33, BAND[3], 392, "r2_taken"),
                      wood_piece(2, 540, 300)])
 
     # Scene 3 ("f2")
@@ -412,7 +423,7 @@ def build():
     m5 = closeup(4, 5, "seesaw", "seesaw", t24, mirror=[(3, "seesaw down", "G1Pic25")], cls="G1S4M5", frames=3,
                  labels={"end": 3})
     scene(4, "Room 4", [("20-dial lock", m1), ("log pile", m2), ("locked chest", m3), ("hatch", m4), ("seesaw", m5)], [],
-          extra=[scene_pickup("p15", 15, BAND[0], 392), scene_pickup("p31", 31, BAND[1], 392),
+          extra=[scene_pickup("p15", 15, BAND[0], 392, "paper_taken"), scene_pickup("p31", 31, BAND[1], 392, "hammer_taken"),
                  wood_piece(4, BAND[3], 392)])
 
     # Scene 5 ("f4")

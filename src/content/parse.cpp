@@ -209,6 +209,20 @@ std::string asString(const json& v, const Where& w, const std::string& path) {
   return v.get<std::string>();
 }
 
+// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers.
+stage::Value asParam(const json& v, const Where& w, const std::string& path) {
+  if (v.is_boolean()) return v.get<bool>();
+  if (v.is_string()) return v.get<std::string>();
+  if (v.is_number_integer()) return asInt(v, w, path);
+  if (v.is_number()) return asNumber(v, w, path);
+  if (v.is_array()) {
+    stage::List l;
+    for (std::size_t i = 0; i < v.size(); ++i) l.emplace_back(asInt(v[i], w, indexed(path, i)));
+    return l;
+  }
+  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);
+}
+
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -423,7 +437,8 @@ stage::SymbolDef parseSymbol(const std::string& name, const json& v, const Where
     else if (kind == "text") def.kind = stage::SymbolDef::Kind::Text;
     else w.fail("kind", "kind " + inQuotes(kind) + " is not clip, button or text");
   }
-  static constexpr std::string_view common[] = {"kind", "class", "frames", "labels", "autoplay", "looks", "children"};
+  static constexpr std::string_view common[] = {"kind", "class", "params", "frames", "labels", "autoplay", "looks",
+                                                "children"};
   static constexpr std::string_view textOnly[] = {"text", "size", "color", "box", "align"};
   for (const auto& [key, value] : v.items()) {
     if (std::find(std::begin(common), std::end(common), key) != std::end(common)) continue;
@@ -434,6 +449,10 @@ stage::SymbolDef parseSymbol(const std::string& name, const json& v, const Where
   }
 
   if (auto* p = member(v, "class")) def.className = asString(*p, w, "class");
+  if (auto* p = member(v, "params")) {
+    asObject(*p, w, "params");
+    for (const auto& [key, value] : p->items()) def.params[key] = asParam(value, w, join("params", key));
+  }
   if (auto* p = member(v, "frames")) def.frames = asInt(*p, w, "frames");
   if (auto* p = member(v, "autoplay")) def.autoplay = asBool(*p, w, "autoplay");
   if (auto* p = member(v, "labels")) {

@@ -34,7 +34,10 @@ void registerClasses(stage::ClassRegistry& registry) {
   room::registerHolder(registry, "SceneHolderClip");
   for (const auto& v : t.views) room::registerView(registry, v.cls, v.row);
 
-  addAll<PickupClip>(registry, t.pickups, +[](const Reward&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
+  registry.add("G1Pickup",
+               [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, 1); },
+               {{"1", "pt1"}});
+  registry.declareParams("G1Pickup", PickupClip::params(1));
   addAll<CountedPickupClip>(registry, t.woods,
                             +[](const CountedRow&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
   addAll<SceneMirrorClip>(registry, t.mirrors, +[](const MirrorRow& r) {

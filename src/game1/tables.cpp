@@ -48,14 +48,6 @@ Game1Tables build() {
   t.views = {{"G1View1", {&V::MArr1, 6}}, {"G1View2", {&V::MArr2, 5}}, {"G1View3", {&V::MArr3, 7}},
              {"G1View4", {&V::MArr4, 5}}, {"G1View5", {&V::MArr5, 6}}};
 
-  t.pickups = {
-      {"G1Pickup1", {1, V::nife_taken, 1}},    {"G1Pickup3", {3, V::liver_taken, 4}},
-      {"G1Pickup13", {13, V::cutter_taken, 5}}, {"G1Pickup5", {5, V::stone1_taken}},
-      {"G1Pickup17", {17, V::roap1_taken}},    {"G1Pickup23", {23, V::chain_taken}},
-      {"G1Pickup9", {9, V::stick1_taken}},     {"G1Pickup18", {18, V::src_taken}},
-      {"G1Pickup32", {32, V::r1_taken}},       {"G1Pickup33", {33, V::r2_taken}},
-      {"G1Pickup15", {15, V::paper_taken}},    {"G1Pickup31", {31, V::hammer_taken}},
-  };
   t.woods = {{"G1Wood1", {V::woods1_taken, &V::woodsCount, 34}},
              {"G1Wood2", {V::woods2_taken, &V::woodsCount, 34}},
              {"G1Wood3", {V::woods3_taken, &V::woodsCount, 34}},

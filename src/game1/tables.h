@@ -29,7 +29,6 @@ struct PanelRow {
 
 struct Game1Tables {
   std::vector<Named<room::SceneViewParams>> views;
-  std::vector<Named<Reward>> pickups;
   std::vector<Named<CountedRow>> woods;
   std::vector<Named<MirrorRow>> mirrors;
   std::vector<Named<ClueRow>> clues;

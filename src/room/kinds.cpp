@@ -94,6 +94,18 @@ PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row) :
   });
 }
 
+namespace {
+constexpr int kMostHotspots = 7;  // the most a scene view of any game has
+}  // namespace
+
+PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game)
+    : PickupClip(s, d, Reward{.item = d->intParam("item"), .taken = namedFlag(game, d->textParam("taken")),
+                              .retire = d->intParam("retire")}) {}
+
+std::vector<stage::ParamDecl> PickupClip::params(int game) {
+  return {itemParam(game), flagParam(game, "taken"), intParam("retire", true, 0, kMostHotspots)};
+}
+
 CountedPickupClip::CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row)
     : GameClip(s, d), row_(std::move(row)) {
   addFrameScript(1, [this] {

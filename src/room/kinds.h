@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "room/flag.h"
+#include "room/params.h"
 #include "stage/stage.h"
 
 namespace controller { class GameController; }
@@ -51,6 +52,11 @@ class GameClip : public stage::Clip {
 class PickupClip : public GameClip {
  public:
   PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row);
+
+  // From the symbol's params: "item", "taken" (a flag of game `game`'s record) and, optionally,
+  // "retire" (the hotspot of the scene view that taking it retires).
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game);
+  static std::vector<stage::ParamDecl> params(int game);
 };
 
 struct CountedRow {
