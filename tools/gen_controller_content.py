@@ -120,6 +120,9 @@ def controller(game):
                             "align": "center"}
     syms[P + "TimerTxt"] = {"kind": "text", "text": "00:00", "size": A.SIZES["body"], "color": A.TEXT,
                             "box": [0, 0, 60, 24], "align": "left"}
+    # Says on the title frame why progress cannot be saved; empty while it can.
+    syms[P + "SaveNote"] = {"kind": "text", "text": "", "size": A.SIZES["small"], "color": GOLD, "box": [0, 0, 600, 28],
+                            "align": "center"}
     syms[P + "BadgeTxt"] = {"kind": "text", "text": "0", "size": 12, "color": BACKDROP, "box": [0, 0, 18, 16],
                             "align": "center"}
     syms[P + "RightArrow"] = arrow(True)
@@ -178,14 +181,18 @@ def controller(game):
 
     # Inspect panel: frame 1 closed, frame i + 1 the page of InwArr[i].
     # A page's content clip `pg` is the scenes file's symbol G<g>Page<i> for the page of InwArr[i],
-    # when it defines one; game 3's close control `pcl` stands on every page.
+    # when it defines one; the close control `pcl`, a round button at the page's top right corner,
+    # stands over the content of every page.
     pages = g["inw"]
     known = scene_symbols(game)
     page_children = [place("pg", "%sPage%d" % (P, i + 1), i + 2) for i, k in enumerate(pages)
                      if "%sPage%d" % (P, i + 1) in known]
-    if P + "PanelClose" in known:
-        page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1]))
-    syms[P + "Panel"] = {"frames": len(pages) + 1, "children": page_children, "looks": [
+    syms[P + "PanelClose"] = {"class": "PanelCloseClip", "looks": [looks(
+        {"ellipse": [-15, -15, 30, 30], "fill": "#d64545", "outline": BACKDROP, "width": 2, "hit": True},
+        {"line": [[-6, -6], [6, 6]], "outline": "#ffffff", "width": 3},
+        {"line": [[-6, 6], [6, -6]], "outline": "#ffffff", "width": 3})]}
+    page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1], 580, 140))
+    syms[P + "Panel"] = {"class": P + "InspectPanel", "frames": len(pages) + 1, "children": page_children, "looks": [
         looks(A.rrect(200, 120, 400, 290, fill=A.PANEL, outline=GOLD, width=2, hit=True, radius=12),
               text(item_name(game, k), 200, 124, 400, 30, size=A.SIZES["small"], color=GOLD),
               frames=i + 2)
@@ -201,6 +208,7 @@ def controller(game):
     ch.append(place("play_btn", P + "PlayBtn", 2, 400, 250))
     ch.append(place("loadbtn", P + "LoadBtn", 2, 400, 320))
     ch.append(place("more_btn", P + "MoreBtn", 2, 400, 390))
+    ch.append(place("saveNote", P + "SaveNote", 2, 100, 193))
     # Scene frames: holders lowest, then the panel (afresh on each frame), the strip and the arrows.
     for s in range(1, g["scenes"] + 1):
         ch.append(place("dor%d" % s, "%sScene%d" % (P, s), s + 3))

@@ -233,9 +233,7 @@ def pages():
     panel_page("G1Page2", 8, {"s1": 5, "ss": 6, "end": 8}, 13, 8, 14, [(2, 4, "cutting..."), (6, 7, "the box opens...")],
                extra_ch=wheel_ch, extra_lk=wheel_lk)
     sym("G1Page3", cls="G1Page3", looks_=[looks(text("The paper reads:", 200, 170, 400, 24, size=16),
-                                                text("1 4 2 3 1 2 5 4", 200, 210, 400, 40, size=30, color=ACCENT),
-                                                text("(the panel closes when you change scene)", 200, 270, 400, 20,
-                                                     size=12, color=LOCKED))])
+                                                text("1 4 2 3 1 2 5 4", 200, 210, 400, 40, size=30, color=ACCENT))])
     panel_page("G1Page4", 2, {"end": 2}, 17, 2, 20, [])
     panel_page("G1Page5", 2, {"end": 2}, 4, 2, 29, [])
     slot = sym("G1WoodSlot", frames=2, cls="PieceSlotClip",

@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 """Writes content/game3-scenes.json: game 3's six scene holders G3Scene1..G3Scene6 with their views,
-hotspots, close-ups and contents, the plain pickups, the opener, the inspect-panel pages G3Page1..G3Page7
-and the panel's close control G3PanelClose. The frame layouts follow the clip kinds in src/game3/ (their
-scripted frames are in src/game3/tables.cpp); keep the two in step.
+hotspots, close-ups and contents, the plain pickups, the opener and the inspect-panel pages G3Page1..G3Page7.
+The frame layouts follow the clip kinds in src/game3/ (their scripted frames are in src/game3/tables.cpp);
+keep the two in step.
 
 Run from anywhere: python3 tools/gen_game3_content.py
-Then run tools/gen_controller_content.py, which places the pages and the close control in the panel.
+Then run tools/gen_controller_content.py, which places the pages and their close control in the panel.
 """
 from content_kit import (ACCENT, BACKDROP, BUTTON, LOCKED, NEGATIVE, PANEL, POSITIVE, TEXT, place, rect, text,
                          write_json)
@@ -395,9 +395,6 @@ def pages():
              text("switched on", PX - 180, PY, 360, 30, size=14, color=POSITIVE))],
         "children": [place("d2", "G3PageSwitch36Off", 1, PX, PY - 40), place("d1", "G3PageSwitch36On", 1, PX, PY - 40),
                      place("mc1", sw, 1, PX, PY + 50)]}
-    S["G3PanelClose"] = {"class": "G3PanelCloseClip", "looks": [
-        span([1, 1], rect(530, 372, 62, 30, fill=NEGATIVE, hit=True, radius=6),
-             text("Close", 530, 372, 62, 30, size=14))]}
 
 
 def main():

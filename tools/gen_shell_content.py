@@ -176,14 +176,19 @@ def level_select():
 
 # --- dialogs ----------------------------------------------------------------------------------------
 
-def dialog(name, icon, title, line, buttons_, cls=None, veil_hit=True, edge=GOLD, under=None):
+def dialog(name, icon, title, line, buttons_, cls=None, veil_hit=True, edge=GOLD, under=None, line_field=None):
     """A dialog panel over a veil (or over the shapes `under`): an icon, a heading, a line, and its
-    buttons (name, symbol) placed left to right; the last one is the primary, safe choice."""
+    buttons (name, symbol) placed left to right; the last one is the primary, safe choice. With
+    `line_field`, the line is a text field of that name, which the code may change."""
     x, y, w, h = 190, 120, 420, 236
     shapes = (under or [A.veil(veil_hit)]) + A.panel_shapes(x, y, w, h, edge) + icon_disc(icon, 400, y + 2)
-    shapes += [A.words(title, x, y + 44, w, 32, size=S["heading"], color=GOLD),
-               A.words(line, x + 16, y + 80, w - 32, 44, size=S["small"])]
+    shapes += [A.words(title, x, y + 44, w, 32, size=S["heading"], color=GOLD)]
     kids = []
+    if line_field:
+        sym(name + "Line", kind="text", text=line, size=S["small"], color=A.TEXT, box=[0, 0, w - 32, 44], align="center")
+        kids.append(place(line_field, name + "Line", [1, 1], x + 16, y + 80))
+    else:
+        shapes.append(A.words(line, x + 16, y + 80, w - 32, 44, size=S["small"]))
     bw, gap = 170, 20
     left = 400 - (len(buttons_) * bw + (len(buttons_) - 1) * gap) / 2
     for i, (child, symbol) in enumerate(buttons_):
@@ -199,8 +204,10 @@ def dialogs():
            [("levelNo", "ShellUnlockNo"), ("levelYes", "ShellUnlockYes")], veil_hit=False)
     sym("ShellUnlockYes", **A.button("Unlock", 0, 0, 170, 52, "primary", size=S["body"]))
     sym("ShellUnlockNo", **A.button("Not now", 0, 0, 170, 52, "secondary", size=S["body"]))
+    # Its line says instead why progress cannot be saved, when it cannot (the shell sets it).
     dialog("ShellHomeDialog", "home", "Leave this room?", "Your progress is saved.",
-           [("hmeyes_Btn", "ShellHomeYes"), ("hmeno_Btn", "ShellHomeNo")], cls="HomeDialogClip")
+           [("hmeyes_Btn", "ShellHomeYes"), ("hmeno_Btn", "ShellHomeNo")], cls="HomeDialogClip",
+           line_field="saveNote")
     sym("ShellHomeYes", **A.button("Leave", 0, 0, 170, 52, "secondary", size=S["body"]))
     sym("ShellHomeNo", **A.button("Stay", 0, 0, 170, 52, "primary", size=S["body"]))
     dialog("ShellExitDialog", "door", "Quit the game?", "A room you are playing is saved.",

@@ -19,6 +19,7 @@
 #include "platform/network.h"
 #include "platform/sound.h"
 #include "platform/sqlite_stores.h"
+#include "shell/running_game.h"
 #include "shell/shell.h"
 
 namespace automation {
@@ -126,7 +127,15 @@ std::optional<std::string> App::launch(const Launch& how) {
   run_ = std::move(run);
   stage::Stage& s = *run_->stage;
   s.step([&] { s.start(run_->library->app.root); });
+  if (options_.autosaveMs && *options_.autosaveMs > 0) s.setInterval(*options_.autosaveMs, [this] { autosave(); });
   return std::nullopt;
+}
+
+// The save of going to the background, while the app is in front: it writes only a run under way.
+void App::autosave() {
+  auto* host = dynamic_cast<shell::ShellHost*>(run_->stage->root());
+  shell::RunningGame* game = host ? host->runningGame() : nullptr;
+  if (game && game->once && run_->lifecycle->active()) game->saveFun();
 }
 
 // The static game records belong to one run (they point into its stores), so they go back to their
@@ -180,6 +189,7 @@ void App::poll(stage::Ms now) {
     run_->ads->poll(now);
     run_->browser->poll(now);
   });
+  run_->stores->retry(now);
 }
 
 }  // namespace automation

@@ -123,6 +123,7 @@ class ScriptRun {
     std::filesystem::path file = options_.screenshotDir / (s.name + ".png");
     frontend::ShotOptions shot;
     shot.contentDir = app_.contentDir();
+    shot.fontPath = app_.stage().app().fontFile;
     shot.banner = app_.services().ads.bannerShown();
     if (!frontend::saveScreenshot(app_.stage(), file.string(), shot)) return "could not write " + file.string();
     return std::nullopt;

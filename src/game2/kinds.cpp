@@ -83,7 +83,7 @@ void StagedTargetClip::mc2_fun() {
   offTap("mc2");
   row_.flag2.set();
   const bool shared = row_.use2 != Use::AtOnce;
-  iconFrame1(row_.item2, shared ? std::optional<double>(0) : std::nullopt);
+  release(row_.item2, shared ? std::optional<double>(0) : std::nullopt);
   consume(row_.use2);
   inputOff();
   if (row_.fade2) fade("d1", 1, [this] { gotoAndPlay(3); });  // input stays off through the animation
@@ -161,11 +161,11 @@ void ThreeStageTargetClip::mc2_fun() {
   const char* picture = nullptr;
   if (selected(10)) {
     MyVar2::openArr[3] = "open";
-    iconFrame1(10);
+    release(10);
     picture = "d1";
   } else if (selected(16)) {
     MyVar2::openArr[6] = "open";
-    iconFrame1(16);
+    release(16);
     picture = "d2";
   } else {
     return;
@@ -380,7 +380,7 @@ void ItemSlotPuzzleClip::mc1_fun() {
     const int id = row_.items[i];
     if (!selected(id)) continue;
     MyVar2::HitArr[id] = 0;
-    iconFrame1(id);
+    release(id);
     consume(Use::AtOnce);
     inputOff();
     fade("s" + std::to_string(i + 1), 1, [this] { fadeEnd(); });
@@ -431,7 +431,7 @@ bool PieceSlotPuzzleClip::allPlaced() {
 void PieceSlotPuzzleClip::mc1_fun() {
   auto* g = game();
   if (!g || !selected(1)) return;
-  iconFrame1(1);
+  release(1);
   int slot = 7;
   while (slot <= 10 && MyVar2::BlackArr[slot] == 0) ++slot;
   if (slot > 10) return;

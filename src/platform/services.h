@@ -44,7 +44,18 @@ class Stores {
   // What the disk holds for a store right now (for the inspector's disk.NAME.KEY).
   virtual std::optional<Value> onDisk(const std::string& name, const std::string& key) = 0;
   virtual std::size_t keysOnDisk(const std::string& name) = 0;
+  // Why saves cannot be written just now, in a few words for the player ("the disk is full");
+  // nullopt while they can.
+  virtual std::optional<std::string> saveProblem() const { return std::nullopt; }
+  // Called between frames with the app's clock: tries again what found the disk busy or failing.
+  virtual void retry(std::int64_t nowMs) {}
 };
+
+// The line the room page and the leave dialog show when saves cannot be written; "" while they can.
+inline std::string saveProblemNotice(const Stores& stores) {
+  auto why = stores.saveProblem();
+  return why ? "Progress cannot be saved: " + *why + "." : std::string();
+}
 
 struct NetworkInterface {
   std::string name;

@@ -24,11 +24,9 @@ void ListClip::showBack(bool shown) {
   if (auto* h = holder()) h->showBack(shown);
 }
 
-void ListClip::iconFrame1(int id, std::optional<double> alpha) {
-  auto* ic = icon(id);
-  if (!ic) return;
-  ic->gotoAndStop(1);
-  if (alpha) ic->setAlpha(*alpha);
+void ListClip::release(int id, std::optional<double> alpha) {
+  if (auto* g = game()) g->deselect(id);
+  if (auto* ic = icon(id); ic && alpha) ic->setAlpha(*alpha);
 }
 
 void ListClip::consume(Use use, const Flag& other) {
@@ -78,7 +76,7 @@ void ListClip::useOn(const std::string& area, int item, Flag done, std::function
     if (!selected(item)) return;
     offTap(area);
     done.set();
-    iconFrame1(item);
+    release(item);
     consume(Use::AtOnce);
     then();
   });
@@ -248,7 +246,7 @@ void ItemTargetClip::mc1_fun() {
   offTap("mc1");
   row_.flag.set();
   const bool hidden = row_.use == Use::Shared ? !row_.other.isSet() : row_.use != Use::AtOnce;
-  iconFrame1(row_.item, hidden ? std::optional<double>(0) : std::nullopt);
+  release(row_.item, hidden ? std::optional<double>(0) : std::nullopt);
   consume(row_.use, row_.other);
   inputOff();
   gotoAndPlay(2);

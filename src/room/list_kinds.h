@@ -65,7 +65,7 @@ class ListClip : public room::GameClip {
 
  protected:
   void showBack(bool shown);
-  void iconFrame1(int id, std::optional<double> alpha = std::nullopt);
+  void release(int id, std::optional<double> alpha = std::nullopt);  // deselects id; sets its icon's alpha
   void consume(Use use, const Flag& other = {});
   void inputOff();
   void inputOn();

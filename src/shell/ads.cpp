@@ -216,7 +216,14 @@ void Ads::nxtpage() {
 }
 
 void Ads::nc_Fun() {
-  if (auto* h = child("HomeMc")) h->setVisible(true);
+  if (auto* h = clip("HomeMc")) {
+    // Saves that cannot be written are not announced as saved.
+    if (auto* note = h->text("saveNote")) {
+      std::string problem = platform::saveProblemNotice(svc_.stores);
+      note->setText(problem.empty() ? "Your progress is saved." : problem);
+    }
+    h->setVisible(true);
+  }
   stopPlayTicks();
 }
 

@@ -18,7 +18,7 @@ void registerClasses(stage::ClassRegistry& registry, platform::Services& service
        {"main", "linkNotice"}});
   registry.add<StartupLoaderClip>("StartupLoaderClip");
   registry.add<LevelSelectClip>("LevelSelectClip", {{"1", "m1"}, {"1", "m2"}, {"1", "m3"}, {"1", "n1"}});
-  registry.add<HomeDialogClip>("HomeDialogClip", {{"1", "hmeyes_Btn"}, {"1", "hmeno_Btn"}});
+  registry.add<HomeDialogClip>("HomeDialogClip", {{"1", "hmeyes_Btn"}, {"1", "hmeno_Btn"}, {"1", "saveNote"}});
   registry.add<SoundPanelClip>("SoundPanelClip", {{"*", "cls"}, {"*", "bg_snd"}, {"*", "e_snd"}, {"*", "rateBtn"}});
   registry.add<CompletionOverlayClip>("CompletionOverlayClip", {{"a2", "ins"}});
   registry.add<CompletionAnimationClip>("CompletionAnimationClip");

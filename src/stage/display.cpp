@@ -57,8 +57,13 @@ void DisplayObject::applyTimeline(const Transform& t) {
 }
 
 bool DisplayObject::takesInput() const {
+  std::vector<const std::string*> below;  // the names from this object up to the one looked at
   for (const DisplayObject* o = this; o; o = o->parent_) {
     if (!o->inputEnabled_ || !o->t_.visible || o->disposed_) return false;
+    if (!o->inputOnlyFor_.empty() &&
+        std::none_of(below.begin(), below.end(), [o](const std::string* n) { return *n == o->inputOnlyFor_; }))
+      return false;
+    below.push_back(&o->name_);
   }
   return true;
 }

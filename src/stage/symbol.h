@@ -101,7 +101,8 @@ struct SymbolDef {
 struct AppSettings {
   int width = 800, height = 480;
   double fps = 30;
-  std::string font = "DejaVuSans";
+  std::string font = "DejaVuSans";  // a font file under content/, or an installed font's name
+  std::string fontFile;             // the file it names, once the loader found it
   std::string root = "Ads";
 };
 

@@ -375,6 +375,22 @@ TEST(Events, APictureTakesTapsOverItsBoxWhenMarkedHittable) {
     EXPECT_EQ(f.stage->hitTest(c.at) == f.at({"door"}), c.hits) << c.at.x << "," << c.at.y;
 }
 
+TEST(Events, AGateForOneNameLetsOnlyThoseDescendantsTakeInput) {
+  EventFixture f;
+  Clip* panel = f.at({"panel"});
+  Clip* under = f.at({"panel", "under"});
+  Clip* over = f.at({"panel", "over"});
+  panel->setInputOnlyFor("under");
+  EXPECT_EQ(f.stage->hitTest({150, 150}), under);  // "over" is passed over, "under" beneath it is hit
+  EXPECT_TRUE(under->takesInput());
+  EXPECT_FALSE(over->takesInput());
+  panel->setInputOnlyFor("nothing here");
+  EXPECT_EQ(f.stage->hitTest({150, 150}), nullptr);
+  panel->setInputOnlyFor("");
+  EXPECT_EQ(f.stage->hitTest({150, 150}), over);
+  EXPECT_TRUE(over->takesInput());
+}
+
 TEST(Events, HandlerRemovingItsOwnClipIsSafe) {
   EventFixture f;
   Clip* over = f.at({"panel", "over"});
