@@ -10,12 +10,14 @@ from content_kit import (ACCENT, BACKDROP, BUTTON, LOCKED, NEGATIVE, PANEL, POSI
 SYMBOLS = {}
 
 
-def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None):
+def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
     s = {"frames": frames}
     if kind:
         s["kind"] = kind
     if cls:
         s["class"] = cls
+    if params:
+        s["params"] = params
     if labels:
         s["labels"] = labels
     s["looks"] = looks or []
@@ -365,7 +367,7 @@ def pickup(item):
     obj = sym("G2PickupObj%d" % item, 1, [look([rect(-42, -24, 84, 48, ACCENT, TEXT, 2, True, 8),
                                                 text("item %d" % item, -42, -24, 84, 30, 14, BACKDROP),
                                                 text("take", -42, 4, 84, 18, 10, BACKDROP)])])
-    return sym("G2Pickup%d" % item, 1, [], [child("pt2", obj, 1)], "G2Pickup%d" % item)
+    return sym("G2Pickup%d" % item, 1, [], [child("pt2", obj, 1)], "G2Pickup", params={"item": item})
 
 
 def scenes():

@@ -59,7 +59,7 @@ def objects():
                                                         radius=6),
                                             text(str(k), -30, -15, 60, 30, size=18))]}
     for k in range(1, 37):
-        S["G3Pickup%d" % k] = {"class": "G3Pickup%d" % k, "children": [place("pt2", "G3Obj%d" % k, 1)]} \
+        S["G3Pickup%d" % k] = {"class": "G3Pickup", "params": {"item": k}, "children": [place("pt2", "G3Obj%d" % k, 1)]} \
             if k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34) else None
     for k in list(S):
         if S[k] is None:

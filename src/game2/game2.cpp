@@ -53,8 +53,10 @@ std::vector<stage::NeededChild> rewardNeeds(int last, std::vector<stage::NeededC
 }
 
 void addPickups(stage::ClassRegistry& r) {
-  for (int id : {5, 6, 7, 8, 9, 21, 10, 13, 12, 19})
-    addShared<PickupClip>(r, "G2Pickup" + std::to_string(id), id, {{"1", "pt2"}});
+  r.add("G2Pickup",
+        [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, listsOf<MyVar2>()); },
+        {{"1", "pt2"}});
+  r.declareParams("G2Pickup", PickupClip::params(2));
 }
 
 void addCloseups(stage::ClassRegistry& r) {

@@ -88,7 +88,12 @@ void registerClasses(stage::ClassRegistry& registry) {
   for (int s = 1; s <= 6; ++s)
     room::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
 
-  for (const auto& row : pickupRows()) addShared<room::list::PickupClip>(registry, row.cls, row.item, {{"1", "pt2"}});
+  registry.add("G3Pickup",
+               [](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<room::list::PickupClip>(s, d, room::list::listsOf<controller::MyVar3>());
+               },
+               {{"1", "pt2"}});
+  registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
   for (const auto& row : mirrorRows()) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});

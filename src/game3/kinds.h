@@ -36,10 +36,6 @@ class G3Clip : public room::list::ListClip {
 
 // --- Pickups and mirrors ---------------------------------------------------------------------------
 
-struct PickupRow {
-  const char* cls;
-  int item;
-};
 
 struct MirrorRow {
   const char* cls;

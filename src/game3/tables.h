@@ -6,7 +6,6 @@
 
 namespace game3 {
 
-const std::vector<PickupRow>& pickupRows();
 const std::vector<MirrorRow>& mirrorRows();
 const std::vector<TargetRow>& targetRows();
 const TwoStageRow& twoStageRow();

@@ -125,6 +125,10 @@ class ListClip : public room::GameClip {
 class PickupClip : public ListClip {
  public:
   PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item, const Lists& rec);
+  // The item from the symbol's params ("item", one of game `game`'s items).
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, const Lists& rec)
+      : PickupClip(s, d, d->intParam("item"), rec) {}
+  static std::vector<stage::ParamDecl> params(int game) { return {itemParam(game)}; }
   int Bcount2 = 0;
 };
 
