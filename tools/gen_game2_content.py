@@ -83,6 +83,39 @@ def animation_looks(first, last, caption, cx=400, cy=270, w=300):
 # Each builder returns a symbol name; cx, cy is where the clip's art is centred (stage coordinates).
 
 
+# What each item target reads besides its item, frames and reward: the record flag its use sets, how
+# the item leaves the inventory, and optionally the hotspot the reward retires, the inspected item it
+# replaces and the flag of a shared item's other use. All of them are the class G2ItemTarget.
+TARGET_FACTS = {
+    "G2Target9": {"flag": "HitArr[9]", "use": "AtOnce"},
+    "G2Target23a": {"flag": "openArr[8]", "use": "Frn"},
+    "G2Target6a": {"flag": "openArr[2]", "use": "SharedHidden", "retire": 4, "other": "HitArr[6]"},
+    "G2Target6b": {"flag": "HitArr[6]", "use": "SharedHidden", "retire": 5, "other": "openArr[2]"},
+    "G2Target18": {"flag": "HitArr[18]", "use": "AtOnce"},
+    "G2Target28": {"flag": "HitArr[28]", "use": "AtOnce"},
+    "G2Target23b": {"flag": "openArr[9]", "use": "Frn", "retire": 2},
+    "G2Target13": {"flag": "HitArr[13]", "use": "AtOnce", "retire": 3},
+    "G2Target26": {"flag": "HitArr[26]", "use": "AtOnce"},
+    "G2Target10": {"flag": "HitArr[10]", "use": "Stn", "retire": 3},
+    "G2Target24": {"flag": "HitArr[24]", "use": "AtOnce", "retire": 4},
+    "G2Target25": {"flag": "HitArr[25]", "use": "AtOnce", "retire": 4},
+    "G2Target23c": {"flag": "HitArr[23]", "use": "Frn"},
+    "G2Target31": {"flag": "HitArr[31]", "use": "AtOnce", "retire": 6},
+    "G2PanelItem7": {"flag": "HitArr[16]", "use": "Kn", "replaces": 7},
+    "G2PanelItem14": {"flag": "openArr[4]", "use": "Stn", "replaces": 14},
+}
+
+
+def target_params(cls, item, on, last, reward):
+    p = {"item": item, "on": on, "last": last}
+    if reward:
+        p.update({"reward": reward[0]} if len(reward) == 1 else {"piece": reward[1]})
+    f = TARGET_FACTS[cls]
+    p.update({"flag": f["flag"], "use": f["use"]})
+    p.update({k: f[k] for k in ("retire", "replaces", "other") if k in f})
+    return p
+
+
 def target(name, cls, item, on, last, reward=None, cx=400, cy=280, what=None):
     kids = [child("mc1", area("G2Use%d" % item, 210, 70, "Use %s here" % item_label(item), BUTTON, 15), 1, cx, cy)]
     looks = animation_looks(2, on, "Using %s ..." % item_label(item), cx, cy)
@@ -93,7 +126,7 @@ def target(name, cls, item, on, last, reward=None, cx=400, cy=280, what=None):
         looks.append(look([text(what, cx - 150, cy - 100, 300, 28, 14, TEXT)]))
     if reward:
         kids.append(child("pt2", reward_symbol(*reward), last, cx, cy + 10))
-    return sym(name, last, looks, kids, cls)
+    return sym(name, last, looks, kids, "G2ItemTarget", params=target_params(cls, item, on, last, reward))
 
 
 def staged(name, cls, item1, item2, on, last, reward=None, fade2=False, cx=400, cy=280, what=None):

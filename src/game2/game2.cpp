@@ -98,34 +98,13 @@ void addCloseups(stage::ClassRegistry& r) {
 }
 
 void addTargets(stage::ClassRegistry& r) {
-  struct Row {
-    const char* name;
-    TargetRow row;
-  };
-  const Row rows[] = {
-      {"G2Target9", {9, hit(9), Use::AtOnce, 9, 10, {.item = 14}}},
-      {"G2Target23a", {23, opened(8), Use::Frn, 25, 26, {}}},
-      {"G2Target6a", {6, opened(2), Use::SharedHidden, 15, 16, {.item = 15, .retire = 4}, hit(6)}},
-      {"G2Target6b", {6, hit(6), Use::SharedHidden, 21, 22, {.piece = 3, .retire = 5}, opened(2)}},
-      {"G2Target18", {18, hit(18), Use::AtOnce, 20, 21, {}}},
-      {"G2Target28", {28, hit(28), Use::AtOnce, 14, 15, {}}},
-      {"G2Target23b", {23, opened(9), Use::Frn, 14, 15, {.item = 24, .retire = 2}}},
-      {"G2Target13", {13, hit(13), Use::AtOnce, 20, 21, {.item = 17, .retire = 3}}},
-      {"G2Target26", {26, hit(26), Use::AtOnce, 18, 19, {}}},
-      {"G2Target10", {10, hit(10), Use::Stn, 24, 25, {.item = 18, .retire = 3}}},
-      {"G2Target24", {24, hit(24), Use::AtOnce, 17, 18, {.item = 27, .retire = 4}}},
-      {"G2Target25", {25, hit(25), Use::AtOnce, 13, 14, {.item = 32, .retire = 4}}},
-      {"G2Target23c", {23, hit(23), Use::Frn, 10, 11, {}}},
-      {"G2Target31", {31, hit(31), Use::AtOnce, 24, 25, {.item = 26, .retire = 6}}},
-      // The two item pages of the inspect panel follow the same rule.
-      {"G2PanelItem7", {16, hit(16), Use::Kn, 18, 19, {.item = 22, .spliceFirst = 7, .closesPanel = true}}},
-      {"G2PanelItem14", {10, opened(4), Use::Stn, 19, 20, {.piece = 4, .spliceFirst = 14, .closesPanel = true}}},
-  };
-  for (const auto& row : rows) {
-    auto needs = std::vector<stage::NeededChild>{{"1", "mc1"}};
-    if (row.row.reward.any()) needs.push_back({std::to_string(row.row.last), "pt2"});
-    addShared<ItemTargetClip>(r, row.name, row.row, needs);
-  }
+  // The item targets, the two item pages of the inspect panel among them: their facts are the content's.
+  r.add("G2ItemTarget",
+        [](stage::Stage& s, const stage::SymbolDef* d) {
+          return std::make_shared<ItemTargetClip>(s, d, ItemTargetClip::rowOf(2, *d), listsOf<MyVar2>());
+        },
+        {{"1", "mc1"}});
+  r.declareParams("G2ItemTarget", ItemTargetClip::params(2), ItemTargetClip::needsOf);
 
   add<StagedTargetClip>(r, "G2Target8", StagedRow{.item1 = 8, .flag1 = hit(8), .last = 2, .reward = {.item = 16, .retire = 4}},
                         {{"1", "mc1"}, {"1", "d2"}, {"2", "pt2"}});

@@ -241,6 +241,47 @@ ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, Targe
   addRewardFrame(row_.last, row_.reward);
 }
 
+namespace {
+constexpr int kMostHotspots = 7;  // the most a scene view of any game has
+constexpr int kPieces = 4;        // game 2's black pieces
+const std::vector<std::pair<std::string, Use>> kUses{{"AtOnce", Use::AtOnce}, {"Shared", Use::Shared},
+                                                      {"SharedHidden", Use::SharedHidden}, {"Stn", Use::Stn},
+                                                      {"Kn", Use::Kn}, {"Frn", Use::Frn}};
+}  // namespace
+
+TargetRow ItemTargetClip::rowOf(int game, const stage::SymbolDef& d) {
+  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(game, d.textParam("flag")), .on = d.intParam("on"),
+                .last = d.intParam("last")};
+  for (const auto& [name, use] : kUses)
+    if (name == d.textParam("use")) row.use = use;
+  const int replaces = d.intParam("replaces");
+  row.reward = {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire"),
+                .spliceFirst = replaces, .closesPanel = replaces != 0};
+  if (d.params.count("other")) row.other = namedFlag(game, d.textParam("other"));
+  return row;
+}
+
+std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
+  std::vector<std::string> uses;
+  for (const auto& u : kUses) uses.push_back(u.first);
+  using K = stage::ParamDecl::Kind;
+  return {itemParam(game),
+          flagParam(game, "flag"),
+          choiceParam("use", uses),
+          {"on", K::Frame},
+          {"last", K::Frame},
+          itemParam(game, "reward", true),
+          intParam("piece", true, 1, kPieces),
+          intParam("retire", true, 0, kMostHotspots),
+          itemParam(game, "replaces", true),
+          flagParam(game, "other", true)};
+}
+
+std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) {
+  if (d.intParam("reward") == 0 && d.intParam("piece") == 0) return {};
+  return {{std::to_string(d.intParam("last")), "pt2"}};
+}
+
 void ItemTargetClip::mc1_fun() {
   if (!selected(row_.item)) return;
   offTap("mc1");

@@ -152,6 +152,14 @@ class ItemTargetClip : public ListClip {
  public:
   ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row, const Lists& rec);
 
+  // The row from the symbol's params: "item", "flag" (the record flag the use sets), "use" (AtOnce,
+  // Shared, SharedHidden, Stn, Kn, Frn), the frames "on" and "last"; optionally the reward on `last`
+  // ("reward", an item, or "piece", a black piece), the hotspot it "retire"s, the inspected item it
+  // "replaces" (the panel then closes) and the "other" use's flag of a shared item.
+  static TargetRow rowOf(int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);  // pt2 on `last` with a reward
+
  private:
   void mc1_fun();
   TargetRow row_;

@@ -20,6 +20,11 @@ stage::ClassRegistry registry() {
                            {"taken", ParamDecl::Kind::Text},
                            {"doneFrame", ParamDecl::Kind::Frame, true}});
   r.add("Plain", stage::ClipFactory{});
+  // "Reward" needs its pickup pt2 on the frame its param "last" names.
+  r.add("Reward", stage::ClipFactory{});
+  r.declareParams("Reward", {{"last", ParamDecl::Kind::Frame}}, [](const stage::SymbolDef& d) {
+    return std::vector<stage::NeededChild>{{std::to_string(d.intParam("last")), "pt2"}};
+  });
   return r;
 }
 
@@ -66,6 +71,20 @@ TEST(ContentParams, EachMistakeIsOneMessage) {
        "t.json: symbol P: parameter \"item\" is not an item (1 to 9)"},
   };
   for (const auto& c : cases) EXPECT_EQ(check(c.cls, c.params), c.error) << c.what;
+}
+
+TEST(ContentParams, ChildrenNeededByTheParamsArePlaced) {
+  stage::Library lib;
+  lib.app.root = "A";
+  lib.symbols["A"] = {.name = "A", .file = "t.json"};
+  lib.symbols["B"] = {.name = "B", .file = "t.json"};
+  auto& p = lib.symbols["P"];
+  p = {.name = "P", .file = "t.json", .frames = 3, .className = "Reward", .params = {{"last", 3}}};
+  p.children.push_back({.name = "pt2", .symbol = "B", .first = 2, .last = 2});
+  EXPECT_EQ(content::validate(lib, registry()),
+            "t.json: symbol P: class \"Reward\" needs child \"pt2\" on frame 3; the content lacks it there");
+  p.children.front().last = 3;
+  EXPECT_EQ(content::validate(lib, registry()), "");
 }
 
 }  // namespace
