@@ -10,6 +10,8 @@ import json
 import os
 import sys
 
+import art_game2
+import art_game3
 import art_shell as A
 from art_kit import GOLD, INK, picture
 from content_kit import (ACCENT, BACKDROP, CONTENT as ROOT, LOCKED, PANEL, looks, place, rect, text,
@@ -39,13 +41,19 @@ TOP_BAR = "#141b2ef0"
 def item_name(game, k):
     if game == 1:
         return GAME1_ITEMS[k]
-    if game == 2 and k == 1:
-        return "black pieces"
+    if game == 2:
+        return art_game2.item_name(k)
+    if game == 3:
+        return art_game3.item_name(k)
     return "item %d" % k
 
 
 def item_picture(game, k, size):
     """The picture of item k in a box of size x size centred on the origin (its strip icon, its flight)."""
+    if game == 2:
+        return art_game2.item_shapes(k, size)
+    if game == 3:
+        return [art_game3.item_shape(k, 0, 0, size)]
     return [text(item_name(game, k), -size / 2, -size / 2, size, size, size=9 if size < 60 else 14)]
 
 
@@ -163,21 +171,22 @@ def controller(game):
             icon["children"] = [place("gtxt", P + "BadgeTxt", [1, 2], 12, -27)]
         syms["%sIcon%d" % (P, k)] = icon
         content_children.append(place("md%d" % k, "%sIcon%d" % (P, k), 1, -500, 74.2))
+    if g["strip"] == "column":
+        content_children.insert(0, place("places", P + "StripPlaces", 1))  # the places of every step
+        syms[P + "StripPlaces"] = {"looks": art_game3.strip_places_looks()}
     syms[P + "StripContent"] = {"children": content_children}
     if g["strip"] == "row":
         syms[P + "Strip"] = {"looks": [looks(picture(A.strip_row_picture(14), 0, 46, 800, 56))],
                              "children": [place("content", P + "StripContent", 1)]}
     else:
-        # A column that pages by 373 px: the cover hides the places of the pages above and below.
-        syms[P + "StripCover"] = {"looks": [looks(rect(0, 0, 84, 46, fill=TOP_BAR), rect(0, 372, 84, 108, fill=A.PANEL))]}
-        syms[P + "UpArr"] = button("Next ▾", 72, 30, "secondary", size=A.SIZES["least"])
-        syms[P + "DownArr"] = button("Back ▴", 72, 30, "secondary", size=A.SIZES["least"])
+        # Game 3's column pages by 373 px: the cover hides the places of the steps above and below.
+        syms.update(art_game3.strip_symbols(P, TOP_BAR))
         syms[P + "Strip"] = {"class": P + "Strip",  # the scrolling strip's behaviour class
-                             "looks": [looks(picture(A.strip_column_picture(), 0, 46, 84, 326))],
+                             "looks": art_game3.strip_looks(),
                              "children": [place("content", P + "StripContent", 1),
                                           place("cover", P + "StripCover", 1),  # hides off-page places
-                                          place("Up_Arr", P + "UpArr", 1, 42, 392),
-                                          place("Down_Arr", P + "DownArr", 1, 42, 426)]}
+                                          place("Up_Arr", P + "UpArr", 1, *art_game3.NEXT_AT),
+                                          place("Down_Arr", P + "DownArr", 1, *art_game3.BACK_AT)]}
 
     # Inspect panel: frame 1 closed, frame i + 1 the page of InwArr[i].
     # A page's content clip `pg` is the scenes file's symbol G<g>Page<i> for the page of InwArr[i],
@@ -191,12 +200,15 @@ def controller(game):
         {"ellipse": [-15, -15, 30, 30], "fill": "#d64545", "outline": BACKDROP, "width": 2, "hit": True},
         {"line": [[-6, -6], [6, 6]], "outline": "#ffffff", "width": 3},
         {"line": [[-6, 6], [6, -6]], "outline": "#ffffff", "width": 3})]}
-    page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1], 580, 140))
+    if game == 3:  # game 3's pages fill the view: its close button stands at the view's top right
+        syms[P + "PanelClose"]["looks"] = art_game3.close_button_looks()
+    page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1],
+                               *(art_game3.PAGE_CLOSE if game == 3 else (580, 140))))
     syms[P + "Panel"] = {"class": P + "InspectPanel", "frames": len(pages) + 1, "children": page_children, "looks": [
         looks(A.rrect(200, 120, 400, 290, fill=A.PANEL, outline=GOLD, width=2, hit=True, radius=12),
               text(item_name(game, k), 200, 124, 400, 30, size=A.SIZES["small"], color=GOLD),
               frames=i + 2)
-        for i, k in enumerate(pages)]}
+        for i, k in enumerate(pages)] if game != 3 else art_game3.panel_looks(len(pages))}
 
     # Controller timeline.
     labels = {"main": 4, "finalpages": final, "playpage": playpage}
@@ -210,6 +222,8 @@ def controller(game):
     ch.append(place("more_btn", P + "MoreBtn", 2, 400, 390))
     ch.append(place("saveNote", P + "SaveNote", 2, 100, 193))
     # Scene frames: holders lowest, then the panel (afresh on each frame), the strip and the arrows.
+    if game == 2:
+        ch += art_game2.side_view_placements()
     for s in range(1, g["scenes"] + 1):
         ch.append(place("dor%d" % s, "%sScene%d" % (P, s), s + 3))
     for f in range(4, last_scene + 1):
