@@ -32,7 +32,34 @@ def place(name, symbol, frames=None, x=0, y=0, **extra):
     return p
 
 
+# The facts of the close-ups whose look follows the game (class G1Mirror: the flag that shows the done
+# look, its frame, a later look, the flag that hides the picture `pt1`, or the item `pt1` offers and its
+# flag) and of the clues (class G1Clue: the flag the clue sets and the frame that sets it), by the name
+# each builder gives the clip.
+CLASS_FACTS = {
+    "G1S1M1": ("G1Mirror", {"done": "nife2_hitted", "doneFrame": 3, "pickup": 4, "pickupTaken": "wood1_taken"}),
+    "G1S1M2": ("G1Mirror", {"done": "puzzlesolved2", "doneFrame": 3, "hidesPt": "tool2_taken"}),
+    "G1S1M3": ("G1Mirror", {"done": "puzzlesolved7", "doneFrame": 3, "hidesPt": "tool4_taken"}),
+    "G1S1M6": ("G1Mirror", {"done": "nife_hitted", "doneFrame": 3, "hidesPt": "belt_taken"}),
+    "G1S2M2": ("G1Mirror", {"done": "puzzlesolved4", "doneFrame": 3, "hidesPt": "spaner_taken"}),
+    "G1S2M3": ("G1Mirror", {"done": "src_hitted", "doneFrame": 3}),
+    "G1S2M4": ("G1Mirror", {"done": "belt_hitted", "doneFrame": 3, "later": "liver_hitted", "laterFrame": 4}),
+    "G1S3M1": ("G1Mirror", {"done": "stone1_hitted", "doneFrame": 3, "hidesPt": "glass_taken"}),
+    "G1S3M2": ("G1Mirror", {"done": "puzzlesolved6", "doneFrame": 3, "hidesPt": "lock_taken"}),
+    "G1S3M4": ("G1Mirror", {"done": "puzzlesolved5", "doneFrame": 3}),
+    "G1S4M1": ("G1Mirror", {"done": "puzzlesolved1", "doneFrame": 3, "hidesPt": "tool1_taken"}),
+    "G1S4M2": ("G1Mirror", {"done": "axe1_hitted", "doneFrame": 3}),
+    "G1S4M3": ("G1Mirror", {"done": "key_hitted", "doneFrame": 3, "hidesPt": "black2_taken"}),
+    "G1S4M5": ("G1Mirror", {"done": "sant_hitted", "doneFrame": 3, "hidesPt": "piece1_taken"}),
+    "G1Look3": ("G1Mirror", {"done": "open3", "doneFrame": 2}),
+    "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
+    "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
+}
+
+
 def sym(name, frames=1, labels=None, looks_=None, children=None, cls=None, kind=None, params=None):
+    if cls in CLASS_FACTS:
+        cls, params = CLASS_FACTS[cls]
     s = {}
     if kind:
         s["kind"] = kind
@@ -300,7 +327,7 @@ def scene_pickup(name, k, x, y, taken):
 
 
 def wood_piece(n, x, y):
-    holder = sym("G1Wood%d" % n, cls="G1Wood%d" % n, children=[place("pt1", "G1Item34", 1)])
+    holder = sym("G1Wood%d" % n, cls="G1Wood", params={"item": 34, "taken": "woods%d_taken" % n}, children=[place("pt1", "G1Item34", 1)])
     return place("w%d" % n, holder, None, x, y)
 
 

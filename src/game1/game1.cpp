@@ -38,14 +38,20 @@ void registerClasses(stage::ClassRegistry& registry) {
                [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, 1); },
                {{"1", "pt1"}});
   registry.declareParams("G1Pickup", PickupClip::params(1));
-  addAll<CountedPickupClip>(registry, t.woods,
-                            +[](const CountedRow&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
-  addAll<SceneMirrorClip>(registry, t.mirrors, +[](const MirrorRow& r) {
-    std::vector<NeededChild> n;
-    if (r.pickup.item || r.hidesPt.exists()) n.push_back({std::to_string(r.doneFrame), "pt1"});
-    return n;
+  registry.add("G1Wood",
+               [](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<CountedPickupClip>(s, d, CountedPickupClip::rowOf(1, *d));
+               },
+               {{"1", "pt1"}});
+  registry.declareParams("G1Wood", CountedPickupClip::params(1));
+  registry.add("G1Mirror", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(1, *d));
   });
-  addAll<ClueClip>(registry, t.clues, +[](const ClueRow&) { return std::vector<NeededChild>{}; });
+  registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf);
+  registry.add("G1Clue", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(1, *d));
+  });
+  registry.declareParams("G1Clue", ClueClip::params(1));
   for (const auto& r : t.targets) {
     const TargetRow row = r.row;
     registry.add(r.cls,

@@ -48,29 +48,7 @@ Game1Tables build() {
   t.views = {{"G1View1", {&V::MArr1, 6}}, {"G1View2", {&V::MArr2, 5}}, {"G1View3", {&V::MArr3, 7}},
              {"G1View4", {&V::MArr4, 5}}, {"G1View5", {&V::MArr5, 6}}};
 
-  t.woods = {{"G1Wood1", {V::woods1_taken, &V::woodsCount, 34}},
-             {"G1Wood2", {V::woods2_taken, &V::woodsCount, 34}},
-             {"G1Wood3", {V::woods3_taken, &V::woodsCount, 34}},
-             {"G1Wood4", {V::woods4_taken, &V::woodsCount, 34}}};
 
-  t.mirrors = {
-      {"G1S1M1", {.done = V::nife2_hitted, .doneFrame = 3, .pickup = {4, V::wood1_taken}}},
-      {"G1S1M2", {.done = V::puzzlesolved2, .doneFrame = 3, .hidesPt = V::tool2_taken}},
-      {"G1S1M3", {.done = V::puzzlesolved7, .doneFrame = 3, .hidesPt = V::tool4_taken}},
-      {"G1S1M6", {.done = V::nife_hitted, .doneFrame = 3, .hidesPt = V::belt_taken}},
-      {"G1S2M2", {.done = V::puzzlesolved4, .doneFrame = 3, .hidesPt = V::spaner_taken}},
-      {"G1S2M3", {.done = V::src_hitted, .doneFrame = 3}},
-      {"G1S2M4", {.done = V::belt_hitted, .doneFrame = 3, .later = V::liver_hitted, .laterFrame = 4}},
-      {"G1S3M1", {.done = V::stone1_hitted, .doneFrame = 3, .hidesPt = V::glass_taken}},
-      {"G1S3M2", {.done = V::puzzlesolved6, .doneFrame = 3, .hidesPt = V::lock_taken}},
-      {"G1S3M4", {.done = V::puzzlesolved5, .doneFrame = 3}},
-      {"G1S4M1", {.done = V::puzzlesolved1, .doneFrame = 3, .hidesPt = V::tool1_taken}},
-      {"G1S4M2", {.done = V::axe1_hitted, .doneFrame = 3}},
-      {"G1S4M3", {.done = V::key_hitted, .doneFrame = 3, .hidesPt = V::black2_taken}},
-      {"G1S4M5", {.done = V::sant_hitted, .doneFrame = 3, .hidesPt = V::piece1_taken}},
-      {"G1Look3", {.done = V::open3, .doneFrame = 2}},
-  };
-  t.clues = {{"G1S5M1", {V::seen_2, 2}}, {"G1Page3", {V::seen_4, 1}}};
 
   t.targets = {
       {"G1TargetS1M6", {oneUse(1, V::nife_hitted, 6, 7, V::nife2_hitted), {2, V::belt_taken, 6}}},

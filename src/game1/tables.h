@@ -29,9 +29,6 @@ struct PanelRow {
 
 struct Game1Tables {
   std::vector<Named<room::SceneViewParams>> views;
-  std::vector<Named<CountedRow>> woods;
-  std::vector<Named<MirrorRow>> mirrors;
-  std::vector<Named<ClueRow>> clues;
   std::vector<Named<TargetRow>> targets;
   std::vector<Named<OpenerRow>> openers;
   std::vector<Named<SceneAnimationRow>> animations;

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "controller/game_controller.h"
+#include "controller/records.h"
 #include "room/scene.h"
 
 namespace room {
@@ -104,6 +105,39 @@ PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game)
 
 std::vector<stage::ParamDecl> PickupClip::params(int game) {
   return {itemParam(game), flagParam(game, "taken"), intParam("retire", true, 0, kMostHotspots)};
+}
+
+CountedRow CountedPickupClip::rowOf(int game, const stage::SymbolDef& d) {
+  return {namedFlag(game, d.textParam("taken")), controller::recordOf(game).count, d.intParam("item")};
+}
+
+std::vector<stage::ParamDecl> CountedPickupClip::params(int game) { return {itemParam(game), flagParam(game, "taken")}; }
+
+MirrorRow SceneMirrorClip::rowOf(int game, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(game, d.textParam(name)) : Flag(); };
+  return {.done = flag("done"), .doneFrame = d.intParam("doneFrame"), .later = flag("later"),
+          .laterFrame = d.intParam("laterFrame"), .hidesPt = flag("hidesPt"),
+          .pickup = {.item = d.intParam("pickup"), .taken = flag("pickupTaken")}};
+}
+
+std::vector<stage::ParamDecl> SceneMirrorClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {flagParam(game, "done"),          {"doneFrame", K::Frame, true},       flagParam(game, "later", true),
+          {"laterFrame", K::Frame, true},   flagParam(game, "hidesPt", true),     itemParam(game, "pickup", true),
+          flagParam(game, "pickupTaken", true)};
+}
+
+std::vector<stage::NeededChild> SceneMirrorClip::needsOf(const stage::SymbolDef& d) {
+  if (!d.params.count("pickup") && !d.params.count("hidesPt")) return {};
+  return {{std::to_string(d.intParam("doneFrame", d.frames)), "pt1"}};
+}
+
+ClueRow ClueClip::rowOf(int game, const stage::SymbolDef& d) {
+  return {namedFlag(game, d.textParam("seen")), d.intParam("frame", 1)};
+}
+
+std::vector<stage::ParamDecl> ClueClip::params(int game) {
+  return {flagParam(game, "seen"), {"frame", stage::ParamDecl::Kind::Frame, true}};
 }
 
 CountedPickupClip::CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row)

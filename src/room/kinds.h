@@ -69,6 +69,11 @@ class CountedPickupClip : public GameClip {
  public:
   CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row);
 
+  // From the symbol's params: the counted "item" and the piece's own flag "taken"; the count is the
+  // record's count of the game's counted item.
+  static CountedRow rowOf(int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+
  private:
   void take();
   CountedRow row_;
@@ -88,6 +93,13 @@ class SceneMirrorClip : public GameClip {
  public:
   SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row);
 
+  // From the symbol's params: the flag "done" and optionally its frame "doneFrame" (else the last), a
+  // "later" flag with its "laterFrame", the flag "hidesPt" that hides the picture pt1, or the item
+  // "pickup" that pt1 offers with its flag "pickupTaken".
+  static MirrorRow rowOf(int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);  // pt1 on the done frame
+
  private:
   MirrorRow row_;
 };
@@ -100,6 +112,10 @@ struct ClueRow {
 class ClueClip : public GameClip {
  public:
   ClueClip(stage::Stage& s, const stage::SymbolDef* d, ClueRow row);
+
+  // From the symbol's params: the flag "seen" and the "frame" that sets it (default 1).
+  static ClueRow rowOf(int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
 };
 
 // ---------------------------------------------------------------------------------------------------
