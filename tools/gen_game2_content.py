@@ -42,7 +42,37 @@ TARGET_FACTS = {
 }
 
 
+# The close-ups whose closed look follows the game (class G2Mirror): the flag that shows the finished
+# look (the last frame) and the flag that hides the pictured reward `pt2` there once it is taken.
+MIRROR_FACTS = {
+    "G2Closeup12": {"done": "PuzzleArr[9]"},
+    "G2Closeup13": {"done": "PuzzleArr[1]", "hidesPt": "BlackArr[1]"},
+    "G2Closeup21": {"done": "PuzzleArr[7]", "hidesPt": "ObjArr[30]"},
+    "G2Closeup22": {"done": "PuzzleArr[6]"},
+    "G2Closeup24": {"done": "openArr[2]", "hidesPt": "ObjArr[15]"},
+    "G2Closeup31": {"done": "openArr[5]", "hidesPt": "BlackArr[2]"},
+    "G2Closeup32": {"done": "HitArr[28]"},
+    "G2Closeup33": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[20]"},
+    "G2Closeup34": {"done": "HitArr[8]", "hidesPt": "ObjArr[16]"},
+    "G2Closeup41": {"done": "PuzzleArr[2]", "hidesPt": "ObjArr[2]"},
+    "G2Closeup42": {"done": "openArr[9]"},
+    "G2Closeup43": {"done": "HitArr[13]"},
+    "G2Closeup51": {"done": "HitArr[26]"},
+    "G2Closeup53": {"done": "HitArr[10]"},
+    "G2Closeup54": {"done": "HitArr[24]", "hidesPt": "ObjArr[27]"},
+    "G2Closeup55": {"done": "PuzzleArr[3]", "hidesPt": "ObjArr[3]"},
+    "G2Closeup62": {"done": "PuzzleArr[8]", "hidesPt": "ObjArr[28]"},
+    "G2Closeup63": {"done": "PuzzleArr[4]", "hidesPt": "ObjArr[4]"},
+    "G2Closeup64": {"done": "HitArr[25]", "hidesPt": "ObjArr[32]"},
+    "G2Closeup65": {"done": "HitArr[23]"},
+    "G2Closeup66": {"done": "HitArr[31]", "hidesPt": "ObjArr[26]"},
+}
+
+
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
+    if cls in MIRROR_FACTS:
+        params = MIRROR_FACTS[cls]
+        cls = "G2Mirror"
     if cls in TARGET_FACTS:
         params = TARGET_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")

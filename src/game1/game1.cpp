@@ -47,7 +47,7 @@ void registerClasses(stage::ClassRegistry& registry) {
   registry.add("G1Mirror", [](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(1, *d));
   });
-  registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf);
+  registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf());
   registry.add("G1Clue", [](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(1, *d));
   });

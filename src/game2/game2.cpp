@@ -16,11 +16,8 @@ Flag hit(int id) { return Flag::intEntry(MyVar2::HitArr, id, 1, 0); }
 Flag opened(int i) { return Flag::textEntry(MyVar2::openArr, i, "open"); }
 Flag clue(int i) { return Flag::textEntry(MyVar2::clueArr, i, "open"); }
 Flag done(int p) { return Flag::textEntry(MyVar2::PuzzleArr, p, "Done"); }
-Cond solved(int p) { return [p] { return MyVar2::PuzzleArr[p] == "Done"; }; }
 Cond used(int id) { return [id] { return MyVar2::HitArr[id] == 0; }; }
 Cond taken(int id) { return [id] { return MyVar2::ObjArr[id] == 0; }; }
-Cond isOpen(int i) { return [i] { return MyVar2::openArr[i] == "open"; }; }
-Cond piece(int n) { return [n] { return MyVar2::BlackArr[n] == 0; }; }
 Cond clueSeen(int i) { return [i] { return MyVar2::clueArr[i] == "open"; }; }
 
 Effect retireIn(int k, controller::IntList& list) {
@@ -65,29 +62,14 @@ void addCloseups(stage::ClassRegistry& r) {
     Cond finished;
     Cond pictureTaken;  // none: no pictured reward
   };
+  // The close-ups whose look follows one flag of the record: their facts are the content's.
+  r.add("G2Mirror", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(2, *d, "pt2"));
+  });
+  r.declareParams("G2Mirror", room::SceneMirrorClip::params(2), room::SceneMirrorClip::needsOf("pt2"));
+  // Scene 2's slot close-up is finished once four items are used.
   const Row rows[] = {
-      {"G2Closeup12", solved(9)},
-      {"G2Closeup13", solved(1), piece(1)},
-      {"G2Closeup21", solved(7), taken(30)},
-      {"G2Closeup22", solved(6)},
       {"G2Closeup23", [] { return used(20)() && used(12)() && used(15)() && used(4)(); }, taken(25)},
-      {"G2Closeup24", isOpen(2), taken(15)},
-      {"G2Closeup31", isOpen(5), piece(2)},
-      {"G2Closeup32", used(28)},
-      {"G2Closeup33", solved(5), taken(20)},
-      {"G2Closeup34", used(8), taken(16)},
-      {"G2Closeup41", solved(2), taken(2)},
-      {"G2Closeup42", isOpen(9)},
-      {"G2Closeup43", used(13)},
-      {"G2Closeup51", used(26)},
-      {"G2Closeup53", used(10)},
-      {"G2Closeup54", used(24), taken(27)},
-      {"G2Closeup55", solved(3), taken(3)},
-      {"G2Closeup62", solved(8), taken(28)},
-      {"G2Closeup63", solved(4), taken(4)},
-      {"G2Closeup64", used(25), taken(32)},
-      {"G2Closeup65", used(23)},
-      {"G2Closeup66", used(31), taken(26)},
   };
   for (const auto& row : rows) add<room::SceneMirrorClip>(r, row.name, closeupRow(row.finished, row.pictureTaken));
   add<ExitCloseupClip>(r, "G2Closeup52", used(17));

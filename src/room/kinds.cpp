@@ -113,11 +113,11 @@ CountedRow CountedPickupClip::rowOf(int game, const stage::SymbolDef& d) {
 
 std::vector<stage::ParamDecl> CountedPickupClip::params(int game) { return {itemParam(game), flagParam(game, "taken")}; }
 
-MirrorRow SceneMirrorClip::rowOf(int game, const stage::SymbolDef& d) {
+MirrorRow SceneMirrorClip::rowOf(int game, const stage::SymbolDef& d, const char* child) {
   auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(game, d.textParam(name)) : Flag(); };
   return {.done = flag("done"), .doneFrame = d.intParam("doneFrame"), .later = flag("later"),
           .laterFrame = d.intParam("laterFrame"), .hidesPt = flag("hidesPt"),
-          .pickup = {.item = d.intParam("pickup"), .taken = flag("pickupTaken")}};
+          .pickup = {.item = d.intParam("pickup"), .taken = flag("pickupTaken")}, .child = child};
 }
 
 std::vector<stage::ParamDecl> SceneMirrorClip::params(int game) {
@@ -127,9 +127,11 @@ std::vector<stage::ParamDecl> SceneMirrorClip::params(int game) {
           flagParam(game, "pickupTaken", true)};
 }
 
-std::vector<stage::NeededChild> SceneMirrorClip::needsOf(const stage::SymbolDef& d) {
-  if (!d.params.count("pickup") && !d.params.count("hidesPt")) return {};
-  return {{std::to_string(d.intParam("doneFrame", d.frames)), "pt1"}};
+std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> SceneMirrorClip::needsOf(std::string child) {
+  return [child](const stage::SymbolDef& d) -> std::vector<stage::NeededChild> {
+    if (!d.params.count("pickup") && !d.params.count("hidesPt")) return {};
+    return {{std::to_string(d.intParam("doneFrame", d.frames)), child}};
+  };
 }
 
 ClueRow ClueClip::rowOf(int game, const stage::SymbolDef& d) {

@@ -3,6 +3,7 @@
 // mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel pages,
 // the wood slots and the exit door. Each game builds its own rows (game 1's are in its tables.cpp;
 // flags are `Flag`s, so list entries work as well as named Booleans).
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,9 +97,10 @@ class SceneMirrorClip : public GameClip {
   // From the symbol's params: the flag "done" and optionally its frame "doneFrame" (else the last), a
   // "later" flag with its "laterFrame", the flag "hidesPt" that hides the picture pt1, or the item
   // "pickup" that pt1 offers with its flag "pickupTaken".
-  static MirrorRow rowOf(int game, const stage::SymbolDef& d);
+  // `child` names the picture or pickup (games 2 and 3: pt2), which must stand on the done frame.
+  static MirrorRow rowOf(int game, const stage::SymbolDef& d, const char* child = "pt1");
   static std::vector<stage::ParamDecl> params(int game);
-  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);  // pt1 on the done frame
+  static std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> needsOf(std::string child = "pt1");
 
  private:
   MirrorRow row_;
