@@ -165,13 +165,10 @@ void addOthers(stage::ClassRegistry& r) {
 
 void registerClasses(stage::ClassRegistry& registry) {
   room::registerHolder(registry, "G2Holder");
-  const struct {
-    const char* name;
-    controller::IntList* list;
-    int hotspots;
-  } views[] = {{"G2View1", &MyVar2::MArr1, 4}, {"G2View2", &MyVar2::MArr2, 6}, {"G2View3", &MyVar2::MArr3, 4},
-               {"G2View4", &MyVar2::MArr4, 3}, {"G2View5", &MyVar2::MArr5, 5}, {"G2View6", &MyVar2::MArr6, 6}};
-  for (const auto& v : views) room::registerView(registry, v.name, {v.list, v.hotspots});
+  controller::IntList* lists[] = {nullptr, &MyVar2::MArr1, &MyVar2::MArr2, &MyVar2::MArr3,
+                                  &MyVar2::MArr4, &MyVar2::MArr5, &MyVar2::MArr6};
+  for (int s = 1; s <= controller::kSceneCount[2]; ++s)
+    room::registerView(registry, "G2View" + std::to_string(s), {lists[s], controller::kSceneHotspots[2][s]});
   addPickups(registry);
   addCloseups(registry);
   addTargets(registry);
