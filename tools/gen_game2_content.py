@@ -69,7 +69,28 @@ MIRROR_FACTS = {
 }
 
 
+# The dial locks (class G2DialLock): the flag solving sets, the solution (faces of d1..dN), the flag
+# that must hold as well, the frames, the reward, and what solving does besides: an item spent, or a
+# hotspot of another scene's view retired ([scene, hotspot]).
+LOCK_FACTS = {
+    "G2Lock1": {"solved": "PuzzleArr[1]", "solution": [4, 5, 2, 7], "needs": "HitArr[23]", "retireIn": [6, 5],
+                "on": 12, "last": 13, "piece": 1, "retire": 3},
+    "G2Lock9": {"solved": "PuzzleArr[9]", "solution": [3, 8, 6, 1], "needs": "clueArr[4]", "spend": 32,
+                "on": 24, "last": 25, "reward": 31, "retire": 2},
+    "G2Lock2": {"solved": "PuzzleArr[2]", "solution": [3, 1, 4, 6, 5], "needs": "clueArr[3]", "spend": 22,
+                "on": 14, "last": 15, "reward": 2, "retire": 1},
+    "G2Lock3": {"solved": "PuzzleArr[3]", "solution": [2, 5, 4, 3], "needs": "HitArr[18]", "retireIn": [2, 6],
+                "on": 13, "last": 14, "reward": 3, "retire": 5},
+    "G2Lock4": {"solved": "PuzzleArr[4]", "solution": [2, 5, 4, 3], "needs": "HitArr[2]", "spend": 19,
+                "on": 19, "last": 20, "reward": 4, "retire": 3},
+}
+
+
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
+    if cls in LOCK_FACTS:
+        params = LOCK_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+        cls = "G2DialLock"
     if cls in MIRROR_FACTS:
         params = MIRROR_FACTS[cls]
         cls = "G2Mirror"

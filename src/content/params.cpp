@@ -19,6 +19,11 @@ std::string kindProblem(const ParamDecl& p, const stage::Value& v, const stage::
     case ParamDecl::Kind::Text:
       if (!v.isText()) return head + " must be a text, got " + stage::toString(v);
       break;
+    case ParamDecl::Kind::IntList:
+      if (!v.isList() || v.asList().empty() ||
+          std::any_of(v.asList().begin(), v.asList().end(), [](const stage::Value& e) { return !e.isInt(); }))
+        return head + " must be a list of whole numbers, got " + stage::toString(v);
+      break;
     case ParamDecl::Kind::Frame:
       if (!v.isInt()) return head + " must be a frame number, got " + stage::toString(v);
       if (v.asInt() < 1 || v.asInt() > def.frames)

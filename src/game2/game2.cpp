@@ -15,19 +15,18 @@ namespace {
 Flag hit(int id) { return Flag::intEntry(MyVar2::HitArr, id, 1, 0); }
 Flag opened(int i) { return Flag::textEntry(MyVar2::openArr, i, "open"); }
 Flag clue(int i) { return Flag::textEntry(MyVar2::clueArr, i, "open"); }
-Flag done(int p) { return Flag::textEntry(MyVar2::PuzzleArr, p, "Done"); }
 Cond used(int id) { return [id] { return MyVar2::HitArr[id] == 0; }; }
 Cond taken(int id) { return [id] { return MyVar2::ObjArr[id] == 0; }; }
-Cond clueSeen(int i) { return [i] { return MyVar2::clueArr[i] == "open"; }; }
+
+// Scene s's hotspot list of the record.
+controller::IntList& sceneList(int s) {
+  controller::IntList* lists[] = {&MyVar2::MArr1, &MyVar2::MArr1, &MyVar2::MArr2, &MyVar2::MArr3,
+                                  &MyVar2::MArr4, &MyVar2::MArr5, &MyVar2::MArr6};
+  return *lists[s >= 1 && s <= 6 ? s : 1];
+}
 
 Effect retireIn(int k, controller::IntList& list) {
   return [k, &list](GameController& g) { g.MarrSpliceFun40(k, list); };
-}
-Effect spend(int id) {
-  return [id](GameController& g) {
-    g.PanelSpliceFun(id);
-    g.loopFun();
-  };
 }
 
 template <class T, class Row>
@@ -42,11 +41,6 @@ void addShared(stage::ClassRegistry& r, const std::string& name, Row row, std::v
   r.add(name,
         [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row, listsOf<MyVar2>()); },
         std::move(needs));
-}
-
-std::vector<stage::NeededChild> rewardNeeds(int last, std::vector<stage::NeededChild> more = {}) {
-  more.push_back({std::to_string(last), "pt2"});
-  return more;
 }
 
 void addPickups(stage::ClassRegistry& r) {
@@ -103,22 +97,11 @@ void addTargets(stage::ClassRegistry& r) {
 }
 
 void addPuzzles(stage::ClassRegistry& r) {
-  struct Row {
-    const char* name;
-    LockRow row;
-  };
-  const Row rows[] = {
-      {"G2Lock1", {done(1), {4, 5, 2, 7}, used(23), retireIn(5, MyVar2::MArr6), 12, 13, {.piece = 1, .retire = 3}}},
-      {"G2Lock9", {done(9), {3, 8, 6, 1}, clueSeen(4), spend(32), 24, 25, {.item = 31, .retire = 2}}},
-      {"G2Lock2", {done(2), {3, 1, 4, 6, 5}, clueSeen(3), spend(22), 14, 15, {.item = 2, .retire = 1}}},
-      {"G2Lock3", {done(3), {2, 5, 4, 3}, used(18), retireIn(6, MyVar2::MArr2), 13, 14, {.item = 3, .retire = 5}}},
-      {"G2Lock4", {done(4), {2, 5, 4, 3}, used(2), spend(19), 19, 20, {.item = 4, .retire = 3}}},
-  };
-  for (const auto& row : rows) {
-    std::vector<stage::NeededChild> needs{{"1", "rc"}, {"2", "Down_btn"}};
-    for (std::size_t i = 1; i <= row.row.solution.size(); ++i) needs.push_back({"2", "d" + std::to_string(i)});
-    addShared<DialPuzzleClip>(r, row.name, row.row, rewardNeeds(row.row.last, needs));
-  }
+  // The dial locks: their solutions, flags, frames, rewards and effects are the content's.
+  r.add("G2DialLock", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<DialPuzzleClip>(s, d, DialPuzzleClip::rowOf(2, *d, sceneList), listsOf<MyVar2>());
+  });
+  r.declareParams("G2DialLock", DialPuzzleClip::params(2), DialPuzzleClip::needsOf);
 
   std::vector<stage::NeededChild> ring{{"1", "rc"}, {"2", "Down_btn"}, {"2", "d1"}, {"20", "pt2"}};
   for (int i = 1; i <= 6; ++i) ring.push_back({"2", "m" + std::to_string(i)});
@@ -165,10 +148,8 @@ void addOthers(stage::ClassRegistry& r) {
 
 void registerClasses(stage::ClassRegistry& registry) {
   room::registerHolder(registry, "G2Holder");
-  controller::IntList* lists[] = {nullptr, &MyVar2::MArr1, &MyVar2::MArr2, &MyVar2::MArr3,
-                                  &MyVar2::MArr4, &MyVar2::MArr5, &MyVar2::MArr6};
   for (int s = 1; s <= controller::kSceneCount[2]; ++s)
-    room::registerView(registry, "G2View" + std::to_string(s), {lists[s], controller::kSceneHotspots[2][s]});
+    room::registerView(registry, "G2View" + std::to_string(s), {&sceneList(s), controller::kSceneHotspots[2][s]});
   addPickups(registry);
   addCloseups(registry);
   addTargets(registry);

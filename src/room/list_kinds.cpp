@@ -336,6 +336,54 @@ DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockR
   addRewardFrame(row_.last, row_.reward);
 }
 
+LockRow DialPuzzleClip::rowOf(int game, const stage::SymbolDef& d,
+                              std::function<controller::IntList&(int scene)> hotspots) {
+  LockRow row{.solved = namedFlag(game, d.textParam("solved")), .on = d.intParam("on"), .last = d.intParam("last")};
+  for (const auto& face : d.params.at("solution").asList()) row.solution.push_back(face.asInt());
+  if (d.params.count("needs")) row.prereq = [f = namedFlag(game, d.textParam("needs"))] { return f.isSet(); };
+  else row.prereq = [] { return true; };
+  if (const int id = d.intParam("spend")) {
+    row.effect = [id](GameController& g) {
+      g.PanelSpliceFun(id);
+      g.loopFun();
+    };
+  } else if (auto it = d.params.find("retireIn"); it != d.params.end()) {
+    const int scene = it->second.asList()[0].asInt(), hotspot = it->second.asList()[1].asInt();
+    row.effect = [hotspot, &list = hotspots(scene)](GameController& g) { g.MarrSpliceFun40(hotspot, list); };
+  }
+  row.reward = {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire")};
+  return row;
+}
+
+std::vector<stage::ParamDecl> DialPuzzleClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  auto scenesHotspot = [game](const Value& v) {
+    const auto& l = v.asList();
+    const int scenes = controller::kSceneCount[game];
+    if (l.size() == 2 && l[0].asInt() >= 1 && l[0].asInt() <= scenes && l[1].asInt() >= 1 &&
+        l[1].asInt() <= controller::kSceneHotspots[game][l[0].asInt()])
+      return std::string();
+    return "is " + stage::toString(v) + ", which is not [scene, hotspot] of one of the game's scene views";
+  };
+  return {flagParam(game, "solved"),
+          {"solution", K::IntList},
+          flagParam(game, "needs", true),
+          {"on", K::Frame},
+          {"last", K::Frame},
+          itemParam(game, "reward", true),
+          intParam("piece", true, 1, kPieces),
+          intParam("retire", true, 0, kMostHotspots),
+          itemParam(game, "spend", true),
+          {"retireIn", K::IntList, true, scenesHotspot}};
+}
+
+std::vector<stage::NeededChild> DialPuzzleClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> needs{{"1", "rc"}, {"2", "Down_btn"}};
+  for (std::size_t i = 1; i <= d.params.at("solution").asList().size(); ++i) needs.push_back({"2", "d" + std::to_string(i)});
+  if (d.intParam("reward") || d.intParam("piece")) needs.push_back({std::to_string(d.intParam("last")), "pt2"});
+  return needs;
+}
+
 void DialPuzzleClip::check() {
   if (solved_ || !DialSet::matches(*this, row_.solution) || !row_.prereq()) return;
   solved_ = true;

@@ -186,6 +186,16 @@ class DialPuzzleClip : public ListClip {
  public:
   DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row, const Lists& rec);
 
+  // The row from the symbol's params: the flag "solved", the "solution" (faces of d1..dN), the flag
+  // "needs" that must hold as well, the frames "on" and "last", the reward on `last` ("reward" or
+  // "piece", and "retire"), and what solving does besides: "spend" (an item leaves the inventory) or
+  // "retireIn" ([scene, hotspot]: a hotspot of another scene's view retires; `hotspots` gives that
+  // scene's list of the record).
+  static LockRow rowOf(int game, const stage::SymbolDef& d,
+                       std::function<controller::IntList&(int scene)> hotspots);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
+
  private:
   void check();
   LockRow row_;

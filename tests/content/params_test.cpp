@@ -18,7 +18,8 @@ stage::ClassRegistry registry() {
                               return v.asInt() >= 1 && v.asInt() <= 9 ? std::string() : "is not an item (1 to 9)";
                             }},
                            {"taken", ParamDecl::Kind::Text},
-                           {"doneFrame", ParamDecl::Kind::Frame, true}});
+                           {"doneFrame", ParamDecl::Kind::Frame, true},
+                           {"faces", ParamDecl::Kind::IntList, true}});
   r.add("Plain", stage::ClipFactory{});
   // "Reward" needs its pickup pt2 on the frame its param "last" names.
   r.add("Reward", stage::ClipFactory{});
@@ -67,6 +68,11 @@ TEST(ContentParams, EachMistakeIsOneMessage) {
        "t.json: symbol P: parameter \"doneFrame\" must be a frame number, got 2.5"},
       {"frame outside the symbol", "Pick", {{"item", 3}, {"taken", "t3"}, {"doneFrame", 4}},
        "t.json: symbol P: parameter \"doneFrame\" is frame 4, outside the symbol's frames 1 to 3"},
+      {"a list of whole numbers", "Pick", {{"item", 3}, {"taken", "t3"}, {"faces", stage::List{4, 5, 2}}}, ""},
+      {"a number for a list", "Pick", {{"item", 3}, {"taken", "t3"}, {"faces", 4}},
+       "t.json: symbol P: parameter \"faces\" must be a list of whole numbers, got 4"},
+      {"an empty list", "Pick", {{"item", 3}, {"taken", "t3"}, {"faces", stage::List{}}},
+       "t.json: symbol P: parameter \"faces\" must be a list of whole numbers, got []"},
       {"refused by the class's rule", "Pick", {{"item", 12}, {"taken", "t3"}},
        "t.json: symbol P: parameter \"item\" is not an item (1 to 9)"},
   };

@@ -1,7 +1,10 @@
 // The kit's game rules for parameters: an item of the game, a flag of its record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controller/records.h"
+#include "room/list_kinds.h"
 #include "room/params.h"
 
 namespace {
@@ -50,6 +53,20 @@ TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
   EXPECT_TRUE(member);
   member = before;
   EXPECT_FALSE(room::namedFlag(1, "nothing").exists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomParams, ALockRetiresAHotspotOfAScene) {
+  const auto decls = room::list::DialPuzzleClip::params(2);
+  const auto it = std::find_if(decls.begin(), decls.end(), [](const stage::ParamDecl& d) { return d.name == "retireIn"; });
+  ASSERT_NE(it, decls.end());
+  EXPECT_EQ(it->check(stage::List{6, 5}), "");
+  EXPECT_EQ(it->check(stage::List{6, 7}), "is [6, 7], which is not [scene, hotspot] of one of the game's scene views");
+  EXPECT_EQ(it->check(stage::List{7, 1}), "is [7, 1], which is not [scene, hotspot] of one of the game's scene views");
+  EXPECT_EQ(it->check(stage::List{6}), "is [6], which is not [scene, hotspot] of one of the game's scene views");
 }
 
 }  // namespace
