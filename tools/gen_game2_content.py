@@ -86,7 +86,22 @@ LOCK_FACTS = {
 }
 
 
+# The staged targets (class G2StagedTarget): the first stage's item and flag; the second stage's item,
+# flag and use, whether its picture d1 fades in; the frames and the reward.
+STAGED_FACTS = {
+    "G2Target8": {"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4},
+    "G2Target27": {"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
+                   "on": 21, "last": 22, "piece": 2, "retire": 1},
+    "G2PanelTarget19": {"item1": 3, "flag1": "HitArr[3]", "item2": 2, "flag2": "HitArr[2]", "fade2": True,
+                        "on": 58, "last": 59},
+}
+
+
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
+    if cls in STAGED_FACTS:
+        params = STAGED_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+        cls = "G2StagedTarget"
     if cls in LOCK_FACTS:
         params = LOCK_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")

@@ -19,6 +19,9 @@ std::string kindProblem(const ParamDecl& p, const stage::Value& v, const stage::
     case ParamDecl::Kind::Text:
       if (!v.isText()) return head + " must be a text, got " + stage::toString(v);
       break;
+    case ParamDecl::Kind::Bool:
+      if (!v.isBool()) return head + " must be true or false, got " + stage::toString(v);
+      break;
     case ParamDecl::Kind::IntList:
       if (!v.isList() || v.asList().empty() ||
           std::any_of(v.asList().begin(), v.asList().end(), [](const stage::Value& e) { return !e.isInt(); }))

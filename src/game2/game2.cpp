@@ -12,7 +12,6 @@ using controller::MyVar2;
 
 namespace {
 
-Flag hit(int id) { return Flag::intEntry(MyVar2::HitArr, id, 1, 0); }
 Flag opened(int i) { return Flag::textEntry(MyVar2::openArr, i, "open"); }
 Flag clue(int i) { return Flag::textEntry(MyVar2::clueArr, i, "open"); }
 Cond used(int id) { return [id] { return MyVar2::HitArr[id] == 0; }; }
@@ -82,16 +81,10 @@ void addTargets(stage::ClassRegistry& r) {
         {{"1", "mc1"}});
   r.declareParams("G2ItemTarget", ItemTargetClip::params(2), ItemTargetClip::needsOf);
 
-  add<StagedTargetClip>(r, "G2Target8", StagedRow{.item1 = 8, .flag1 = hit(8), .last = 2, .reward = {.item = 16, .retire = 4}},
-                        {{"1", "mc1"}, {"1", "d2"}, {"2", "pt2"}});
-  add<StagedTargetClip>(r, "G2Target27",
-                        StagedRow{.item1 = 27, .flag1 = hit(27), .item2 = 10, .flag2 = opened(5), .use2 = Use::Stn,
-                                  .on = 21, .last = 22, .reward = {.piece = 2, .retire = 1}},
-                        {{"1", "mc1"}, {"1", "d2"}, {"2", "mc2"}, {"22", "pt2"}});
-  add<StagedTargetClip>(r, "G2PanelTarget19",
-                        StagedRow{.item1 = 3, .flag1 = hit(3), .item2 = 2, .flag2 = hit(2), .fade2 = true, .on = 58,
-                                  .last = 59},
-                        {{"1", "mc1"}, {"1", "d2"}, {"2", "mc2"}, {"2", "d1"}});
+  r.add("G2StagedTarget", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<StagedTargetClip>(s, d, StagedTargetClip::rowOf(*d));
+  });
+  r.declareParams("G2StagedTarget", StagedTargetClip::params(), StagedTargetClip::needsOf);
   r.add<ThreeStageTargetClip>("G2Target5", {{"1", "mc1"}, {"a2", "mc2"}, {"a2", "d1"}, {"a2", "d2"},
                                             stage::neededLabel("a3"), {"a4", "mc3"}, {"a5", "pt2"}});
 }

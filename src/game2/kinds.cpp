@@ -78,6 +78,31 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
   addRewardFrame(row_.last, row_.reward);
 }
 
+StagedRow StagedTargetClip::rowOf(const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(2, d.textParam(name)) : Flag(); };
+  auto fade = d.params.find("fade2");
+  return {.item1 = d.intParam("item1"), .flag1 = flag("flag1"), .item2 = d.intParam("item2"), .flag2 = flag("flag2"),
+          .use2 = useNamed(d.textParam("use2")), .fade2 = fade != d.params.end() && fade->second.asBool(),
+          .on = d.intParam("on"), .last = d.intParam("last", 2), .reward = rewardOf(d)};
+}
+
+std::vector<stage::ParamDecl> StagedTargetClip::params() {
+  using K = stage::ParamDecl::Kind;
+  auto p = rewardParams(2);
+  p.insert(p.end(), {room::itemParam(2, "item1"), room::flagParam(2, "flag1"), room::itemParam(2, "item2", true),
+                     room::flagParam(2, "flag2", true), useParam("use2", true), {"fade2", K::Bool, true},
+                     {"on", K::Frame, true}, {"last", K::Frame, true}});
+  return p;
+}
+
+std::vector<stage::NeededChild> StagedTargetClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "mc1"}, {"1", "d2"}};
+  if (d.intParam("item2")) n.push_back({"2", "mc2"});
+  if (auto f = d.params.find("fade2"); f != d.params.end() && f->second.asBool()) n.push_back({"2", "d1"});
+  if (d.intParam("reward") || d.intParam("piece")) n.push_back({std::to_string(d.intParam("last", 2)), "pt2"});
+  return n;
+}
+
 void StagedTargetClip::mc2_fun() {
   if (!selected(row_.item2)) return;
   offTap("mc2");

@@ -54,6 +54,13 @@ class StagedTargetClip : public ListClip {
  public:
   StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row);
 
+  // The row from the symbol's params: "item1" and its flag "flag1"; optionally the second stage's
+  // "item2", "flag2", "use2" and "fade2" (d1 fades in), the frame "on", the "last" frame (default 2) and
+  // its reward.
+  static StagedRow rowOf(const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params();
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
+
  private:
   void mc2_fun();
   StagedRow row_;

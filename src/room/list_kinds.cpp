@@ -249,38 +249,51 @@ const std::vector<std::pair<std::string, Use>> kUses{{"AtOnce", Use::AtOnce}, {"
                                                       {"Kn", Use::Kn}, {"Frn", Use::Frn}};
 }  // namespace
 
-TargetRow ItemTargetClip::rowOf(int game, const stage::SymbolDef& d) {
-  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(game, d.textParam("flag")), .on = d.intParam("on"),
-                .last = d.intParam("last")};
-  for (const auto& [name, use] : kUses)
-    if (name == d.textParam("use")) row.use = use;
+stage::ParamDecl useParam(std::string name, bool optional) {
+  std::vector<std::string> uses;
+  for (const auto& u : kUses) uses.push_back(u.first);
+  return choiceParam(std::move(name), uses, optional);
+}
+
+Use useNamed(const std::string& name) {
+  for (const auto& [n, use] : kUses)
+    if (n == name) return use;
+  return Use::AtOnce;
+}
+
+std::vector<stage::ParamDecl> rewardParams(int game) {
+  return {itemParam(game, "reward", true), intParam("piece", true, 1, kPieces),
+          intParam("retire", true, 0, kMostHotspots), itemParam(game, "replaces", true)};
+}
+
+Reward rewardOf(const stage::SymbolDef& d) {
   const int replaces = d.intParam("replaces");
-  row.reward = {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire"),
-                .spliceFirst = replaces, .closesPanel = replaces != 0};
+  return {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire"),
+          .spliceFirst = replaces, .closesPanel = replaces != 0};
+}
+
+std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d) {
+  if (d.intParam("reward") == 0 && d.intParam("piece") == 0) return {};
+  return {{std::to_string(d.intParam("last")), "pt2"}};
+}
+
+TargetRow ItemTargetClip::rowOf(int game, const stage::SymbolDef& d) {
+  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(game, d.textParam("flag")),
+                .use = useNamed(d.textParam("use")), .on = d.intParam("on"), .last = d.intParam("last"),
+                .reward = rewardOf(d)};
   if (d.params.count("other")) row.other = namedFlag(game, d.textParam("other"));
   return row;
 }
 
 std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
-  std::vector<std::string> uses;
-  for (const auto& u : kUses) uses.push_back(u.first);
   using K = stage::ParamDecl::Kind;
-  return {itemParam(game),
-          flagParam(game, "flag"),
-          choiceParam("use", uses),
-          {"on", K::Frame},
-          {"last", K::Frame},
-          itemParam(game, "reward", true),
-          intParam("piece", true, 1, kPieces),
-          intParam("retire", true, 0, kMostHotspots),
-          itemParam(game, "replaces", true),
-          flagParam(game, "other", true)};
+  auto p = rewardParams(game);
+  p.insert(p.end(), {itemParam(game), flagParam(game, "flag"), useParam("use"), {"on", K::Frame}, {"last", K::Frame},
+                     flagParam(game, "other", true)});
+  return p;
 }
 
-std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) {
-  if (d.intParam("reward") == 0 && d.intParam("piece") == 0) return {};
-  return {{std::to_string(d.intParam("last")), "pt2"}};
-}
+std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) { return rewardNeeds(d); }
 
 void ItemTargetClip::mc1_fun() {
   if (!selected(row_.item)) return;
@@ -351,7 +364,7 @@ LockRow DialPuzzleClip::rowOf(int game, const stage::SymbolDef& d,
     const int scene = it->second.asList()[0].asInt(), hotspot = it->second.asList()[1].asInt();
     row.effect = [hotspot, &list = hotspots(scene)](GameController& g) { g.MarrSpliceFun40(hotspot, list); };
   }
-  row.reward = {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire")};
+  row.reward = rewardOf(d);
   return row;
 }
 
@@ -365,22 +378,17 @@ std::vector<stage::ParamDecl> DialPuzzleClip::params(int game) {
       return std::string();
     return "is " + stage::toString(v) + ", which is not [scene, hotspot] of one of the game's scene views";
   };
-  return {flagParam(game, "solved"),
-          {"solution", K::IntList},
-          flagParam(game, "needs", true),
-          {"on", K::Frame},
-          {"last", K::Frame},
-          itemParam(game, "reward", true),
-          intParam("piece", true, 1, kPieces),
-          intParam("retire", true, 0, kMostHotspots),
-          itemParam(game, "spend", true),
-          {"retireIn", K::IntList, true, scenesHotspot}};
+  auto p = rewardParams(game);
+  p.insert(p.end(), {flagParam(game, "solved"), {"solution", K::IntList}, flagParam(game, "needs", true),
+                     {"on", K::Frame}, {"last", K::Frame}, itemParam(game, "spend", true),
+                     {"retireIn", K::IntList, true, scenesHotspot}});
+  return p;
 }
 
 std::vector<stage::NeededChild> DialPuzzleClip::needsOf(const stage::SymbolDef& d) {
   std::vector<stage::NeededChild> needs{{"1", "rc"}, {"2", "Down_btn"}};
   for (std::size_t i = 1; i <= d.params.at("solution").asList().size(); ++i) needs.push_back({"2", "d" + std::to_string(i)});
-  if (d.intParam("reward") || d.intParam("piece")) needs.push_back({std::to_string(d.intParam("last")), "pt2"});
+  for (auto& n : rewardNeeds(d)) needs.push_back(std::move(n));
   return needs;
 }
 

@@ -58,6 +58,16 @@ struct Reward {
 // set): with SharedHidden its icon is hidden at both uses, with Shared only while it stays held.
 enum class Use { AtOnce, Shared, SharedHidden, Stn, Kn, Frn };
 
+// Params the list kinds share: a Use by its name ("AtOnce" …), and the reward on the last frame
+// ("reward", an item, or "piece", a black piece; "retire", a hotspot; "replaces", the inspected item
+// it takes the place of, the panel then closing).
+stage::ParamDecl useParam(std::string name, bool optional = false);
+Use useNamed(const std::string& name);
+std::vector<stage::ParamDecl> rewardParams(int game);
+struct Reward;
+Reward rewardOf(const stage::SymbolDef& d);
+std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d);  // pt2 on "last" with a reward
+
 // Helpers every clip on a list record uses, on top of GameClip (game, view, holder, icon, selected).
 class ListClip : public room::GameClip {
  public:

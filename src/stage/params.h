@@ -10,7 +10,7 @@
 namespace stage {
 
 struct ParamDecl {
-  enum class Kind { Int, Text, Frame, IntList };  // Frame: a whole number, a frame of the symbol
+  enum class Kind { Int, Text, Bool, Frame, IntList };  // Frame: a whole number, a frame of the symbol
   std::string name;
   Kind kind = Kind::Int;
   bool optional = false;

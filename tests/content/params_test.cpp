@@ -19,7 +19,8 @@ stage::ClassRegistry registry() {
                             }},
                            {"taken", ParamDecl::Kind::Text},
                            {"doneFrame", ParamDecl::Kind::Frame, true},
-                           {"faces", ParamDecl::Kind::IntList, true}});
+                           {"faces", ParamDecl::Kind::IntList, true},
+                           {"fades", ParamDecl::Kind::Bool, true}});
   r.add("Plain", stage::ClipFactory{});
   // "Reward" needs its pickup pt2 on the frame its param "last" names.
   r.add("Reward", stage::ClipFactory{});
@@ -73,6 +74,8 @@ TEST(ContentParams, EachMistakeIsOneMessage) {
        "t.json: symbol P: parameter \"faces\" must be a list of whole numbers, got 4"},
       {"an empty list", "Pick", {{"item", 3}, {"taken", "t3"}, {"faces", stage::List{}}},
        "t.json: symbol P: parameter \"faces\" must be a list of whole numbers, got []"},
+      {"a number for true or false", "Pick", {{"item", 3}, {"taken", "t3"}, {"fades", 1}},
+       "t.json: symbol P: parameter \"fades\" must be true or false, got 1"},
       {"refused by the class's rule", "Pick", {{"item", 12}, {"taken", "t3"}},
        "t.json: symbol P: parameter \"item\" is not an item (1 to 9)"},
   };
