@@ -10,20 +10,13 @@ import json
 import os
 import sys
 
+import art_game1
 import art_game2
 import art_game3
 import art_shell as A
 from art_kit import GOLD, INK, picture
 from content_kit import (ACCENT, BACKDROP, CONTENT as ROOT, LOCKED, PANEL, looks, place, rect, text,
                          write_json)
-
-GAME1_ITEMS = {
-    1: "nife", 2: "belt", 3: "liver", 4: "wood1", 5: "stone1", 6: "glass", 7: "tool1", 8: "tool2",
-    9: "stick1", 10: "axe1", 11: "tool3", 12: "box1", 13: "cutter", 14: "rollar", 15: "paper",
-    16: "spaner", 17: "roap1", 18: "src", 19: "magnut", 20: "magnut1", 21: "key", 22: "black2",
-    23: "chain", 24: "sant", 25: "piece1", 26: "wood2", 27: "lock", 28: "arr", 29: "eaty", 30: "tool4",
-    31: "hammer", 32: "r1", 33: "r2", 34: "woods", 35: "lader",
-}
 
 GAMES = {
     1: dict(total=35, scenes=5, last_scene=8, final=9, inw=[8, 12, 15, 19, 28, 32], counted=34,
@@ -40,7 +33,7 @@ TOP_BAR = "#141b2ef0"
 
 def item_name(game, k):
     if game == 1:
-        return GAME1_ITEMS[k]
+        return art_game1.item_name(k)
     if game == 2:
         return art_game2.item_name(k)
     if game == 3:
@@ -50,6 +43,8 @@ def item_name(game, k):
 
 def item_picture(game, k, size):
     """The picture of item k in a box of size x size centred on the origin (its strip icon, its flight)."""
+    if game == 1:
+        return [picture(art_game1.item_picture(k), -size / 2, -size / 2, size, size)]
     if game == 2:
         return art_game2.item_shapes(k, size)
     if game == 3:
