@@ -68,8 +68,10 @@ void addCloseups(stage::ClassRegistry& r) {
   add<ExitCloseupClip>(r, "G2Closeup52", used(17));
   r.add<ThreeStageCloseupClip>("G2Closeup61");
   // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
-  add<room::ClueClip>(r, "G2Closeup11", room::ClueRow{clue(2), 2});
-  add<room::ClueClip>(r, "G2Clue32", room::ClueRow{clue(4), 1});
+  r.add("G2Clue", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<room::ClueClip>(s, d, room::ClueClip::rowOf(2, *d));
+  });
+  r.declareParams("G2Clue", room::ClueClip::params(2));
 }
 
 void addTargets(stage::ClassRegistry& r) {
