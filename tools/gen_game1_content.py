@@ -84,6 +84,11 @@ CLASS_FACTS = {
     "G1S4M3": ("G1Mirror", {"done": "key_hitted", "doneFrame": 3, "hidesPt": "black2_taken"}),
     "G1S4M5": ("G1Mirror", {"done": "sant_hitted", "doneFrame": 3, "hidesPt": "piece1_taken"}),
     "G1Look3": ("G1Mirror", {"done": "open3", "doneFrame": 2}),
+    "G1View1": ("G1View", {"scene": 1}),
+    "G1View2": ("G1View", {"scene": 2}),
+    "G1View3": ("G1View", {"scene": 3}),
+    "G1View4": ("G1View", {"scene": 4}),
+    "G1View5": ("G1View", {"scene": 5}),
     "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
     "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
 }

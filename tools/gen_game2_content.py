@@ -97,17 +97,22 @@ STAGED_FACTS = {
 }
 
 
-# The clues (class G2Clue): the flag each sets and the frame that sets it.
+# The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
+# G2View): the scene each shows.
 CLUE_FACTS = {
     "G2Closeup11": {"seen": "clueArr[2]", "frame": 2},
     "G2Clue32": {"seen": "clueArr[4]", "frame": 1},
 }
+VIEW_FACTS = {"G2View%d" % s: {"scene": s} for s in range(1, 7)}
 
 
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
     if cls in CLUE_FACTS:
         params = CLUE_FACTS[cls]
         cls = "G2Clue"
+    if cls in VIEW_FACTS:
+        params = VIEW_FACTS[cls]
+        cls = "G2View"
     if cls in STAGED_FACTS:
         params = STAGED_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")

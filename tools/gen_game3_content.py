@@ -471,7 +471,7 @@ def scene(s, closeups, pickups, extra=()):
     for k, _ in closeups:
         hs, pos = hotspot(s, k)
         ch.append(place("d%d" % k, hs, 1, *pos))
-    S[view] = {"class": view, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
+    S[view] = {"class": "G3View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
     S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1),
                                                             place("Down_btn", "G3Back", 1, *BACK)]}
 

@@ -32,7 +32,11 @@ void addAll(stage::ClassRegistry& reg, const std::vector<Named<Row>>& rows,
 void registerClasses(stage::ClassRegistry& registry) {
   const Game1Tables& t = game1Tables();
   room::registerHolder(registry, "SceneHolderClip");
-  for (const auto& v : t.views) room::registerView(registry, v.cls, v.row);
+  room::registerViews(registry, "G1View", 1, [](int s) {
+    controller::IntList* lists[] = {nullptr, &controller::MyVar1::MArr1, &controller::MyVar1::MArr2,
+                                    &controller::MyVar1::MArr3, &controller::MyVar1::MArr4, &controller::MyVar1::MArr5};
+    return lists[s];
+  });
 
   registry.add("G1Pickup",
                [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, 1); },

@@ -45,9 +45,6 @@ std::vector<Step> itemStage(int item, bool& used, int stageFrame) {
 
 Game1Tables build() {
   Game1Tables t;
-  const auto* h = controller::kSceneHotspots[1];
-  t.views = {{"G1View1", {&V::MArr1, h[1]}}, {"G1View2", {&V::MArr2, h[2]}}, {"G1View3", {&V::MArr3, h[3]}},
-             {"G1View4", {&V::MArr4, h[4]}}, {"G1View5", {&V::MArr5, h[5]}}};
 
 
 

@@ -28,7 +28,6 @@ struct PanelRow {
 };
 
 struct Game1Tables {
-  std::vector<Named<room::SceneViewParams>> views;
   std::vector<Named<TargetRow>> targets;
   std::vector<Named<OpenerRow>> openers;
   std::vector<Named<SceneAnimationRow>> animations;

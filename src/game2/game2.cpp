@@ -143,8 +143,7 @@ void addOthers(stage::ClassRegistry& r) {
 
 void registerClasses(stage::ClassRegistry& registry) {
   room::registerHolder(registry, "G2Holder");
-  for (int s = 1; s <= controller::kSceneCount[2]; ++s)
-    room::registerView(registry, "G2View" + std::to_string(s), {&sceneList(s), controller::kSceneHotspots[2][s]});
+  room::registerViews(registry, "G2View", 2, [](int s) { return &sceneList(s); });
   addPickups(registry);
   addCloseups(registry);
   addTargets(registry);

@@ -83,10 +83,11 @@ V operator+(V a, const V& b) {
 
 void registerClasses(stage::ClassRegistry& registry) {
   room::registerHolder(registry, "G3Holder");
-  controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
-                                  &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
-  for (int s = 1; s <= controller::kSceneCount[3]; ++s)
-    room::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
+  room::registerViews(registry, "G3View", 3, [](int s) {
+    controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
+                                    &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
+    return lists[s];
+  });
 
   registry.add("G3Pickup",
                [](stage::Stage& s, const stage::SymbolDef* d) {
