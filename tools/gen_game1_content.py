@@ -51,7 +51,10 @@ def look(shapes, frames=None):
 # - G1Wood: a piece of the counted item 34 and its own flag;
 # - G1Mirror (a close-up whose look follows the game): the flag that shows the done look, its frame, a
 #   later look, the flag that hides the picture pt1, or the item pt1 offers and its flag;
-# - G1Clue: the flag the clue sets and the frame that sets it.
+# - G1Clue: the flag the clue sets and the frame that sets it;
+# - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
+#   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
+# - G1View: the scene a view shows.
 CLASS_FACTS = {
     "G1Pickup1": ("G1Pickup", {"item": 1, "taken": "nife_taken", "retire": 1}),
     "G1Pickup3": ("G1Pickup", {"item": 3, "taken": "liver_taken", "retire": 4}),
@@ -84,6 +87,18 @@ CLASS_FACTS = {
     "G1S4M3": ("G1Mirror", {"done": "key_hitted", "doneFrame": 3, "hidesPt": "black2_taken"}),
     "G1S4M5": ("G1Mirror", {"done": "sant_hitted", "doneFrame": 3, "hidesPt": "piece1_taken"}),
     "G1Look3": ("G1Mirror", {"done": "open3", "doneFrame": 2}),
+    "G1TargetS1M6": ("G1ItemTarget", {"item": 1, "done": "nife_hitted", "on": 6, "end": 7, "shared": "nife2_hitted",
+                                      "reward": 2, "rewardTaken": "belt_taken", "retire": 6}),
+    "G1TargetS2M3": ("G1ItemTarget", {"item": 18, "done": "src_hitted", "on": 7, "end": 8,
+                                      "reward": 19, "rewardTaken": "magnut_taken", "retire": 3}),
+    "G1TargetS3M1": ("G1ItemTarget", {"item": 5, "done": "stone1_hitted", "on": 11, "end": 12,
+                                      "reward": 6, "rewardTaken": "glass_taken", "retire": 1}),
+    "G1TargetS4M2": ("G1ItemTarget", {"item": 10, "done": "axe1_hitted", "on": 9, "end": 10,
+                                      "reward": 11, "rewardTaken": "tool3_taken", "retire": 2}),
+    "G1TargetS4M3": ("G1ItemTarget", {"item": 21, "done": "key_hitted", "on": 3, "end": 4,
+                                      "reward": 22, "rewardTaken": "black2_taken", "retire": 3}),
+    "G1TargetS4M5": ("G1ItemTarget", {"item": 24, "done": "sant_hitted", "on": 4, "end": 5,
+                                      "reward": 25, "rewardTaken": "piece1_taken", "retire": 5}),
     "G1View1": ("G1View", {"scene": 1}),
     "G1View2": ("G1View", {"scene": 2}),
     "G1View3": ("G1View", {"scene": 3}),
@@ -98,6 +113,7 @@ def sym(name, frames=1, labels=None, looks=None, children=None, cls=None, kind=N
     params = None
     if cls in CLASS_FACTS:
         cls, params = CLASS_FACTS[cls]
+        assert params.get("end", frames) == frames, (name, "its facts' end frame is not the symbol's last frame")
     s = {}
     if kind:
         s["kind"] = kind

@@ -42,6 +42,10 @@ void registerClasses(stage::ClassRegistry& registry) {
                [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, 1); },
                {{"1", "pt1"}});
   registry.declareParams("G1Pickup", PickupClip::params(1));
+  registry.add("G1ItemTarget", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ItemTargetClip>(s, d, 1);
+  });
+  registry.declareParams("G1ItemTarget", ItemTargetClip::params(1), ItemTargetClip::needsOf);
   registry.add("G1Wood",
                [](stage::Stage& s, const stage::SymbolDef* d) {
                  return std::make_shared<CountedPickupClip>(s, d, CountedPickupClip::rowOf(1, *d));

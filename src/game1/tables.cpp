@@ -25,13 +25,6 @@ void retireClue3(controller::GameController& g) { g.MarrSpliceFun3(5); }
 void retireClue5(controller::GameController& g) { g.MarrSpliceFun5(1); }
 void paperLeaves(controller::GameController& g) { g.PanelSpliceFun(15); }
 
-// A one-stage item use that plays from frame 2 and ends on `end`.
-StepRow oneUse(int item, bool& done, int on, int end, Flag shared = {}) {
-  return StepRow{{Step{.frame = 1, .area = "mc", .item = item, .done = done, .skipTo = end, .go = 2, .play = true,
-                       .shared = shared}},
-                 {2}, {on}, {}, end};
-}
-
 // The entry of a lock with a second level: `mc` hides the holder's back button and shows frame 2.
 Step innerEntry(bool& solved, int end) {
   return Step{.frame = 1, .area = "mc", .skip = solved, .skipTo = end, .go = 2, .effect = hideBack};
@@ -49,9 +42,6 @@ Game1Tables build() {
 
 
   t.targets = {
-      {"G1TargetS1M6", {oneUse(1, V::nife_hitted, 6, 7, V::nife2_hitted), {2, V::belt_taken, 6}}},
-      {"G1TargetS2M3", {oneUse(18, V::src_hitted, 7, 8), {19, V::magnut_taken, 3}}},
-      {"G1TargetS3M1", {oneUse(5, V::stone1_hitted, 11, 12), {6, V::glass_taken, 1}}},
       {"G1TargetS3M3",
        {StepRow{{Step{.frame = 1, .item = 16, .done = V::spaner_hitted, .skipTo = 6, .go = 2, .play = true},
                  Step{.frame = 6, .area = "mc1", .item = 20, .done = V::mag_hitted, .skipTo = 31, .go = 7,
@@ -69,14 +59,11 @@ Game1Tables build() {
                       .play = true}},
                 {3}, {15}, {}, 16},
         {24, V::sant_taken, 6}}},
-      {"G1TargetS4M2", {oneUse(10, V::axe1_hitted, 9, 10), {11, V::tool3_taken, 2}}},
-      {"G1TargetS4M3", {oneUse(21, V::key_hitted, 3, 4), {22, V::black2_taken, 3}}},
       {"G1TargetS4M4",
        {StepRow{{Step{.frame = 1, .area = "mc1", .item = 27, .done = V::lock_hitted, .skipTo = 2, .go = 2},
                  Step{.frame = 2, .area = "mc", .done = V::open6, .skipTo = 13, .go = 3, .play = true}},
                 {3}, {12}, {}, 13},
         {28, V::arr_taken, 4}}},
-      {"G1TargetS4M5", {oneUse(24, V::sant_hitted, 4, 5), {25, V::piece1_taken, 5}}},
   };
 
   t.openers = {

@@ -285,8 +285,37 @@ void StepClip::use(const Step& st) {
   else gotoAndStop(st.go);
 }
 
+StepRow oneUse(int item, Flag done, int on, int end, Flag shared) {
+  return StepRow{{Step{.frame = 1, .area = "mc", .item = item, .done = std::move(done), .skipTo = end, .go = 2,
+                       .play = true, .shared = std::move(shared)}},
+                 {2}, {on}, {}, end};
+}
+
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward)
     : StepClip(s, d, std::move(row)), reward_(std::move(reward)) {}
+
+ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, int game)
+    : ItemTargetClip(s, d,
+                     oneUse(d->intParam("item"), namedFlag(game, d->textParam("done")), d->intParam("on"),
+                            d->intParam("end"),
+                            d->params.count("shared") ? namedFlag(game, d->textParam("shared")) : Flag()),
+                     Reward{.item = d->intParam("reward"),
+                            .taken = d->params.count("rewardTaken") ? namedFlag(game, d->textParam("rewardTaken"))
+                                                                    : Flag(),
+                            .retire = d->intParam("retire")}) {}
+
+std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {itemParam(game),          flagParam(game, "done"),        {"on", K::Frame},
+          {"end", K::Frame},        flagParam(game, "shared", true), itemParam(game, "reward", true),
+          flagParam(game, "rewardTaken", true), intParam("retire", true, 0, kMostHotspots)};
+}
+
+std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "mc"}};
+  if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("end")), "pt1"});
+  return n;
+}
 
 void ItemTargetClip::endFrame() {
   if (reward_.item) armPickup(*this, reward_);

@@ -165,9 +165,20 @@ class StepClip : public GameClip {
   StepRow row_;
 };
 
+// A one-stage item use: `item` on `mc` sets `done` and plays from frame 2 (input off there), frame
+// `on` gives input back, `end` is the last frame; `shared`: the flag of the item's other use.
+StepRow oneUse(int item, Flag done, int on, int end, Flag shared = {});
+
 class ItemTargetClip : public StepClip {
  public:
   ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward);
+
+  // A one-stage use (oneUse) from the symbol's params: "item", "done", the frames "on" and "end",
+  // optionally "shared", and the reward pt1 on `end`: "reward", its flag "rewardTaken" and the hotspot
+  // it "retire"s.
+  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, int game);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void endFrame() override;
