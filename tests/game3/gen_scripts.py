@@ -2,7 +2,7 @@
 """Writes tests/scripts/game3-escape.play and game3-exit-used.play: one walkthrough of game 3 with its
 edge cases, ending once at the completion overlay and once through a save taken during the escape; and
 tools/game3-screens.play, the same walkthrough with a screenshot of every scene, close-up, page and
-puzzle in its open and done looks (tools/game3-screens renders them).
+puzzle in its open and done looks (tools/screens game3 renders them).
 The helpers track the inventory (newest first) and the strip's page, so every icon is touched on its
 page as a person would, and the expected lists follow each pickup and use.
 
@@ -882,7 +882,7 @@ def main():
         SCREENS[0] = screens
         if screens:
             c("Screenshots of game 3: every scene, close-up, page and puzzle in its open and done looks, the")
-            c("strip scrolled. Render with tools/game3-screens (it also makes the contact sheet).")
+            c("strip scrolled. Render with tools/screens game3 (it also makes the contact sheet).")
         route(ending)
         with open(os.path.join(here, path), "w") as f:
             f.write("\n".join(L) + "\n")
