@@ -19,8 +19,8 @@ TEST_F(Game3, ANewRunShowsEveryHotspotActiveButTheFirstTwoOfScene5) {
 TEST_F(Game3, HotspotOneOfScene5NeverOpens) {
   const std::vector<std::function<void()>> progress{
       [] {},
-      [this] { v3.MArr5.push_back(2); },                                     // the opener used
-      [this] { v3.MArr5 = {0}; v3.PuzzleArr[4] = "Done"; },             // everything done
+      [this] { v3.MArr5.push_back(2); },                        // the opener used
+      [this] { v3.MArr5 = {0}; v3.PuzzleArr[4] = "Done"; },  // everything done
   };
   for (std::size_t i = 0; i < progress.size(); ++i) {
     v3.reset_fun();
