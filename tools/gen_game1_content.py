@@ -54,6 +54,8 @@ def look(shapes, frames=None):
 # - G1Clue: the flag the clue sets and the frame that sets it;
 # - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
 #   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
+# - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
+#   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
 # - G1View: the scene a view shows.
 CLASS_FACTS = {
     "G1Pickup1": ("G1Pickup", {"item": 1, "taken": "nife_taken", "retire": 1}),
@@ -106,6 +108,12 @@ CLASS_FACTS = {
     "G1View5": ("G1View", {"scene": 5}),
     "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
     "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
+    "G1Page1": ("G1Page", {"item": 9, "done": "stick1_hitted", "skipTo": 7, "play": True, "off": 2, "on": 6,
+                           "end": 7, "reward": 10, "rewardTaken": "axe1_taken", "replaces": 8}),
+    "G1Page4": ("G1Page", {"item": 17, "done": "roap1_hitted", "skipTo": 2, "end": 2,
+                           "reward": 20, "rewardTaken": "magnut1_taken", "replaces": 19}),
+    "G1Page5": ("G1Page", {"item": 4, "done": "wood2_hitted", "skipTo": 2, "end": 2,
+                           "reward": 29, "rewardTaken": "eaty_taken", "replaces": 28}),
 }
 
 

@@ -94,14 +94,10 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
     for (std::size_t i = 1; i < r.start.size(); ++i) n.push_back({std::to_string(r.tilesFrame), "m" + std::to_string(i)});
     return n;
   });
-  for (const auto& r : t.pages) {
-    const PanelRow row = r.row;
-    registry.add(r.cls,
-                 [row](stage::Stage& s, const stage::SymbolDef* d) {
-                   return std::make_shared<PanelItemClip>(s, d, row.steps, row.reward);
-                 },
-                 stepNeeds(row.steps, true));
-  }
+  registry.add("G1Page", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<PanelItemClip>(s, d, records, 1);
+  });
+  registry.declareParams("G1Page", PanelItemClip::params(1), PanelItemClip::needsOf);
   for (const auto& r : t.wheelPages) {
     const auto row = r.row;
     auto n = stepNeeds(row.first.steps, true);

@@ -166,11 +166,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
   auto pageUse = [](int item, bool& used, int skipTo, bool play) {
     return Step{.frame = 1, .item = item, .done = used, .skipTo = skipTo, .go = 2, .play = play};
   };
-  t.pages = {
-      {"G1Page1", {StepRow{{pageUse(9, v.stick1_hitted, 7, true)}, {2}, {6}, {}, 7}, {10, v.axe1_taken, 0, 8}}},
-      {"G1Page4", {StepRow{{pageUse(17, v.roap1_hitted, 2, false)}, {}, {}, {}, 2}, {20, v.magnut1_taken, 0, 19}}},
-      {"G1Page5", {StepRow{{pageUse(4, v.wood2_hitted, 2, false)}, {}, {}, {}, 2}, {29, v.eaty_taken, 0, 28}}},
-  };
   t.wheelPages = {{"G1Page2",
                    {{StepRow{{pageUse(13, v.cutter_hitted, 5, true)}, {2, 6}, {4, 7}, {}, 8},
                      {14, v.rollar_taken, 0, 12}},

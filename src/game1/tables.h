@@ -34,7 +34,6 @@ struct Game1Tables {
   std::vector<Named<DialRow>> dials;
   std::vector<Named<RotationRow>> rotations;
   std::vector<Named<SwapRow>> swaps;
-  std::vector<Named<PanelRow>> pages;
   std::vector<Named<std::pair<PanelRow, WheelRow>>> wheelPages;
   std::vector<Named<std::pair<PanelRow, SlotRow>>> slotPages;
   std::vector<Named<ExitRow>> exits;

@@ -664,6 +664,36 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, StepRow
                              std::vector<int> hooks)
     : StepClip(s, d, std::move(row), std::move(hooks)), reward_(std::move(reward)) {}
 
+namespace {
+
+std::vector<int> framesIf(int frame) { return frame ? std::vector<int>{frame} : std::vector<int>{}; }
+
+}  // namespace
+
+PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
+    : PanelItemClip(s, d,
+                    StepRow{{Step{.frame = 1,
+                                  .item = d->intParam("item"),
+                                  .done = namedFlag(records, game, d->textParam("done")),
+                                  .skipTo = d->intParam("skipTo"),
+                                  .go = 2,
+                                  .play = d->params.count("play") && d->params.at("play").asBool()}},
+                            framesIf(d->intParam("off")), framesIf(d->intParam("on")), {}, d->intParam("end")},
+                    Reward{.item = d->intParam("reward"),
+                           .taken = namedFlag(records, game, d->textParam("rewardTaken")),
+                           .replaces = d->intParam("replaces")}) {}
+
+std::vector<stage::ParamDecl> PanelItemClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {itemParam(game),        flagParam(game, "done"),    {"skipTo", K::Frame},    {"play", K::Bool, true},
+          {"off", K::Frame, true}, {"on", K::Frame, true},      {"end", K::Frame},       itemParam(game, "reward"),
+          flagParam(game, "rewardTaken"), itemParam(game, "replaces")};
+}
+
+std::vector<stage::NeededChild> PanelItemClip::needsOf(const stage::SymbolDef& d) {
+  return {{"1", "mc"}, {std::to_string(d.intParam("end")), "pt1"}};
+}
+
 void PanelItemClip::endFrame() { armPickup(*this, reward_); }
 
 WheelPuzzleClip::WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward,

@@ -360,6 +360,12 @@ class SwapPuzzleClip : public StepClip {
 class PanelItemClip : public StepClip {
  public:
   PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward, std::vector<int> hooks = {});
+  // A page configured by its params: `item` on its `mc` sets `done` and shows (or, with `play`, plays
+  // from) frame 2, or goes to `skipTo` once done; input off on `off`, on on `on`; on `end` the
+  // reward `reward` (flag `rewardTaken`) that replaces the inspected item `replaces`.
+  PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void endFrame() override;
