@@ -54,6 +54,8 @@ def look(shapes, frames=None):
 # - G1Clue: the flag the clue sets and the frame that sets it;
 # - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
 #   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
+# - G1Opener (a two-stage opener): the item and its flag, the open flag, the frames, its own hotspot, the
+#   scene child it plays at the end with that child's flag, and the change its opening makes;
 # - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
 #   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
 # - G1View: the scene a view shows.
@@ -108,6 +110,12 @@ CLASS_FACTS = {
     "G1View5": ("G1View", {"scene": 5}),
     "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
     "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
+    "G1OpenerS3M7": ("G1Opener", {"item": 7, "done": "tool1_hitted", "open": "open3", "on": 9, "end": 10,
+                                  "retire": 7, "effect": "fillScene5"}),
+    "G1OpenerS5M2": ("G1Opener", {"item": 11, "done": "tool3_hitted", "open": "open4", "on": 9, "end": 10,
+                                  "retire": 2, "child": "roap", "childOpen": "open5"}),
+    "G1OpenerS5M3": ("G1Opener", {"item": 30, "done": "tool4_hitted", "open": "open8", "on": 15, "end": 16,
+                                  "retire": 3}),
     "G1Page1": ("G1Page", {"item": 9, "done": "stick1_hitted", "skipTo": 7, "play": True, "off": 2, "on": 6,
                            "end": 7, "reward": 10, "rewardTaken": "axe1_taken", "replaces": 8}),
     "G1Page4": ("G1Page", {"item": 17, "done": "roap1_hitted", "skipTo": 2, "end": 2,

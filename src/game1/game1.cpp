@@ -67,6 +67,10 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
                  },
                  stepNeeds(row.steps, row.reward.item != 0));
   }
+  registry.add("G1Opener", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<OpenerClip>(s, d, openerRow(records, *d));
+  }, {{"1", "mc"}, {"2", "mc1"}});
+  registry.declareParams("G1Opener", openerParams());
   addAll<OpenerClip>(registry, t.openers, +[](const OpenerRow& r) { return stepNeeds(r.steps, false); });
   addAll<SceneAnimationClip>(registry, t.animations, +[](const SceneAnimationRow& r) {
     std::vector<NeededChild> n;

@@ -35,7 +35,41 @@ std::vector<Step> itemStage(int item, bool& used, int stageFrame) {
           Step{.frame = 2, .area = "mc1", .item = item, .done = used, .skipTo = stageFrame, .go = stageFrame}};
 }
 
+// The scene children an opener plays at its end, and the immediate changes an opener's use makes.
+constexpr const char* kOpenerChildren[] = {"door", "roap", "water"};
+constexpr std::pair<const char*, void (*)(StepClip&)> kOpenerEffects[] = {{"fillScene5", fillScene5}};
+
 }  // namespace
+
+OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
+  const int end = d.intParam("end");
+  OpenerRow row{.steps = StepRow{{Step{.frame = 1, .item = d.intParam("item"), .done = flag("done"), .skipTo = 2, .go = 2},
+                                  Step{.frame = 2, .area = "mc1", .done = flag("open"), .skipTo = end, .go = 3,
+                                       .play = true}},
+                                 {3}, {d.intParam("on")}, {}, end},
+                .retire = d.intParam("retire"), .childOpen = flag("childOpen")};
+  for (const char* c : kOpenerChildren)
+    if (d.textParam("child") == c) row.child = c;
+  for (const auto& [name, effect] : kOpenerEffects)
+    if (d.textParam("effect") == name) row.steps.steps[1].effect = effect;
+  return row;
+}
+
+std::vector<stage::ParamDecl> openerParams() {
+  using K = stage::ParamDecl::Kind;
+  std::vector<std::string> effects;
+  for (const auto& e : kOpenerEffects) effects.push_back(e.first);
+  return {itemParam(1),
+          flagParam(1, "done"),
+          flagParam(1, "open"),
+          {"on", K::Frame},
+          {"end", K::Frame},
+          intParam("retire", false, 1, 7),
+          choiceParam("child", {std::begin(kOpenerChildren), std::end(kOpenerChildren)}, true),
+          flagParam(1, "childOpen", true),
+          choiceParam("effect", effects, true)};
+}
 
 Game1Tables game1Tables(controller::MyVar1& v) {
   Game1Tables t;
@@ -76,22 +110,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
                       .effect = addObj3}},
                 {4}, {16}, {}, 17},
         4, "door", v.open2}},
-      {"G1OpenerS3M7",
-       {StepRow{{Step{.frame = 1, .item = 7, .done = v.tool1_hitted, .skipTo = 2, .go = 2},
-                 Step{.frame = 2, .area = "mc1", .done = v.open3, .skipTo = 10, .go = 3, .play = true,
-                      .effect = fillScene5}},
-                {3}, {9}, {}, 10},
-        7}},
-      {"G1OpenerS5M2",
-       {StepRow{{Step{.frame = 1, .item = 11, .done = v.tool3_hitted, .skipTo = 2, .go = 2},
-                 Step{.frame = 2, .area = "mc1", .done = v.open4, .skipTo = 10, .go = 3, .play = true}},
-                {3}, {9}, {}, 10},
-        2, "roap", v.open5}},
-      {"G1OpenerS5M3",
-       {StepRow{{Step{.frame = 1, .item = 30, .done = v.tool4_hitted, .skipTo = 2, .go = 2},
-                 Step{.frame = 2, .area = "mc1", .done = v.open8, .skipTo = 16, .go = 3, .play = true}},
-                {3}, {15}, {}, 16},
-        3}},
       {"G1OpenerS5M4",
        {StepRow{{Step{.frame = 1, .item = 29, .done = v.eaty_hitted, .skipTo = 26, .go = 2, .play = true,
                       .needs = v.open8, .effect = addObj5}},

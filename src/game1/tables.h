@@ -39,6 +39,12 @@ struct Game1Tables {
   std::vector<Named<ExitRow>> exits;
 };
 
+// A two-stage opener configured by its params: `item` on `mc` sets `done` and shows frame 2, where
+// `mc1` sets `open` and plays from 3 (input off there), with `effect` besides; input back on `on`; at
+// the end hotspot `retire` retires and `child` (flag `childOpen`) plays.
+OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d);
+std::vector<stage::ParamDecl> openerParams();
+
 // The tables of one run: the rows refer to the members of that run's record `v`.
 Game1Tables game1Tables(controller::MyVar1& v);
 
