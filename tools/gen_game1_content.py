@@ -56,6 +56,8 @@ def look(shapes, frames=None):
 #   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
 # - G1Opener (a two-stage opener): the item and its flag, the open flag, the frames, its own hotspot, the
 #   scene child it plays at the end with that child's flag, and the change its opening makes;
+# - G1Animation (a scene child an opener plays): the flag that shows it open, the frames, whether its end
+#   leads out of the room, or the reward pt1 on its end frame with its flag;
 # - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
 #   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
 # - G1View: the scene a view shows.
@@ -116,6 +118,9 @@ CLASS_FACTS = {
                                   "retire": 2, "child": "roap", "childOpen": "open5"}),
     "G1OpenerS5M3": ("G1Opener", {"item": 30, "done": "tool4_hitted", "open": "open8", "on": 15, "end": 16,
                                   "retire": 3}),
+    "G1Door": ("G1Animation", {"open": "open2", "on": 22, "end": 23, "goesToF2": True}),
+    "G1Roap": ("G1Animation", {"open": "open5", "on": 35, "end": 36, "reward": 12, "rewardTaken": "box1_taken"}),
+    "G1Water": ("G1Animation", {"open": "open7", "on": 19, "end": 20}),
     "G1Page1": ("G1Page", {"item": 9, "done": "stick1_hitted", "skipTo": 7, "play": True, "off": 2, "on": 6,
                            "end": 7, "reward": 10, "rewardTaken": "axe1_taken", "replaces": 8}),
     "G1Page4": ("G1Page", {"item": 17, "done": "roap1_hitted", "skipTo": 2, "end": 2,

@@ -72,12 +72,10 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
   }, {{"1", "mc"}, {"2", "mc1"}});
   registry.declareParams("G1Opener", openerParams());
   addAll<OpenerClip>(registry, t.openers, +[](const OpenerRow& r) { return stepNeeds(r.steps, false); });
-  addAll<SceneAnimationClip>(registry, t.animations, +[](const SceneAnimationRow& r) {
-    std::vector<NeededChild> n;
-    if (r.goesToF2) n.push_back({std::to_string(r.end), "mc"});
-    if (r.reward.item) n.push_back({std::to_string(r.end), "pt1"});
-    return n;
+  registry.add("G1Animation", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<SceneAnimationClip>(s, d, SceneAnimationClip::rowOf(records, 1, *d));
   });
+  registry.declareParams("G1Animation", SceneAnimationClip::params(1), SceneAnimationClip::needsOf);
   addAll<DialPuzzleClip>(registry, t.dials, +[](const DialRow& r) {
     auto n = stepNeeds(r.steps, true);
     for (std::size_t i = 1; i < r.solution.size(); ++i)

@@ -117,10 +117,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
         4, "water", v.open7}},
   };
 
-  t.animations = {{"G1Door", {v.open2, 22, 23, true, {}}},
-                  {"G1Roap", {v.open5, 35, 36, false, {12, v.box1_taken}}},
-                  {"G1Water", {v.open7, 19, 20, false, {}}}};
-
   t.dials = {
       {"G1LockS4M1",
        {StepRow{{innerEntry(v.puzzlesolved1, 6)}, {3}, {5}, {}, 6}, DialForm::Template, 2,

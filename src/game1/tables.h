@@ -30,7 +30,6 @@ struct PanelRow {
 struct Game1Tables {
   std::vector<Named<TargetRow>> targets;
   std::vector<Named<OpenerRow>> openers;
-  std::vector<Named<SceneAnimationRow>> animations;
   std::vector<Named<DialRow>> dials;
   std::vector<Named<RotationRow>> rotations;
   std::vector<Named<SwapRow>> swaps;

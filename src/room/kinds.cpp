@@ -363,6 +363,29 @@ void OpenerClip::endFrame() {
 SceneAnimationClip::SceneAnimationClip(stage::Stage& s, const stage::SymbolDef* d, SceneAnimationRow row)
     : StepClip(s, d, StepRow{{}, {3}, {row.on}, {{2, row.open}}, row.end}, {1}), row_(std::move(row)) {}
 
+SceneAnimationRow SceneAnimationClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  const bool goesToF2 = d.params.count("goesToF2") && d.params.at("goesToF2").asBool();
+  return {.open = namedFlag(records, game, d.textParam("open")), .on = d.intParam("on"), .end = d.intParam("end"),
+          .goesToF2 = goesToF2,
+          .reward = {.item = d.intParam("reward"),
+                     .taken = d.params.count("rewardTaken") ? namedFlag(records, game, d.textParam("rewardTaken"))
+                                                            : Flag()}};
+}
+
+std::vector<stage::ParamDecl> SceneAnimationClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {flagParam(game, "open"),         {"on", K::Frame},        {"end", K::Frame}, {"goesToF2", K::Bool, true},
+          itemParam(game, "reward", true), flagParam(game, "rewardTaken", true)};
+}
+
+std::vector<stage::NeededChild> SceneAnimationClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n;
+  const std::string end = std::to_string(d.intParam("end"));
+  if (d.params.count("goesToF2") && d.params.at("goesToF2").asBool()) n.push_back({end, "mc"});
+  if (d.intParam("reward")) n.push_back({end, "pt1"});
+  return n;
+}
+
 void SceneAnimationClip::frameHook(int frame) {
   if (frame != 1) return;
   stop();

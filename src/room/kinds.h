@@ -217,6 +217,11 @@ struct SceneAnimationRow {
 class SceneAnimationClip : public StepClip {
  public:
   SceneAnimationClip(stage::Stage& s, const stage::SymbolDef* d, SceneAnimationRow row);
+  // The row its params give: `open`, the frames `on` and `end`, `goesToF2`, the reward `reward` with
+  // its flag `rewardTaken`.
+  static SceneAnimationRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void frameHook(int frame) override;
