@@ -58,6 +58,10 @@ def look(shapes, frames=None):
 #   scene child it plays at the end with that child's flag, and the change its opening makes;
 # - G1Animation (a scene child an opener plays): the flag that shows it open, the frames, whether its end
 #   leads out of the room, or the reward pt1 on its end frame with its flag;
+# - G1Lock (a dial lock): its entry form, the frame of its dials, the item stage's item and flag, the
+#   input frames, the faces that solve it, the flag that must hold too and the one solving sets, whether
+#   the dials click, what solving does besides, the frames that open it and bring the back button back,
+#   and the reward pt1 on the end frame with its flag and the hotspot it retires;
 # - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
 #   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
 # - G1View: the scene a view shows.
@@ -121,6 +125,22 @@ CLASS_FACTS = {
     "G1Door": ("G1Animation", {"open": "open2", "on": 22, "end": 23, "goesToF2": True}),
     "G1Roap": ("G1Animation", {"open": "open5", "on": 35, "end": 36, "reward": 12, "rewardTaken": "box1_taken"}),
     "G1Water": ("G1Animation", {"open": "open7", "on": 19, "end": 20}),
+    "G1LockS4M1": ("G1Lock", {"form": "Template", "dials": 2, "off": 3, "on": 5, "end": 6,
+                              "solution": [2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1],
+                              "needs": "seen_1", "solved": "puzzlesolved1", "click": True, "effect": "retireClue3",
+                              "openFrom": 3, "showBack": 3, "reward": 7, "rewardTaken": "tool1_taken", "retire": 1}),
+    "G1LockS1M2": ("G1Lock", {"form": "Template", "dials": 2, "off": 3, "on": 6, "end": 7, "solution": [4, 3, 8, 6],
+                              "needs": "seen_2", "solved": "puzzlesolved2", "click": True, "effect": "retireClue5",
+                              "openFrom": 3, "showBack": 3, "reward": 8, "rewardTaken": "tool2_taken", "retire": 2}),
+    "G1LockS2M2": ("G1Lock", {"form": "ItemStage", "dials": 3, "item": 14, "used": "rollar_hitted", "off": 4, "on": 6,
+                              "end": 7, "solution": [1, 4, 2, 3, 1, 2, 5, 4], "needs": "seen_4",
+                              "solved": "puzzlesolved4", "effect": "paperLeaves", "openFrom": 4,
+                              "reward": 16, "rewardTaken": "spaner_taken", "retire": 2}),
+    "G1LockS3M2": ("G1Lock", {"form": "InputOffAtOnce", "dials": 2, "on": 6, "end": 7,
+                              "solution": [1, 1, 1, 1, 1, 1, 1, 1, 5, 4, 6, 4, 1, 1, 5, 7, 6, 4, 6, 4, 6, 4, 1, 5, 4, 1,
+                                           5, 7, 1, 6, 7, 6, 7],
+                              "solved": "puzzlesolved6", "openFrom": 3, "showBack": 3,
+                              "reward": 27, "rewardTaken": "lock_taken", "retire": 2}),
     "G1Page1": ("G1Page", {"item": 9, "done": "stick1_hitted", "skipTo": 7, "play": True, "off": 2, "on": 6,
                            "end": 7, "reward": 10, "rewardTaken": "axe1_taken", "replaces": 8}),
     "G1Page4": ("G1Page", {"item": 17, "done": "roap1_hitted", "skipTo": 2, "end": 2,

@@ -76,13 +76,10 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
     return std::make_shared<SceneAnimationClip>(s, d, SceneAnimationClip::rowOf(records, 1, *d));
   });
   registry.declareParams("G1Animation", SceneAnimationClip::params(1), SceneAnimationClip::needsOf);
-  addAll<DialPuzzleClip>(registry, t.dials, +[](const DialRow& r) {
-    auto n = stepNeeds(r.steps, true);
-    for (std::size_t i = 1; i < r.solution.size(); ++i)
-      n.push_back({std::to_string(r.dialsFrame), "d" + std::to_string(i)});
-    if (r.form != DialForm::ItemStage) n.push_back({std::to_string(r.dialsFrame), "Down_btn"});
-    return n;
+  registry.add("G1Lock", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<DialPuzzleClip>(s, d, lockRow(records, *d));
   });
+  registry.declareParams("G1Lock", lockParams(), lockNeeds);
   addAll<RotationPuzzleClip>(registry, t.rotations, +[](const RotationRow& r) {
     auto n = stepNeeds(r.steps, true);
     for (const auto& [p, a] : r.start) n.push_back({"2", "m" + std::to_string(p)});

@@ -25,12 +25,12 @@ void retireClue5(controller::GameController& g) { g.MarrSpliceFun5(1); }
 void paperLeaves(controller::GameController& g) { g.PanelSpliceFun(15); }
 
 // The entry of a lock with a second level: `mc` hides the holder's back button and shows frame 2.
-Step innerEntry(bool& solved, int end) {
+Step innerEntry(Flag solved, int end) {
   return Step{.frame = 1, .area = "mc", .skip = solved, .skipTo = end, .go = 2, .effect = hideBack};
 }
 
 // Entry and item slot of a puzzle behind an item (frames 1 and 2, then the puzzle on `stage`).
-std::vector<Step> itemStage(int item, bool& used, int stageFrame) {
+std::vector<Step> itemStage(int item, Flag used, int stageFrame) {
   return {Step{.frame = 1, .area = "mc", .skip = used, .skipTo = stageFrame, .go = 2},
           Step{.frame = 2, .area = "mc1", .item = item, .done = used, .skipTo = stageFrame, .go = stageFrame}};
 }
@@ -38,6 +38,19 @@ std::vector<Step> itemStage(int item, bool& used, int stageFrame) {
 // The scene children an opener plays at its end, and the immediate changes an opener's use makes.
 constexpr const char* kOpenerChildren[] = {"door", "roap", "water"};
 constexpr std::pair<const char*, void (*)(StepClip&)> kOpenerEffects[] = {{"fillScene5", fillScene5}};
+
+// What a lock's solving does besides, and the forms of its entry.
+constexpr std::pair<const char*, void (*)(controller::GameController&)> kLockEffects[] = {
+    {"retireClue3", retireClue3}, {"retireClue5", retireClue5}, {"paperLeaves", paperLeaves}};
+constexpr std::pair<const char*, DialForm> kLockForms[] = {
+    {"Template", DialForm::Template}, {"InputOffAtOnce", DialForm::InputOffAtOnce}, {"ItemStage", DialForm::ItemStage}};
+
+template <class T, std::size_t N>
+std::vector<std::string> namesOf(const std::pair<const char*, T> (&table)[N]) {
+  std::vector<std::string> names;
+  for (const auto& e : table) names.push_back(e.first);
+  return names;
+}
 
 }  // namespace
 
@@ -58,8 +71,6 @@ OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d) {
 
 std::vector<stage::ParamDecl> openerParams() {
   using K = stage::ParamDecl::Kind;
-  std::vector<std::string> effects;
-  for (const auto& e : kOpenerEffects) effects.push_back(e.first);
   return {itemParam(1),
           flagParam(1, "done"),
           flagParam(1, "open"),
@@ -68,7 +79,63 @@ std::vector<stage::ParamDecl> openerParams() {
           intParam("retire", false, 1, 7),
           choiceParam("child", {std::begin(kOpenerChildren), std::end(kOpenerChildren)}, true),
           flagParam(1, "childOpen", true),
-          choiceParam("effect", effects, true)};
+          choiceParam("effect", namesOf(kOpenerEffects), true)};
+}
+
+DialRow lockRow(controller::Records& records, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
+  DialRow row;
+  for (const auto& [name, form] : kLockForms)
+    if (d.textParam("form") == name) row.form = form;
+  row.dialsFrame = d.intParam("dials");
+  row.solved = flag("solved");
+  const int end = d.intParam("end");
+  row.steps = StepRow{row.form == DialForm::ItemStage ? itemStage(d.intParam("item"), flag("used"), row.dialsFrame)
+                                                      : std::vector<Step>{innerEntry(row.solved, end)},
+                      d.params.count("off") ? std::vector<int>{d.intParam("off")} : std::vector<int>{},
+                      {d.intParam("on")}, {}, end};
+  row.solution = {0};
+  for (const auto& face : d.params.at("solution").asList()) row.solution.push_back(face.asInt());
+  row.prerequisite = flag("needs");
+  row.click = d.params.count("click") && d.params.at("click").asBool();
+  for (const auto& [name, effect] : kLockEffects)
+    if (d.textParam("effect") == name) row.effect = effect;
+  row.openFrom = d.intParam("openFrom");
+  row.showBackFrame = d.intParam("showBack");
+  row.reward = {.item = d.intParam("reward"), .taken = flag("rewardTaken"), .retire = d.intParam("retire")};
+  return row;
+}
+
+std::vector<stage::ParamDecl> lockParams() {
+  using K = stage::ParamDecl::Kind;
+  return {choiceParam("form", namesOf(kLockForms)),
+          {"dials", K::Frame},
+          itemParam(1, "item", true),
+          flagParam(1, "used", true),
+          {"off", K::Frame, true},
+          {"on", K::Frame},
+          {"end", K::Frame},
+          {"solution", K::IntList},
+          flagParam(1, "needs", true),
+          flagParam(1, "solved"),
+          {"click", K::Bool, true},
+          choiceParam("effect", namesOf(kLockEffects), true),
+          {"openFrom", K::Frame},
+          {"showBack", K::Frame, true},
+          itemParam(1, "reward"),
+          flagParam(1, "rewardTaken"),
+          intParam("retire", false, 1, 7)};
+}
+
+std::vector<stage::NeededChild> lockNeeds(const stage::SymbolDef& d) {
+  const bool itemStage = d.textParam("form") == "ItemStage";
+  const std::string dials = std::to_string(d.intParam("dials"));
+  std::vector<stage::NeededChild> n{{"1", "mc"}};
+  if (itemStage) n.push_back({"2", "mc1"});
+  n.push_back({std::to_string(d.intParam("end")), "pt1"});
+  for (std::size_t i = 1; i <= d.params.at("solution").asList().size(); ++i) n.push_back({dials, "d" + std::to_string(i)});
+  if (!itemStage) n.push_back({dials, "Down_btn"});
+  return n;
 }
 
 Game1Tables game1Tables(controller::MyVar1& v) {
@@ -115,24 +182,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
                       .needs = v.open8, .effect = addObj5}},
                 {2}, {25}, {}, 26},
         4, "water", v.open7}},
-  };
-
-  t.dials = {
-      {"G1LockS4M1",
-       {StepRow{{innerEntry(v.puzzlesolved1, 6)}, {3}, {5}, {}, 6}, DialForm::Template, 2,
-        {0, 2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1}, v.seen_1, v.puzzlesolved1, true,
-        retireClue3, 3, 3, {7, v.tool1_taken, 1}}},
-      {"G1LockS1M2",
-       {StepRow{{innerEntry(v.puzzlesolved2, 7)}, {3}, {6}, {}, 7}, DialForm::Template, 2, {0, 4, 3, 8, 6},
-        v.seen_2, v.puzzlesolved2, true, retireClue5, 3, 3, {8, v.tool2_taken, 2}}},
-      {"G1LockS2M2",
-       {StepRow{itemStage(14, v.rollar_hitted, 3), {4}, {6}, {}, 7}, DialForm::ItemStage, 3,
-        {0, 1, 4, 2, 3, 1, 2, 5, 4}, v.seen_4, v.puzzlesolved4, false, paperLeaves, 4, 0,
-        {16, v.spaner_taken, 2}}},
-      {"G1LockS3M2",
-       {StepRow{{innerEntry(v.puzzlesolved6, 7)}, {}, {6}, {}, 7}, DialForm::InputOffAtOnce, 2,
-        {0, 1, 1, 1, 1, 1, 1, 1, 1, 5, 4, 6, 4, 1, 1, 5, 7, 6, 4, 6, 4, 6, 4, 1, 5, 4, 1, 5, 7, 1, 6, 7, 6, 7}, {},
-        v.puzzlesolved6, false, nullptr, 3, 3, {27, v.lock_taken, 2}}},
   };
 
   {

@@ -30,7 +30,6 @@ struct PanelRow {
 struct Game1Tables {
   std::vector<Named<TargetRow>> targets;
   std::vector<Named<OpenerRow>> openers;
-  std::vector<Named<DialRow>> dials;
   std::vector<Named<RotationRow>> rotations;
   std::vector<Named<SwapRow>> swaps;
   std::vector<Named<std::pair<PanelRow, WheelRow>>> wheelPages;
@@ -43,6 +42,13 @@ struct Game1Tables {
 // the end hotspot `retire` retires and `child` (flag `childOpen`) plays.
 OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d);
 std::vector<stage::ParamDecl> openerParams();
+
+// A dial lock configured by its params (`form`: its entry, or an item stage before the dials on
+// frame `dials`; `solution`, the faces of d1…dN; `effect`, what solving does besides), and the
+// children those params call for.
+DialRow lockRow(controller::Records& records, const stage::SymbolDef& d);
+std::vector<stage::ParamDecl> lockParams();
+std::vector<stage::NeededChild> lockNeeds(const stage::SymbolDef& d);
 
 // The tables of one run: the rows refer to the members of that run's record `v`.
 Game1Tables game1Tables(controller::MyVar1& v);

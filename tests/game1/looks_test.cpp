@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "game1/tables.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -100,11 +99,11 @@ std::map<std::pair<std::string, int>, std::string> digitsByFrame() {
 TEST(Game1Looks, ACodeShowsOnlyInItsClue) {
   std::map<std::string, std::string> clueOf = {{"G1LockS1M2", "G1S5M1"}, {"G1LockS2M2", "G1Page3"}};
   std::vector<std::pair<std::string, std::string>> codes = {{"777", "G1WheelClue"}};
-  controller::Records records;
-  for (const auto& [cls, row] : game1::game1Tables(records.v1).dials) {
+  for (const auto& [name, def] : game1Content().symbols) {
+    if (def.className != "G1Lock") continue;
     std::string code;
-    for (std::size_t i = 1; i < row.solution.size(); ++i) code += std::to_string(row.solution[i]);
-    codes.push_back({code, clueOf.count(cls) ? clueOf[cls] : ""});
+    for (const auto& face : def.params.at("solution").asList()) code += std::to_string(face.asInt());
+    codes.push_back({code, clueOf.count(name) ? clueOf[name] : ""});
   }
   const auto digits = digitsByFrame();
   for (const auto& [code, clue] : codes) {
