@@ -97,6 +97,19 @@ STAGED_FACTS = {
 }
 
 
+# The click-order puzzles (class G2ClickOrder): the presses that solve it and its buttons, whether it
+# stands behind an inner close-up, its PuzzleArr entry, the flags that must hold, the hotspot solving
+# retires and the scenes it retires in, whether input stays on at success, the delay and frame the
+# opening plays from, the frames and the reward.
+CLICK_FACTS = {
+    "G2Click3": {"answer": "m1m1m1m2m2m2m2m3", "buttons": 3, "inner": True, "puzzle": 7, "needs": "clueArr[2]",
+                 "alsoNeeds": "HitArr[26]", "solvedRetires": 1, "inScenes": [1, 5], "inputOff": False, "delay": 300,
+                 "playFrom": 3, "on": 14, "last": 15, "reward": 30, "retire": 1},
+    "G2Click2": {"answer": "m2m2m1m1m1m2m2m1", "buttons": 2, "puzzle": 5, "needs": "HitArr[28]",
+                 "solvedRetires": 2, "inScenes": [3], "playFrom": 2, "on": 14, "last": 15, "reward": 20, "retire": 3},
+}
+
+
 # The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
 # G2View): the scene each shows.
 CLUE_FACTS = {
@@ -117,6 +130,10 @@ def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=N
         params = STAGED_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
         cls = "G2StagedTarget"
+    if cls in CLICK_FACTS:
+        params = CLICK_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+        cls = "G2ClickOrder"
     if cls in LOCK_FACTS:
         params = LOCK_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")

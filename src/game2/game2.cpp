@@ -28,6 +28,52 @@ Effect retireIn(int k, controller::IntList& list) {
   return [k, &list](GameController& g) { g.MarrSpliceFun40(k, list); };
 }
 
+// A click-order puzzle configured by its params: `answer`, the presses of m1…mN in order; solving sets
+// PuzzleArr[`puzzle`] while `needs` (and `alsoNeeds`) hold, and retires hotspot `solvedRetires` of the
+// scene views `inScenes`.
+ClickRow clickRow(Records& records, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(records, 2, d.textParam(name)) : Flag(); };
+  auto is = [&](const char* name, bool absent) { return d.params.count(name) ? d.params.at(name).asBool() : absent; };
+  std::vector<controller::IntList*> scenes;
+  for (const auto& scene : d.params.at("inScenes").asList()) scenes.push_back(&sceneList(records.v2, scene.asInt()));
+  return ClickRow{.answer = d.textParam("answer"),
+                  .buttons = d.intParam("buttons"),
+                  .inner = is("inner", false),
+                  .puzzle = d.intParam("puzzle"),
+                  .cond = [needs = flag("needs"), also = flag("alsoNeeds")] {
+                    return needs.isSet() && (!also.exists() || also.isSet());
+                  },
+                  .effect = [k = d.intParam("solvedRetires"), scenes](GameController& g) {
+                    for (auto* list : scenes) g.MarrSpliceFun40(k, *list);
+                  },
+                  .inputOffAtSuccess = is("inputOff", true),
+                  .delay = d.intParam("delay", 200),
+                  .playFrom = d.intParam("playFrom"),
+                  .on = d.intParam("on"),
+                  .last = d.intParam("last"),
+                  .reward = room::list::rewardOf(d)};
+}
+
+std::vector<stage::ParamDecl> clickParams() {
+  using K = stage::ParamDecl::Kind;
+  auto p = room::list::rewardParams(2);
+  p.insert(p.end(), {{"answer", K::Text}, room::intParam("buttons", false, 1, 9), {"inner", K::Bool, true},
+                     room::intParam("puzzle", false, 1, 9), room::flagParam(2, "needs"),
+                     room::flagParam(2, "alsoNeeds", true), room::intParam("solvedRetires", false, 1, 7),
+                     {"inScenes", K::IntList}, {"inputOff", K::Bool, true}, room::intParam("delay", true, 0, 10000),
+                     {"playFrom", K::Frame}, {"on", K::Frame}, {"last", K::Frame}});
+  return p;
+}
+
+std::vector<stage::NeededChild> clickNeeds(const stage::SymbolDef& d) {
+  const bool inner = d.params.count("inner") && d.params.at("inner").asBool();
+  std::vector<stage::NeededChild> n;
+  if (inner) n = {{"1", "rc"}, {"2", "Down_btn"}};
+  for (int b = 1; b <= d.intParam("buttons"); ++b) n.push_back({inner ? "2" : "1", "m" + std::to_string(b)});
+  for (auto& r : room::list::rewardNeeds(d)) n.push_back(std::move(r));
+  return n;
+}
+
 // A class of game 2 on the run's records, with what differs per class (`extra`, if any).
 template <class T, class... Extra>
 void add(stage::ClassRegistry& r, Records& records, const std::string& name, std::vector<stage::NeededChild> needs,
@@ -125,20 +171,10 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
   }
   add<SwapPuzzleClip>(r, records, "G2Ring", ring);
 
-  add<ClickOrderPuzzleClip>(
-      r, records, "G2Click3",
-      {{"1", "rc"}, {"2", "Down_btn"}, {"2", "m1"}, {"2", "m2"}, {"2", "m3"}, {"15", "pt2"}},
-      ClickRow{.answer = "m1m1m1m2m2m2m2m3", .buttons = 3, .inner = true, .puzzle = 7,
-               .cond = [&v] { return v.clueArr[2] == "open" && v.HitArr[26] == 0; },
-               .effect = [&v](GameController& g) {
-                 g.MarrSpliceFun40(1, v.MArr1);
-                 g.MarrSpliceFun40(1, v.MArr5);
-               },
-               .inputOffAtSuccess = false, .delay = 300, .playFrom = 3, .reward = {.item = 30, .retire = 1}});
-  add<ClickOrderPuzzleClip>(
-      r, records, "G2Click2", {{"1", "m1"}, {"1", "m2"}, {"15", "pt2"}},
-      ClickRow{.answer = "m2m2m1m1m1m2m2m1", .buttons = 2, .puzzle = 5, .cond = used(v, 28),
-               .effect = retireIn(2, v.MArr3), .reward = {.item = 20, .retire = 3}});
+  r.add("G2ClickOrder", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ClickOrderPuzzleClip>(s, d, records, clickRow(records, *d));
+  });
+  r.declareParams("G2ClickOrder", clickParams(), clickNeeds);
 
   add<ItemSlotPuzzleClip>(r, records, "G2ItemSlot",
                           {{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}, {"2", "s1"}, {"2", "s2"}, {"2", "s3"},
