@@ -640,6 +640,35 @@ def pages():
                            PY + C.VIEWER_SWITCH[1])]}
 
 
+# The single-stage item targets (class G3ItemTarget): the item, the flag its use sets, how the item
+# leaves (Shared: it stays held until its other use, the flag `other`, is made too), the frames and the
+# reward pt2 on the last frame with the hotspot taking it retires.
+TARGET_FACTS = {
+    "G3Target1_1": {"item": 9, "flag": "HitArr[9]", "use": "Shared", "other": "openArr[2]", "on": 47, "last": 48},
+    "G3Target1_2": {"item": 17, "flag": "HitArr[17]", "use": "AtOnce", "on": 26, "last": 27, "reward": 18, "retire": 2},
+    "G3Target2_1": {"item": 6, "flag": "HitArr[6]", "use": "AtOnce", "on": 13, "last": 14, "reward": 19, "retire": 1},
+    "G3Target2_2": {"item": 20, "flag": "HitArr[20]", "use": "Shared", "other": "openArr[4]", "on": 18, "last": 19,
+                    "reward": 21, "retire": 2},
+    "G3Target2_3": {"item": 22, "flag": "HitArr[22]", "use": "AtOnce", "on": 9, "last": 10, "reward": 23, "retire": 3},
+    "G3Target2_4": {"item": 15, "flag": "HitArr[15]", "use": "AtOnce", "on": 24, "last": 25, "reward": 24, "retire": 4},
+    "G3Target3_1": {"item": 25, "flag": "HitArr[25]", "use": "AtOnce", "on": 6, "last": 7, "reward": 26, "retire": 1},
+    "G3Target4_3": {"item": 28, "flag": "HitArr[28]", "use": "AtOnce", "on": 13, "last": 14, "reward": 20, "retire": 3},
+    "G3Target5_4": {"item": 9, "flag": "openArr[2]", "use": "Shared", "other": "HitArr[9]", "on": 14, "last": 15,
+                    "reward": 29, "retire": 4},
+    "G3Target5_6": {"item": 30, "flag": "HitArr[30]", "use": "AtOnce", "on": 12, "last": 13, "reward": 31, "retire": 6},
+    "G3Target6_3": {"item": 20, "flag": "openArr[4]", "use": "Shared", "other": "HitArr[20]", "on": 14, "last": 15,
+                    "reward": 25, "retire": 3},
+}
+
+
+def apply_facts():
+    """Gives the instances of the one-class kinds their class and their facts."""
+    for name, facts in TARGET_FACTS.items():
+        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
+        S[name]["class"] = "G3ItemTarget"
+        S[name]["params"] = facts
+
+
 def main():
     dial_symbol()
     back_button("G3Back")
@@ -647,6 +676,7 @@ def main():
     pickups()
     scenes()
     pages()
+    apply_facts()
     write_json("game3-scenes.json", {"symbols": S},
                "Written by tools/gen_game3_content.py; edit the generator, not this file.")
     drop_unused_pictures()

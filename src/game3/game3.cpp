@@ -56,13 +56,6 @@ room::MirrorRow mirror(MyVar3& v, const MirrorRow& row) {
   return room::list::closeupRow(holds(row.done), [&v, picture] { return picture != 0 && v.ObjArr.at(picture) == 0; });
 }
 
-// A shared item (one with another use) stays held, its icon hidden, until both uses are made.
-room::list::TargetRow target(const TargetRow& row) {
-  return {row.item,    row.flag, row.other.exists() ? room::list::Use::Shared : room::list::Use::AtOnce,
-          row.on,      row.last, row.reward.reward(),
-          row.other};
-}
-
 room::list::LockRow lock(const DialRow& row) {
   const LockEffect e = row.effect;
   return {row.solved, row.solution, holds(row.prerequisite),
@@ -114,9 +107,14 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     if (row.picture) needs.push_back({"3", "pt2"});
     addRow<room::SceneMirrorClip>(registry, row.cls, mirror(v, row), needs);
   }
-  for (const auto& row : targetRows(v))
-    addShared<room::list::ItemTargetClip>(registry, records, row.cls, target(row),
-                                     std::vector<NeededChild>{{"1", "mc1"}} + rewardNeed(row.reward, row.last));
+  // The single-stage item targets: their facts are the content's.
+  registry.add("G3ItemTarget",
+               [&records](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<room::list::ItemTargetClip>(
+                     s, d, room::list::ItemTargetClip::rowOf(records, 3, *d), room::list::lists3(records));
+               },
+               {{"1", "mc1"}});
+  registry.declareParams("G3ItemTarget", room::list::ItemTargetClip::params(3), room::list::ItemTargetClip::needsOf);
   {
     const auto& row = twoStageRow();
     addOwn<TwoStageTargetClip>(registry, records, row.cls, row,

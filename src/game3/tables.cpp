@@ -52,23 +52,6 @@ std::vector<MirrorRow> mirrorRows(V& v) {
   return rows;
 }
 
-std::vector<TargetRow> targetRows(V& v) {
-  const std::vector<TargetRow> rows{
-      {"G3Target1_1", 9, used(v, 9), opened(v, 2), 47, 48, {0, 0}},
-      {"G3Target1_2", 17, used(v, 17), {}, 26, 27, {18, 2}},
-      {"G3Target2_1", 6, used(v, 6), {}, 13, 14, {19, 1}},
-      {"G3Target2_2", 20, used(v, 20), opened(v, 4), 18, 19, {21, 2}},
-      {"G3Target2_3", 22, used(v, 22), {}, 9, 10, {23, 3}},
-      {"G3Target2_4", 15, used(v, 15), {}, 24, 25, {24, 4}},
-      {"G3Target3_1", 25, used(v, 25), {}, 6, 7, {26, 1}},
-      {"G3Target4_3", 28, used(v, 28), {}, 13, 14, {20, 3}},
-      {"G3Target5_4", 9, opened(v, 2), used(v, 9), 14, 15, {29, 4}},
-      {"G3Target5_6", 30, used(v, 30), {}, 12, 13, {31, 6}},
-      {"G3Target6_3", 20, opened(v, 4), used(v, 20), 14, 15, {25, 3}},
-  };
-  return rows;
-}
-
 const TwoStageRow& twoStageRow() {
   static const TwoStageRow row{"G3Target5_3", 2, 32, 17, "a2", "a3", 31, 32, {33, 3}};
   return row;

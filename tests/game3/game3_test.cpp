@@ -48,7 +48,6 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   };
   controller::MyVar3& v = app.records().v3;
   std::vector<Case> cases;
-  for (const auto& r : game3::targetRows(v)) cases.push_back({r.cls, r.last});
   for (const auto& r : game3::dialRows(v)) cases.push_back({r.cls, r.last});
   for (const auto& r : game3::slotRows()) cases.push_back({r.cls, r.last});
   for (const auto& r : game3::mirrorRows(v)) cases.push_back({r.cls, 3});
@@ -61,6 +60,8 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   cases.push_back({game3::clueRevealRow(v).cls, game3::clueRevealRow(v).last});
   cases.push_back({"G3ExitDoor", game3::exitRow(v).ending});
   cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
+  for (const auto& [name, def] : lib().symbols)
+    if (def.className == "G3ItemTarget") EXPECT_EQ(def.frames, def.intParam("last")) << name;
   for (const auto& c : cases) {
     const SymbolDef* def = symbolOf(lib(), c.cls);
     ASSERT_NE(def, nullptr) << c.cls;

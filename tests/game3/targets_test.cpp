@@ -2,8 +2,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "game3/tables.h"
 #include "game3/fixture.h"
+#include "room/params.h"
 
 namespace g3test {
 namespace {
@@ -19,12 +19,28 @@ Place placeOf(const char* cls) {
   return p;
 }
 
+// The single-stage item targets as the content configures them, their flags on the run's records.
+struct Target {
+  std::string cls;
+  int item, last, reward;
+  room::Flag flag;
+};
+std::vector<Target> targets(controller::Records& records) {
+  std::vector<Target> out;
+  for (const auto& [name, def] : test_support::shippedContent(3).symbols)
+    if (def.className == "G3ItemTarget")
+      out.push_back({name, def.intParam("item"), def.intParam("last"), def.intParam("reward"),
+                     room::namedFlag(records, 3, def.textParam("flag"))});
+  EXPECT_EQ(out.size(), 11u) << "the content's single-stage targets";
+  return out;
+}
+
 // Item 11 has an icon but no use anywhere.
 constexpr int kNoUse = 11;
 
 TEST_F(Game3, TargetsIgnoreATapWithTheWrongItemOrNone) {
-  for (const auto& row : game3::targetRows(v3)) {
-    const Place p = placeOf(row.cls);
+  for (const auto& row : targets(records)) {
+    const Place p = placeOf(row.cls.c_str());
     SCOPED_TRACE(row.cls);
     v3.reset_fun();
     hold({kNoUse, row.item});
@@ -81,8 +97,8 @@ TEST_F(Game3, SharedItemsLeaveAtTheSecondOfTheirTargets) {
 // Every flag is set at the tap, so a target shown with its flag set (a continued game saved during its
 // animation, or a close-up opened again) shows its last frame with its reward ready.
 TEST_F(Game3, ATargetWhoseFlagIsSetOpensOnItsLastFrame) {
-  for (const auto& row : game3::targetRows(v3)) {
-    const Place p = placeOf(row.cls);
+  for (const auto& row : targets(records)) {
+    const Place p = placeOf(row.cls.c_str());
     SCOPED_TRACE(row.cls);
     v3.reset_fun();
     row.flag.set();
@@ -90,7 +106,7 @@ TEST_F(Game3, ATargetWhoseFlagIsSetOpensOnItsLastFrame) {
     open(p.s, p.k);
     EXPECT_EQ(cnt(p.s, p.k)->currentFrame(), row.last);
     EXPECT_TRUE(game_->inputEnabled());
-    if (row.reward.item) EXPECT_TRUE(reaches(cnt(p.s, p.k)->child("pt2")));
+    if (row.reward) EXPECT_TRUE(reaches(cnt(p.s, p.k)->child("pt2")));
   }
 }
 
