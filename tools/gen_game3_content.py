@@ -660,12 +660,32 @@ TARGET_FACTS = {
                     "reward": 25, "retire": 3},
 }
 
+# The dial locks of one prerequisite (class G3DialLock): the flag solving sets, the solution (faces of
+# d1..dN), the flag that must hold as well, the frames, the reward, and what solving does besides: an
+# item spent, or a hotspot of another scene's view retired ([scene, hotspot]).
+LOCK_FACTS = {
+    "G3Lock1_3": {"solved": "PuzzleArr[1]", "solution": [6, 4, 1, 5], "needs": "clueArr[2]", "spend": 26,
+                  "on": 15, "last": 16, "reward": 10, "retire": 3},
+    "G3Lock2_6": {"solved": "PuzzleArr[2]", "solution": [1, 3, 4, 2], "needs": "openArr[3]", "spend": 36,
+                  "on": 19, "last": 20, "reward": 28, "retire": 6},
+    "G3Lock2_5": {"solved": "PuzzleArr[3]", "solution": [4, 2, 1, 3], "needs": "HitArr[9]", "retireIn": [1, 1],
+                  "on": 15, "last": 16, "reward": 12, "retire": 5},
+    "G3Lock6_1": {"solved": "PuzzleArr[4]", "solution": [3, 5, 1], "needs": "PuzzleArr[11]", "retireIn": [5, 2],
+                  "on": 14, "last": 15, "reward": 13, "retire": 1},
+    "G3Lock6_4": {"solved": "PuzzleArr[5]", "solution": [8, 6, 3, 7, 2], "needs": "PuzzleArr[9]", "spend": 4,
+                  "on": 19, "last": 20, "reward": 14, "retire": 4},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
     for name, facts in TARGET_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3ItemTarget"
+        S[name]["params"] = facts
+    for name, facts in LOCK_FACTS.items():
+        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
+        S[name]["class"] = "G3DialLock"
         S[name]["params"] = facts
 
 

@@ -136,6 +136,15 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     return std::make_shared<ClickableClip>(s, d, records);
   });
 
+  // The dial locks of one prerequisite: their solutions, flags, frames, rewards and effects are the content's.
+  registry.add("G3DialLock", [&records, &v](stage::Stage& s, const stage::SymbolDef* d) {
+    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
+    auto row = room::list::DialPuzzleClip::rowOf(records, 3, *d, [lists](int scene) -> controller::IntList& {
+      return *lists[scene];
+    });
+    return std::make_shared<room::list::DialPuzzleClip>(s, d, std::move(row), room::list::lists3(records));
+  });
+  registry.declareParams("G3DialLock", room::list::DialPuzzleClip::params(3), room::list::DialPuzzleClip::needsOf);
   for (const auto& row : dialRows(v))
     addShared<room::list::DialPuzzleClip>(registry, records, row.cls, lock(row),
                                      std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +

@@ -78,17 +78,11 @@ EventAnimRow eventAnimRow(V& v) {
   return row;
 }
 
-// Each success retires the source of its prerequisite: an inspected item or another scene's close-up.
+// The dial lock whose prerequisite is several items used; the others are configured by the content.
 std::vector<DialRow> dialRows(V& v) {
   const std::vector<DialRow> rows{
-      {"G3Lock1_3", {6, 4, 1, 5}, Flag::textEntry(v.clueArr, 2, "open"), solved(v, 1), {26, nullptr, 0},
-       15, 16, {10, 3}},
-      {"G3Lock2_6", {1, 3, 4, 2}, opened(v, 3), solved(v, 2), {36, nullptr, 0}, 19, 20, {28, 6}},
-      {"G3Lock2_5", {4, 2, 1, 3}, used(v, 9), solved(v, 3), {0, &v.MArr1, 1}, 15, 16, {12, 5}},
       {"G3Lock5_5", {2, 3, 4, 1}, allUsed(v, {29, 3, 1, 27, 18, 7}), solved(v, 6), {0, &v.MArr4, 2}, 19, 20,
        {15, 5}},
-      {"G3Lock6_1", {3, 5, 1}, solved(v, 11), solved(v, 4), {0, &v.MArr5, 2}, 14, 15, {13, 1}},
-      {"G3Lock6_4", {8, 6, 3, 7, 2}, solved(v, 9), solved(v, 5), {4, nullptr, 0}, 19, 20, {14, 4}},
   };
   return rows;
 }

@@ -10,6 +10,7 @@
 #include "automation/inspector.h"
 #include "automation/runner.h"
 #include "automation/script.h"
+#include "game3/locks.h"
 #include "game3/tables.h"
 #include "platform/sqlite_stores.h"
 
@@ -48,7 +49,6 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   };
   controller::MyVar3& v = app.records().v3;
   std::vector<Case> cases;
-  for (const auto& r : game3::dialRows(v)) cases.push_back({r.cls, r.last});
   for (const auto& r : game3::slotRows()) cases.push_back({r.cls, r.last});
   for (const auto& r : game3::mirrorRows(v)) cases.push_back({r.cls, 3});
   for (const auto& r : game3::childAnimRows()) cases.push_back({r.cls, r.last});
@@ -62,6 +62,10 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
   for (const auto& [name, def] : lib().symbols)
     if (def.className == "G3ItemTarget") EXPECT_EQ(def.frames, def.intParam("last")) << name;
+  for (const auto& l : g3test::dialLocks(lib())) {
+    ASSERT_NE(lib().find(l.symbol), nullptr) << l.symbol;
+    EXPECT_EQ(lib().find(l.symbol)->frames, l.last) << l.symbol;
+  }
   for (const auto& c : cases) {
     const SymbolDef* def = symbolOf(lib(), c.cls);
     ASSERT_NE(def, nullptr) << c.cls;
@@ -73,13 +77,15 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
 }
 
 TEST_F(Shipped, EveryDialReachesItsSolutionFace) {
-  for (const auto& row : game3::dialRows(app.records().v3)) {
-    const SymbolDef* lock = symbolOf(lib(), row.cls);
-    ASSERT_NE(lock, nullptr) << row.cls;
+  const auto locks = g3test::dialLocks(lib());
+  EXPECT_EQ(locks.size(), 6u) << "game 3's dial locks";
+  for (const auto& row : locks) {
+    const SymbolDef* lock = lib().find(row.symbol);
+    ASSERT_NE(lock, nullptr) << row.symbol;
     for (std::size_t i = 0; i < row.solution.size(); ++i) {
       const SymbolDef* dial = childSymbol(lib(), *lock, "d" + std::to_string(i + 1));
-      ASSERT_NE(dial, nullptr) << row.cls << " d" << i + 1;
-      EXPECT_GE(dial->frames, row.solution[i]) << row.cls << " d" << i + 1;
+      ASSERT_NE(dial, nullptr) << row.symbol << " d" << i + 1;
+      EXPECT_GE(dial->frames, row.solution[i]) << row.symbol << " d" << i + 1;
       EXPECT_TRUE(dial->className.empty() && !dial->autoplay) << "dials rest on the face shown";
     }
   }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game3/tables.h"
+#include "game3/locks.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -71,12 +71,11 @@ TEST(Game3Looks, DigitsStandOneADrumAndNoCodeIsWrittenOut) {
     }
     if (t.file == "game3-scenes.json") EXPECT_TRUE(std::regex_match(t.text, oneDigit)) << t.symbol << " shows " << t.text;
   }
-  controller::Records records;
-  for (const auto& row : game3::dialRows(records.v3)) {
+  for (const auto& row : g3test::dialLocks(test_support::shippedContent(3))) {
     std::string written;
     for (int face : row.solution) written += (written.empty() ? "" : R"(\W*)") + std::to_string(face);
     for (const auto& t : shownTexts())
-      EXPECT_FALSE(std::regex_search(t.text, std::regex(written))) << t.symbol << " writes out the code of " << row.cls;
+      EXPECT_FALSE(std::regex_search(t.text, std::regex(written))) << t.symbol << " writes out the code of " << row.symbol;
   }
 }
 
