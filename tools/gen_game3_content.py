@@ -676,12 +676,37 @@ LOCK_FACTS = {
                   "on": 19, "last": 20, "reward": 14, "retire": 4},
 }
 
+# The close-ups whose done look follows one flag (class G3Mirror): that flag, and the flag of the reward
+# pictured on the done look as pt2, hidden once taken. The done looks of 5/3 and 6/3 picture nothing:
+# their rewards would otherwise stay pictured after they were taken.
+MIRROR_FACTS = {
+    "G3Closeup1_1": {"done": "HitArr[9]"},
+    "G3Closeup1_2": {"done": "HitArr[17]", "hidesPt": "ObjArr[18]"},
+    "G3Closeup1_3": {"done": "PuzzleArr[1]", "hidesPt": "ObjArr[10]"},
+    "G3Closeup2_3": {"done": "HitArr[22]", "hidesPt": "ObjArr[23]"},
+    "G3Closeup2_4": {"done": "HitArr[15]", "hidesPt": "ObjArr[24]"},
+    "G3Closeup2_5": {"done": "PuzzleArr[3]", "hidesPt": "ObjArr[12]"},
+    "G3Closeup2_6": {"done": "PuzzleArr[2]", "hidesPt": "ObjArr[28]"},
+    "G3Closeup3_2": {"done": "PuzzleArr[8]", "hidesPt": "ObjArr[30]"},
+    "G3Closeup4_3": {"done": "HitArr[28]", "hidesPt": "ObjArr[20]"},
+    "G3Closeup5_3": {"done": "HitArr[2]"},
+    "G3Closeup5_4": {"done": "openArr[2]", "hidesPt": "ObjArr[29]"},
+    "G3Closeup5_5": {"done": "PuzzleArr[6]", "hidesPt": "ObjArr[15]"},
+    "G3Closeup5_6": {"done": "HitArr[30]", "hidesPt": "ObjArr[31]"},
+    "G3Closeup6_1": {"done": "PuzzleArr[4]", "hidesPt": "ObjArr[13]"},
+    "G3Closeup6_3": {"done": "openArr[4]"},
+    "G3Closeup6_4": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[14]"},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
     for name, facts in TARGET_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3ItemTarget"
+        S[name]["params"] = facts
+    for name, facts in MIRROR_FACTS.items():
+        S[name]["class"] = "G3Mirror"
         S[name]["params"] = facts
     for name, facts in LOCK_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")

@@ -102,6 +102,10 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
                },
                {{"1", "pt2"}});
   registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
+  registry.add("G3Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 3, *d, "pt2"));
+  });
+  registry.declareParams("G3Mirror", room::SceneMirrorClip::params(3), room::SceneMirrorClip::needsOf("pt2"));
   for (const auto& row : mirrorRows(v)) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});

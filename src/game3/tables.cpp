@@ -24,30 +24,14 @@ Flag both(Flag a, Flag b) {
 }  // namespace
 
 
-// Scene and close-up in the class name. The done looks of 5/3 and 6/3 picture nothing: their rewards
-// would otherwise stay pictured after they were taken.
+// The mirrors whose done look follows more than one flag; the others are configured by the content.
+// Scene and close-up in the class name.
 std::vector<MirrorRow> mirrorRows(V& v) {
   const std::vector<MirrorRow> rows{
-      {"G3Mirror1_1", used(v, 9), 0},
-      {"G3Mirror1_2", used(v, 17), 18},
-      {"G3Mirror1_3", solved(v, 1), 10},
       {"G3Mirror1_4", both(used(v, 12), solved(v, 7)), 16},
-      {"G3Mirror2_3", used(v, 22), 23},
-      {"G3Mirror2_4", used(v, 15), 24},
-      {"G3Mirror2_5", solved(v, 3), 12},
-      {"G3Mirror2_6", solved(v, 2), 28},
-      {"G3Mirror3_2", solved(v, 8), 30},
       {"G3Mirror3_3", allUsed(v, {23, 31}), 36},
       {"G3Mirror4_1", allUsed(v, {10, 13, 14}), 27},
       {"G3Mirror4_2", allUsed(v, {29, 3, 1, 27, 18, 7}), 0},
-      {"G3Mirror4_3", used(v, 28), 20},
-      {"G3Mirror5_3", used(v, 2), 0},
-      {"G3Mirror5_4", opened(v, 2), 29},
-      {"G3Mirror5_5", solved(v, 6), 15},
-      {"G3Mirror5_6", used(v, 30), 31},
-      {"G3Mirror6_1", solved(v, 4), 13},
-      {"G3Mirror6_3", opened(v, 4), 0},
-      {"G3Mirror6_4", solved(v, 5), 14},
   };
   return rows;
 }

@@ -62,6 +62,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
   for (const auto& [name, def] : lib().symbols)
     if (def.className == "G3ItemTarget") EXPECT_EQ(def.frames, def.intParam("last")) << name;
+    else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;
   for (const auto& l : g3test::dialLocks(lib())) {
     ASSERT_NE(lib().find(l.symbol), nullptr) << l.symbol;
     EXPECT_EQ(lib().find(l.symbol)->frames, l.last) << l.symbol;

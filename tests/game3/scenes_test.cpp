@@ -69,7 +69,9 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
       {6, 3, opened(4), 0},
       {6, 4, solved(5), 14},
   };
-  ASSERT_EQ(cases.size(), game3::mirrorRows(v3).size());
+  std::size_t configured = 0;
+  for (const auto& [name, def] : library.symbols) configured += def.className == "G3Mirror";
+  ASSERT_EQ(cases.size(), game3::mirrorRows(v3).size() + configured);
   for (const auto& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.s) + " close-up " + std::to_string(c.k));
     v3.reset_fun();
