@@ -698,12 +698,24 @@ MIRROR_FACTS = {
     "G3Closeup6_4": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[14]"},
 }
 
+# The item pages of the inspect panel (class G3PageItem), in the panel's page order (InwArr): the
+# inspected item, the item used on it (none: the page gives its item at once), the item it gives.
+PAGE_FACTS = {
+    "G3Page1": {"old": 8, "use": 5, "item": 32},
+    "G3Page2": {"old": 33, "item": 22},
+    "G3Page3": {"old": 19, "use": 21, "item": 17},
+    "G3Page4": {"old": 34, "use": 16, "item": 35},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
     for name, facts in TARGET_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3ItemTarget"
+        S[name]["params"] = facts
+    for name, facts in PAGE_FACTS.items():
+        S[name]["class"] = "G3PageItem"
         S[name]["params"] = facts
     for name, facts in MIRROR_FACTS.items():
         S[name]["class"] = "G3Mirror"

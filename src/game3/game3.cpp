@@ -170,10 +170,19 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     addOwn<ItemSlotPuzzleClip>(registry, records, row.cls, row, needs + rewardNeed(row.reward, row.last));
   }
 
-  for (const auto& row : panelItemRows())
-    addOwn<PanelItemClip>(registry, records, row.cls, row,
-                          row.use ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
-                                  : std::vector<NeededChild>{{"1", "pt2"}});
+  // The panel's item pages: `old`, the inspected item; `use`, the item used on `mc1` (none: the page
+  // gives its item at once); `item`, the item it gives.
+  registry.add("G3PageItem", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<PanelItemClip>(
+        s, d, records, PanelItemRow{"G3PageItem", d->intParam("old"), d->intParam("use"), d->intParam("item")});
+  });
+  registry.declareParams(
+      "G3PageItem",
+      {room::itemParam(3, "old"), room::itemParam(3, "use", true), room::itemParam(3, "item")},
+      [](const stage::SymbolDef& d) {
+        return d.intParam("use") ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
+                                 : std::vector<NeededChild>{{"1", "pt2"}};
+      });
   addOwn<ClueRevealClip>(registry, records, clueRevealRow(v).cls, clueRevealRow(v), {{"1", "mc1"}});
   addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(v), 1}, {});
   addShared<room::list::FadeSwitchClip>(registry, records, "G3PageSwitch36",

@@ -85,13 +85,6 @@ const std::vector<SlotRow>& slotRows() {
   return rows;
 }
 
-// In the panel's page order (InwArr): items 8, 33, 19, 34 are panel items.
-const std::vector<PanelItemRow>& panelItemRows() {
-  static const std::vector<PanelItemRow> rows{
-      {"G3PageItem8", 8, 5, 32}, {"G3PageItem33", 33, 0, 22}, {"G3PageItem19", 19, 21, 17}, {"G3PageItem34", 34, 16, 35}};
-  return rows;
-}
-
 ClueRevealRow clueRevealRow(V& v) {
   const ClueRevealRow row{"G3PageReveal4", solved(v, 9), 2, 7, 8};
   return row;

@@ -18,7 +18,6 @@ EventAnimRow eventAnimRow(controller::MyVar3& v);
 std::vector<DialRow> dialRows(controller::MyVar3& v);
 RotationRow rotationRow(controller::MyVar3& v);
 const std::vector<SlotRow>& slotRows();
-const std::vector<PanelItemRow>& panelItemRows();
 ClueRevealRow clueRevealRow(controller::MyVar3& v);
 Flag clueFlag(controller::MyVar3& v);    // the page of item 26
 Flag switchFlag(controller::MyVar3& v);  // the page of item 36
