@@ -707,12 +707,23 @@ PAGE_FACTS = {
     "G3Page4": {"old": 34, "use": 16, "item": 35},
 }
 
+# The lamp animations of the double-use target (class G3ChildAnim): the item whose icon shows again on
+# the cue frame, or whether the cue plays the target on, the cue and the last frame.
+ANIM_FACTS = {
+    "G3Target1_4S1": {"item": 12, "cue": 10, "last": 11},
+    "G3Target1_4S2": {"cue": 10, "playsParent": True, "last": 10},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
     for name, facts in TARGET_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3ItemTarget"
+        S[name]["params"] = facts
+    for name, facts in ANIM_FACTS.items():
+        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
+        S[name]["class"] = "G3ChildAnim"
         S[name]["params"] = facts
     for name, facts in PAGE_FACTS.items():
         S[name]["class"] = "G3PageItem"

@@ -132,7 +132,17 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
                                 std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
                                     rewardNeed(row.reward, row.last));
   }
-  for (const auto& row : childAnimRows()) addOwn<ChildAnimClip>(registry, records, row.cls, row, {});
+  // The lamp animations of the double-use target: on frame `cue` the icon of `item` shows again (input
+  // back), or with `playsParent` the target plays on; `last`, the frame it stops on.
+  registry.add("G3ChildAnim", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    const bool playsParent = d->params.count("playsParent") && d->params.at("playsParent").asBool();
+    return std::make_shared<ChildAnimClip>(
+        s, d, records, ChildAnimRow{"G3ChildAnim", d->intParam("item"), d->intParam("cue"), playsParent, d->intParam("last")});
+  });
+  registry.declareParams("G3ChildAnim", {room::itemParam(3, "item", true),
+                                         {"cue", stage::ParamDecl::Kind::Frame},
+                                         {"playsParent", stage::ParamDecl::Kind::Bool, true},
+                                         {"last", stage::ParamDecl::Kind::Frame}});
   addOwn<OpenerClip>(registry, records, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
   addOwn<EventAnimationClip>(registry, records, eventAnimRow(v).cls, eventAnimRow(v), {});
   registry.add<room::list::ClickThroughClip>("G3ClickThrough");

@@ -46,12 +46,6 @@ DoubleUseRow doubleUseRow(V& v) {
   return row;
 }
 
-const std::vector<ChildAnimRow>& childAnimRows() {
-  static const std::vector<ChildAnimRow> rows{{"G3Target1_4S1", 12, 10, false, 11},
-                                              {"G3Target1_4S2", 0, 10, true, 10}};
-  return rows;
-}
-
 const OpenerRow& openerRow() {
   static const OpenerRow row{"G3Opener35", 35, 2, 17, 18};
   return row;

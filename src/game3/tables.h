@@ -12,7 +12,6 @@ namespace game3 {
 std::vector<MirrorRow> mirrorRows(controller::MyVar3& v);
 const TwoStageRow& twoStageRow();
 DoubleUseRow doubleUseRow(controller::MyVar3& v);
-const std::vector<ChildAnimRow>& childAnimRows();
 const OpenerRow& openerRow();
 EventAnimRow eventAnimRow(controller::MyVar3& v);
 std::vector<DialRow> dialRows(controller::MyVar3& v);
