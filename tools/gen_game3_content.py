@@ -714,12 +714,25 @@ ANIM_FACTS = {
     "G3Target1_4S2": {"cue": 10, "playsParent": True, "last": 10},
 }
 
+# The item slot puzzles (class G3ItemSlot): the form (Plain: no inner close-up; Reward: the last item
+# shows the reward at once; Animate: it plays the completion), the slot children's prefix, the items in
+# slot order, the frames and the reward with the hotspot taking it retires.
+SLOT_FACTS = {
+    "G3Slots3_3": {"form": "Plain", "prefix": "d", "items": [23, 31], "on": 4, "last": 5, "reward": 36, "retire": 3},
+    "G3Slots4_1": {"form": "Reward", "prefix": "s", "items": [10, 13, 14], "last": 3, "reward": 27, "retire": 1},
+    "G3Slots4_2": {"form": "Animate", "prefix": "s", "items": [29, 3, 1, 27, 18, 7], "on": 5, "last": 6},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
     for name, facts in TARGET_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3ItemTarget"
+        S[name]["params"] = facts
+    for name, facts in SLOT_FACTS.items():
+        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
+        S[name]["class"] = "G3ItemSlot"
         S[name]["params"] = facts
     for name, facts in ANIM_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")

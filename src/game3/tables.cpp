@@ -70,15 +70,6 @@ RotationRow rotationRow(V& v) {
   return row;
 }
 
-const std::vector<SlotRow>& slotRows() {
-  static const std::vector<SlotRow> rows{
-      {"G3Slots3_3", SlotForm::Plain, "d", {23, 31}, 4, 5, {36, 3}},
-      {"G3Slots4_1", SlotForm::Reward, "s", {10, 13, 14}, 0, 3, {27, 1}},
-      {"G3Slots4_2", SlotForm::Animate, "s", {29, 3, 1, 27, 18, 7}, 5, 6, {0, 0}},
-  };
-  return rows;
-}
-
 ClueRevealRow clueRevealRow(V& v) {
   const ClueRevealRow row{"G3PageReveal4", solved(v, 9), 2, 7, 8};
   return row;

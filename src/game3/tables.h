@@ -16,7 +16,6 @@ const OpenerRow& openerRow();
 EventAnimRow eventAnimRow(controller::MyVar3& v);
 std::vector<DialRow> dialRows(controller::MyVar3& v);
 RotationRow rotationRow(controller::MyVar3& v);
-const std::vector<SlotRow>& slotRows();
 ClueRevealRow clueRevealRow(controller::MyVar3& v);
 Flag clueFlag(controller::MyVar3& v);    // the page of item 26
 Flag switchFlag(controller::MyVar3& v);  // the page of item 36
