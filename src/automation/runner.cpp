@@ -1,6 +1,7 @@
 #include "automation/runner.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "automation/inspector.h"
 #include "frontend/screenshot.h"
@@ -33,6 +34,7 @@ class ScriptRun {
       line_ = c.line;
       if (auto failure = std::visit([&](const auto& a) { return exec(a); }, c.action))
         return {1, script_.fileName + ":" + std::to_string(line_) + ": " + *failure};
+      if (options_.afterEach) options_.afterEach(c);
     }
     return {};
   }
@@ -121,10 +123,9 @@ class ScriptRun {
 
   Failure exec(const Screenshot& s) {
     std::filesystem::path file = options_.screenshotDir / (s.name + ".png");
-    frontend::ShotOptions shot;
-    shot.contentDir = app_.contentDir();
-    shot.banner = app_.services().ads.bannerShown();
-    if (!frontend::saveScreenshot(app_.stage(), file.string(), shot)) return "could not write " + file.string();
+    if (!shooter_) shooter_ = std::make_unique<frontend::Shooter>(app_.contentDir());
+    if (!shooter_->save(app_.stage(), file.string(), app_.services().ads.bannerShown()))
+      return "could not write " + file.string();
     return std::nullopt;
   }
 
@@ -165,6 +166,7 @@ class ScriptRun {
   const Script& script_;
   const RunOptions& options_;
   int line_ = 0;
+  std::unique_ptr<frontend::Shooter> shooter_;  // one off-screen painter for every shot of the run
 };
 
 }  // namespace

@@ -57,7 +57,10 @@ std::vector<Point> placed(double x, double y, double w, double h, const Matrix& 
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath, bool exactPictures)
-    : renderer_(renderer), fonts_(std::move(fontPath)), pictures_(renderer, std::move(contentDir), exactPictures) {}
+    : renderer_(renderer), fonts_(std::move(fontPath)), pictures_(renderer, std::move(contentDir), exactPictures) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   ++frame_;
@@ -66,6 +69,8 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  outW_ = outW;
+  outH_ = outH;
   if (const stage::Clip* root = stage.root()) {
     Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
     outputScale_ = scaleOf(fit.matrix());
@@ -119,7 +124,8 @@ void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
   bool closed = true;
   std::vector<Point> edge = edgeOf(look, closed);
   if (look.fill)
-    fill(transformed(look.kind == Look::Kind::Polygon ? fillPolygon(edge) : fillConvex(edge), m), *look.fill, alpha);
+    if (look.kind == Look::Kind::Polygon) fill(transformed(fillPolygon(edge), m), *look.fill, alpha);
+    else fillConvexShape(transformed(edge, m), *look.fill, alpha);
   if (look.outline) fill(transformed(stroke(edge, look.outlineWidth, true), m), *look.outline, alpha);
 }
 
@@ -224,15 +230,63 @@ void Painter::fill(const Triangles& tris, Color c, double alpha) {
   if (tris.empty()) return;
   SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
+  // An opaque fill replaces what is under it: no blending, so exact and cheap.
+  SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (auto r = asRectangle(tris)) {
+    // A rectangle as the pixels whose centres it holds, which is what its triangles cover; filled as
+    // a rectangle it costs a fraction of them.
+    int x0 = static_cast<int>(std::ceil(r->left - 0.5)), x1 = static_cast<int>(std::ceil(r->right - 0.5));
+    int y0 = static_cast<int>(std::ceil(r->top - 0.5)), y1 = static_cast<int>(std::ceil(r->bottom - 0.5));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer_, &px);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   v.reserve(tris.size());
   for (Point p : tris) v.push_back({fpoint(p), col, {0, 0}});
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+// A convex outline filled. The software renderer rasterises a triangle over its whole bounding box,
+// so a fan of many triangles costs many times the shape's area; there the shape is filled as rows of
+// pixels instead.
+void Painter::fillConvexShape(const std::vector<Point>& outline, Color c, double alpha) {
+  if (!software_) {
+    fill(fillConvex(outline), c, alpha);
+    return;
+  }
+  SDL_Color col = sdlColor(c, alpha);
+  if (col.a == 0) return;
+  std::vector<SDL_Rect> rows;
+  for (const Span& s : scanConvex(outline, outW_, outH_)) rows.push_back({s.x0, s.y, s.x1 - s.x0, 1});
+  if (rows.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+  SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+}
+
 void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Color c, double alpha) {
   SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
+  const Point tl = corners[0], br = corners[2];
+  bool whole = [&] {
+    for (Point p : corners)
+      if (p.x != std::round(p.x) || p.y != std::round(p.y)) return false;
+    return true;
+  }();
+  if (whole && corners[1].y == tl.y && corners[1].x == br.x && corners[3].x == tl.x && corners[3].y == br.y &&
+      br.x > tl.x && br.y > tl.y) {
+    // Unturned on whole pixels: a copy, which the software renderer blits instead of rasterising.
+    SDL_Rect dst{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(br.x - tl.x), static_cast<int>(br.y - tl.y)};
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   SDL_Vertex v[4] = {{fpoint(corners[0]), col, {0, 0}},
                      {fpoint(corners[1]), col, {1, 0}},
                      {fpoint(corners[2]), col, {1, 1}},

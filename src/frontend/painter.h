@@ -54,6 +54,7 @@ class Painter {
   void drawImage(const stage::Look& look, const stage::Matrix& m, double alpha);
   void drawGlow(const stage::DisplayObject& obj, const stage::Matrix& m, double alpha);
   void fill(const Triangles& tris, stage::Color c, double alpha);
+  void fillConvexShape(const std::vector<Point>& outline, stage::Color c, double alpha);
   void quad(SDL_Texture* texture, const std::vector<Point>& corners, stage::Color c, double alpha);
   const CachedText* textTexture(const std::string& text, TextSize size, int wrapWidth, int align);
   TexturePtr texture(SDL_Surface* surface);
@@ -65,6 +66,8 @@ class Painter {
   std::uint64_t frame_ = 0;
   double outputScale_ = 1;  // output pixels per stage unit
   bool settled_ = true;
+  bool software_ = false;  // the renderer rasterises on the CPU
+  int outW_ = 0, outH_ = 0;
 };
 
 }  // namespace frontend

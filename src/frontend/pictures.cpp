@@ -4,9 +4,9 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "frontend/files.h"
 
 namespace frontend {
 namespace {
@@ -38,8 +38,7 @@ Pictures::Source& Pictures::source(const std::string& file) {
   Source src;
   std::filesystem::path path = contentDir_ / file;
   if (isSvg(file)) {
-    std::ifstream in(path, std::ios::binary);
-    if (in) src.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    src.svg = readFile(path);
     src.failed = src.svg.empty();
     if (src.failed) spdlog::warn("frontend: picture {} is not drawn: it could not be read", path.string());
   } else {
