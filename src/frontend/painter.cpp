@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <set>
 
 namespace frontend {
 namespace {
@@ -13,7 +15,10 @@ using stage::Color;
 using stage::Look;
 using stage::Matrix;
 
-constexpr std::uint64_t kTextKeepFrames = 120;  // a text texture unused this long is dropped
+constexpr std::size_t kTextBudgetBytes = 48u << 20;  // text textures kept beyond the current frame
+constexpr std::size_t kPlanMost = 2000;               // looks prepared ahead of a change
+constexpr std::uint64_t kReplanMs = 250;               // the plan follows the stage at most this often
+constexpr double kRasterMsPerPixel = 50e-6;           // roughly what an SVG costs to rasterise
 constexpr int kGlowLayers = 4;
 
 SDL_Color sdlColor(Color c, double alpha) {
@@ -74,9 +79,14 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   if (const stage::Clip* root = stage.root()) {
     Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
     outputScale_ = scaleOf(fit.matrix());
+    occluders_.clear();
+    order_ = 0;
+    findOccluders(*root, fit.matrix(), 1);
+    order_ = 0;
     drawObject(*root, fit.matrix(), 1);
+    occluders_.clear();  // the banner and idle work draw over everything
   }
-  std::erase_if(texts_, [&](const auto& kv) { return kv.second.lastUsed + kTextKeepFrames < frame_; });
+  dropOldTexts();
   pictures_.endFrame();
 }
 
@@ -108,7 +118,65 @@ void Painter::drawObject(const stage::DisplayObject& obj, const Matrix& parent, 
   }
 }
 
+// The part of the output the look may touch, as left, top, right, bottom; text is given a margin
+// of its box's size, as it may spill out of its box. Nullopt when unknown (a picture of its own size).
+std::optional<Edges> Painter::reach(const Look& look, const Matrix& m) const {
+  double x0 = look.x, y0 = look.y, x1 = look.x + look.w, y1 = look.y + look.h;
+  if (look.kind == Look::Kind::Line || look.kind == Look::Kind::Polygon) {
+    if (look.points.empty()) return Edges{0, 0, -1, -1};
+    x0 = x1 = look.points[0].x, y0 = y1 = look.points[0].y;
+    for (Point p : look.points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  if (look.kind == Look::Kind::Image && (look.w <= 0 || look.h <= 0)) return std::nullopt;
+  double margin = look.outline || look.kind == Look::Kind::Line ? look.outlineWidth : 0;
+  if (look.kind == Look::Kind::Text) margin = std::max(look.w, look.h);
+  x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+  Edges e{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (Point corner : {Point{x0, y0}, Point{x1, y0}, Point{x1, y1}, Point{x0, y1}}) {
+    Point p = m.apply(corner);
+    e.left = std::min(e.left, p.x), e.right = std::max(e.right, p.x), e.top = std::min(e.top, p.y), e.bottom = std::max(e.bottom, p.y);
+  }
+  return Edges{e.left - 1, e.top - 1, e.right + 1, e.bottom + 1};  // and a pixel for rounding
+}
+
+// Looks wholly outside the output (a dialog parked off the stage), or wholly under an opaque shape
+// drawn after them, draw nothing that shows.
+bool Painter::hidden(const Look& look, const Matrix& m) const {
+  auto r = reach(look, m);
+  if (!r) return false;
+  if (r->right < 0 || r->bottom < 0 || r->left > outW_ || r->top > outH_) return true;
+  for (const Occluder& o : occluders_)
+    if (o.order > order_ && o.area.left <= r->left && o.area.top <= r->top && o.area.right >= r->right &&
+        o.area.bottom >= r->bottom)
+      return true;
+  return false;
+}
+
+// The large opaque unturned rectangles of the frame (rounded ones less their corners), with their
+// place in the drawing order, so that what lies wholly under them is not drawn.
+void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& parent, double parentAlpha) {
+  if (!obj.visible() || obj.disposed()) return;
+  double alpha = parentAlpha * std::clamp(obj.alpha(), 0.0, 1.0);
+  if (alpha <= 0) return;
+  Matrix m = parent * obj.localMatrix();
+  auto* c = dynamic_cast<const stage::Clip*>(&obj);
+  if (!c) return;
+  for (const Look* look : c->currentLooks()) {
+    ++order_;
+    bool solid = (look->kind == Look::Kind::Rect || look->kind == Look::Kind::RoundRect) && look->fill &&
+                 look->fill->a == 255 && alpha >= 1 && axisAligned(m);
+    if (!solid) continue;
+    double inset = look->kind == Look::Kind::RoundRect ? std::min(look->radius, std::min(look->w, look->h) / 2) : 0;
+    Point a = m.apply({look->x + inset, look->y + inset}), b = m.apply({look->x + look->w - inset, look->y + look->h - inset});
+    if ((b.x - a.x) * (b.y - a.y) >= outW_ * outH_ / 8.0) occluders_.push_back({order_, {a.x, a.y, b.x, b.y}});
+  }
+  for (const auto& child : c->children())
+    if (child) findOccluders(*child, m, alpha);
+}
+
 void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
+  ++order_;
+  if (hidden(look, m)) return;
   switch (look.kind) {
     case Look::Kind::Text:
       drawText({look.text, look.fontSize, look.textColor, look.x, look.y, look.w, look.h, look.align}, m, alpha);
@@ -130,15 +198,10 @@ void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
 }
 
 void Painter::drawText(const TextBox& box, const Matrix& m, double alpha, Point offset, bool haloOnly) {
-  if (box.text.empty()) return;
-  // Set at the size it is shown at on each axis, so the texture is drawn pixel for pixel.
-  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  int px = static_cast<int>(std::lround(box.fontSize * sy));
-  if (px < 1 || sx <= 0) return;
-  TextSize size{std::min(px, 512), static_cast<int>(std::clamp(std::lround(72 * sx / sy), 1L, 72L * 16))};
-  int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w * sx)) : 0;
-  const CachedText* t = textTexture(box.text, size, wrap, alignCode(box.align));
+  auto key = textKey(box.text, box.fontSize, box.w, box.align, m);
+  const CachedText* t = key ? textTexture(*key) : nullptr;
   if (!t) return;
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   double tw = t->w / sx, th = t->h / sy;
   double x = box.x;
   if (box.align == "center") x += (box.w - tw) / 2;
@@ -260,7 +323,11 @@ void Painter::fillConvexShape(const std::vector<Point>& outline, Color c, double
   SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
   std::vector<SDL_Rect> rows;
-  for (const Span& s : scanConvex(outline, outW_, outH_)) rows.push_back({s.x0, s.y, s.x1 - s.x0, 1});
+  for (const Span& s : scanConvex(outline, outW_, outH_)) {
+    SDL_Rect* last = rows.empty() ? nullptr : &rows.back();
+    if (last && last->x == s.x0 && last->w == s.x1 - s.x0 && last->y + last->h == s.y) ++last->h;  // same span: one rect
+    else rows.push_back({s.x0, s.y, s.x1 - s.x0, 1});
+  }
   if (rows.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
@@ -295,6 +362,87 @@ void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Colo
   SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
 }
 
+// Texts unused the longest go once their textures pass the budget, so a scene shown again, or soon,
+// finds its texts ready.
+void Painter::dropOldTexts() {
+  if (textBytes_ <= kTextBudgetBytes) return;
+  std::vector<decltype(texts_)::iterator> old;
+  for (auto it = texts_.begin(); it != texts_.end(); ++it)
+    if (it->second.lastUsed < frame_) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : old) {
+    if (textBytes_ <= kTextBudgetBytes * 3 / 4) break;
+    textBytes_ -= it->second.bytes();
+    texts_.erase(it);
+  }
+}
+
+// What the stage may show next: the looks on every frame of the symbols on stage and of the symbols
+// they place, nearest first, at the output's scale.
+void Painter::plan(const stage::Stage& stage, int outW, int outH) {
+  plan_.clear();
+  planned_ = 0;
+  if (!stage.root()) return;
+  const Matrix m = Fit::exact(stage.app().width, stage.app().height, outW, outH).matrix();
+  const auto& symbols = stage.library().symbols;
+  std::set<const stage::SymbolDef*> seen;
+  std::deque<const stage::SymbolDef*> queue;
+  auto visit = [&](const stage::SymbolDef* d) {
+    if (d && seen.insert(d).second) queue.push_back(d);
+  };
+  auto onStage = [&](auto&& self, const stage::DisplayObject& o) -> void {
+    visit(o.symbol());
+    if (auto* c = dynamic_cast<const stage::Clip*>(&o))
+      for (const auto& ch : c->children())
+        if (ch) self(self, *ch);
+  };
+  onStage(onStage, *stage.root());
+  while (!queue.empty() && plan_.size() < kPlanMost) {
+    const stage::SymbolDef& d = *queue.front();
+    queue.pop_front();
+    if (d.kind == stage::SymbolDef::Kind::Text) {
+      if (auto key = textKey(d.text.text, d.text.fontSize, d.text.width, d.text.align, m)) plan_.push_back(*key);
+    }
+    for (const auto& span : d.looks)
+      for (const Look& l : span.looks) {
+        if (l.kind == Look::Kind::Text) {
+          if (auto key = textKey(l.text, l.fontSize, l.w, l.align, m)) plan_.push_back(*key);
+        } else if (l.kind == Look::Kind::Image && l.w > 0 && l.h > 0) {
+          // As drawImage sizes it on an unturned parent at scale 1.
+          bool even = std::abs(m.a - m.d) <= 0.005 * std::max(m.a, m.d);
+          double sx = even ? m.a : std::max(m.a, m.d), sy = even ? m.d : sx;
+          plan_.push_back(PlannedPicture{l.image, static_cast<int>(std::lround(l.w * sx)), static_cast<int>(std::lround(l.h * sy))});
+        }
+      }
+    for (const auto& p : d.children) {
+      auto it = symbols.find(p.symbol);
+      visit(it == symbols.end() ? nullptr : &it->second);
+    }
+  }
+}
+
+bool Painter::prepare(const stage::Stage& stage, int outW, int outH, std::uint64_t deadline) {
+  std::uint64_t now = SDL_GetTicks64();
+  if (plannedChanges_ != stage.changes() && now >= plannedAt_ + kReplanMs) {
+    plan(stage, outW, outH);
+    plannedChanges_ = stage.changes();
+    plannedAt_ = now;
+  }
+  for (; now < deadline; now = SDL_GetTicks64()) {
+    if (pictures_.makeWanted()) continue;
+    if (planned_ >= plan_.size()) return false;
+    const Planned& next = plan_[planned_];
+    if (auto* pic = std::get_if<PlannedPicture>(&next)) {
+      if (now + pic->w * pic->h * kRasterMsPerPixel > deadline) return true;  // too big for the time left
+      pictures_.prefetch(pic->file, pic->w, pic->h);
+    } else {
+      textTexture(std::get<TextKey>(next));
+    }
+    ++planned_;
+  }
+  return true;
+}
+
 TexturePtr Painter::texture(SDL_Surface* surface) {
   if (!surface) return nullptr;
   TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface));
@@ -305,10 +453,23 @@ TexturePtr Painter::texture(SDL_Surface* surface) {
   return tex;
 }
 
-const Painter::CachedText* Painter::textTexture(const std::string& text, TextSize size, int wrapWidth, int align) {
-  TextKey key{size, wrapWidth, align, text};
+// The text set at the size it is shown at under `m` on each axis, so its texture is drawn pixel for
+// pixel; nullopt when it shows nothing.
+std::optional<Painter::TextKey> Painter::textKey(const std::string& text, double fontSize, double boxW,
+                                                 const std::string& align, const Matrix& m) {
+  if (text.empty()) return std::nullopt;
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  int px = static_cast<int>(std::lround(fontSize * sy));
+  if (px < 1 || sx <= 0) return std::nullopt;
+  TextSize size{std::min(px, 512), static_cast<int>(std::clamp(std::lround(72 * sx / sy), 1L, 72L * 16))};
+  int wrap = boxW > 0 ? static_cast<int>(std::lround(boxW * sx)) : 0;
+  return TextKey{size, wrap, alignCode(align), text};
+}
+
+const Painter::CachedText* Painter::textTexture(const TextKey& key) {
   auto it = texts_.find(key);
   if (it == texts_.end()) {
+    const auto& [size, wrapWidth, align, text] = key;
     // White glyphs, tinted by the vertex colour when drawn, so one texture serves every colour.
     RenderedText r = fonts_.render(text, size, wrapWidth, align);
     CachedText entry;
@@ -316,6 +477,7 @@ const Painter::CachedText* Painter::textTexture(const std::string& text, TextSiz
     entry.colour = texture(r.colour.get());
     entry.w = r.w;
     entry.h = r.h;
+    textBytes_ += entry.bytes();
     if (!entry.glyphs && r.glyphs) spdlog::warn("frontend: text \"{}\" could not be drawn: {}", text, SDL_GetError());
     it = texts_.emplace(std::move(key), std::move(entry)).first;
   }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <variant>
 #include <vector>
 
 #include "frontend/geometry.h"
@@ -28,9 +30,13 @@ class Painter {
   void draw(const stage::Stage& stage, int outW, int outH);
   // The placeholder ad banner: a 320 × 50 strip (in stage units) at the bottom centre of the output.
   void drawBanner(const stage::Stage& stage, int outW, int outH);
-  // False when the last frame drew a picture scaled from a copy of another size: another frame, once
-  // its size has settled, draws it sharp.
+  // False when the last frame drew a picture scaled from a copy of another size: after prepare()
+  // has made a copy of its size, another frame draws it sharp.
   bool settled() const { return settled_; }
+  // Idle work until `deadline` (SDL ticks) or none is left: copies of the pictures the last frames
+  // drew scaled, then the pictures and texts the stage may show next at the outW × outH output, so
+  // that a new scene shows without rendering them in its first frame. True while work is left.
+  bool prepare(const stage::Stage& stage, int outW, int outH, std::uint64_t deadline);
 
  private:
   struct TextBox {
@@ -44,11 +50,20 @@ class Painter {
     TexturePtr glyphs, colour;  // tinted glyphs; emoji in their own colours (or null)
     int w = 0, h = 0;
     std::uint64_t lastUsed = 0;
+    std::size_t bytes() const { return static_cast<std::size_t>(w) * h * 4 * (colour ? 2 : 1); }
   };
   using TextKey = std::tuple<TextSize, int, int, std::string>;  // size, wrap width, alignment, text
+  struct PlannedPicture {
+    std::string file;
+    int w, h;
+  };
+  using Planned = std::variant<TextKey, PlannedPicture>;
 
   void drawObject(const stage::DisplayObject& obj, const stage::Matrix& parent, double parentAlpha);
   void drawLook(const stage::Look& look, const stage::Matrix& m, double alpha);
+  std::optional<Edges> reach(const stage::Look& look, const stage::Matrix& m) const;
+  bool hidden(const stage::Look& look, const stage::Matrix& m) const;
+  void findOccluders(const stage::DisplayObject& obj, const stage::Matrix& parent, double parentAlpha);
   // `haloOnly`: only the glyphs' shapes, tinted (emoji are left out of a glow).
   void drawText(const TextBox& box, const stage::Matrix& m, double alpha, Point offset = {}, bool haloOnly = false);
   void drawImage(const stage::Look& look, const stage::Matrix& m, double alpha);
@@ -56,16 +71,31 @@ class Painter {
   void fill(const Triangles& tris, stage::Color c, double alpha);
   void fillConvexShape(const std::vector<Point>& outline, stage::Color c, double alpha);
   void quad(SDL_Texture* texture, const std::vector<Point>& corners, stage::Color c, double alpha);
-  const CachedText* textTexture(const std::string& text, TextSize size, int wrapWidth, int align);
+  static std::optional<TextKey> textKey(const std::string& text, double fontSize, double boxW, const std::string& align,
+                                        const stage::Matrix& m);
+  const CachedText* textTexture(const TextKey& key);
+  void dropOldTexts();
+  void plan(const stage::Stage& stage, int outW, int outH);
   TexturePtr texture(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
   Fonts fonts_;
   Pictures pictures_;
   std::map<TextKey, CachedText> texts_;
+  std::size_t textBytes_ = 0;
+  std::vector<Planned> plan_;
+  std::size_t planned_ = 0;  // the plan's entries done
+  std::optional<std::uint64_t> plannedChanges_;
+  std::uint64_t plannedAt_ = 0;
   std::uint64_t frame_ = 0;
   double outputScale_ = 1;  // output pixels per stage unit
   bool settled_ = true;
+  struct Occluder {
+    std::size_t order;  // its look's place in the frame's drawing order
+    Edges area;         // output pixels it covers
+  };
+  std::vector<Occluder> occluders_;
+  std::size_t order_ = 0;  // looks met so far in this frame
   bool software_ = false;  // the renderer rasterises on the CPU
   int outW_ = 0, outH_ = 0;
 };

@@ -11,7 +11,6 @@
 namespace frontend {
 namespace {
 
-constexpr std::uint64_t kSettleFrames = 8;           // a size asked for again within this is "changing"
 constexpr std::size_t kBudgetBytes = 192u << 20;     // rasterised copies kept beyond the current frame
 
 }  // namespace
@@ -72,7 +71,6 @@ SDL_Texture* Pictures::rasterise(const std::string& file, Source& src, int w, in
     w = s->w;
     h = s->h;
   }
-  src.lastRaster = frame_;
   std::size_t bytes = static_cast<std::size_t>(s->w) * s->h * 4;
   bytes_ += bytes;
   Copy& copy = copies_[{file, w, h}];
@@ -95,8 +93,8 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
     it->second.lastUsed = frame_;
     return {it->second.texture.get(), src.w, src.h, true};
   }
-  if (!exact_ && src.lastRaster + kSettleFrames > frame_) {
-    // The size changed again soon after the last copy was made: draw the copy nearest in size.
+  if (!exact_) {
+    // Drawn from the copy nearest in size until a copy of this size is made in idle time.
     Copy* nearest = nullptr;
     int best = 0;
     for (auto c = copies_.lower_bound({file, 0, 0}); c != copies_.end() && std::get<0>(c->first) == file; ++c) {
@@ -105,6 +103,9 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
     }
     if (nearest) {
       nearest->lastUsed = frame_;
+      Wanted& w = wanted_[{file, pixelW, pixelH}];
+      if (w.last != 0 && w.last + 1 == frame_) w.last = frame_;
+      else w = {frame_, frame_};
       return {nearest->texture.get(), src.w, src.h, false};
     }
   }
@@ -112,7 +113,27 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   return {tex, src.w, src.h, tex != nullptr};
 }
 
+bool Pictures::makeWanted() {
+  for (auto it = wanted_.begin(); it != wanted_.end(); ++it) {
+    if (it->second.last == it->second.first) continue;  // asked for in one frame only: still changing
+    auto [file, w, h] = it->first;
+    wanted_.erase(it);
+    Source& src = source(file);
+    return !src.failed && !copies_.count({file, w, h}) && rasterise(file, src, w, h);
+  }
+  return false;
+}
+
+bool Pictures::prefetch(const std::string& file, int pixelW, int pixelH) {
+  if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count({file, pixelW, pixelH})) return false;
+  if (bytes_ + static_cast<std::size_t>(pixelW) * pixelH * 4 > kBudgetBytes) return false;
+  Source& src = source(file);
+  if (src.failed) return false;
+  return rasterise(file, src, pixelW, pixelH) != nullptr;
+}
+
 void Pictures::endFrame() {
+  std::erase_if(wanted_, [&](const auto& kv) { return kv.second.last != frame_; });
   while (bytes_ > kBudgetBytes) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)

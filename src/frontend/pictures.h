@@ -16,8 +16,9 @@ bool isSvg(const std::string& file);
 class Pictures {
  public:
   // `renderer` must outlive this. Files are looked up under `contentDir`. With `exact`, every SVG is
-  // drawn from a copy of its drawn size; otherwise a picture whose size keeps changing (a tween) is
-  // drawn scaled from its last copy until its size settles, so an animation does not rasterise each frame.
+  // drawn from a copy of its drawn size. Otherwise a picture that has a copy of another size is drawn
+  // from that one, scaled, and a copy of the new size is made in idle time once the size has held
+  // for two frames, so neither a resize nor an animation rasterises while a frame is drawn.
   Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact);
 
   struct Drawn {
@@ -30,13 +31,21 @@ class Pictures {
   // Ends a frame: copies unused the longest go once the budget is exceeded.
   void endFrame();
 
+  // Work for idle time. Makes one copy that the last two frames drew scaled; true if it did.
+  bool makeWanted();
+  // Makes a copy of `file` at pixelW × pixelH ahead of its first drawing, when it has none and the
+  // budget allows; true if it rasterised.
+  bool prefetch(const std::string& file, int pixelW, int pixelH);
+
  private:
   struct Source {
     std::string svg;      // an SVG's text, read once
     TexturePtr bitmap;    // a PNG's texture
     int w = 0, h = 0;     // own size
     bool failed = false;
-    std::uint64_t lastRaster = 0;  // the frame of the newest rasterisation
+  };
+  struct Wanted {
+    std::uint64_t first = 0, last = 0;  // the frames that drew this size scaled, in a row
   };
   struct Copy {
     TexturePtr texture;
@@ -54,6 +63,7 @@ class Pictures {
   bool exact_;
   std::map<std::string, Source> sources_;
   std::map<CopyKey, Copy> copies_;
+  std::map<CopyKey, Wanted> wanted_;  // sizes drawn scaled from another copy, to be made when idle
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
 };

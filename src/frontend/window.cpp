@@ -11,6 +11,7 @@ namespace {
 constexpr std::uint64_t kMaxStepMs = 100;  // a longer gap (a debugger pause) is not caught up
 constexpr std::uint64_t kFrameMs = 16;     // the next frame while a picture settles
 constexpr std::int64_t kPollMs = 250;      // the longest rest between polls of the platform
+constexpr std::uint64_t kPrepareSlackMs = 4;  // of a rest, kept free of idle work
 
 }  // namespace
 
@@ -133,6 +134,12 @@ void Window::draw(const stage::Stage& stage, bool banner) {
   ++frames_;
 }
 
+bool Window::prepare(const stage::Stage& stage, std::uint64_t deadline) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+  return painter_->prepare(stage, outW, outH, deadline);
+}
+
 int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::Ads& ads,
                 std::function<void(std::int64_t nowMs)> poll) {
   std::uint64_t last = SDL_GetTicks64();
@@ -160,6 +167,7 @@ int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::A
     bool banner = ads.bannerShown();
     if (exposed || drawnChanges != stage.changes() || banner != drawnBanner || !painter_->settled()) {
       draw(stage, banner);
+      if (frames_ == 1) spdlog::info("frontend: first frame drawn");
       drawnChanges = stage.changes();
       drawnBanner = banner;
       exposed = false;
@@ -170,6 +178,11 @@ int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::A
     std::uint64_t rest = kPollMs;
     if (auto due = stage.nextDue()) rest = static_cast<std::uint64_t>(std::clamp<stage::Ms>(*due - stage.now(), 0, kPollMs));
     if (!painter_->settled()) rest = std::min(rest, kFrameMs);
+    // Part of the rest prepares what may show next, so that no frame renders it; input waits for
+    // at most one piece of that work.
+    SDL_PumpEvents();
+    if (rest > kPrepareSlackMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+      prepare(stage, now + rest - kPrepareSlackMs);
     std::uint64_t spent = SDL_GetTicks64() - now;
     // (Waiting with no event to fill loses the events pushed after it, in this SDL.)
     if (rest > spent) woken = SDL_WaitEventTimeout(&e, static_cast<int>(rest - spent)) == 1;

@@ -57,6 +57,8 @@ class Window {
 
   // Draws and presents one frame of the stage (the loop does this when something changed).
   void draw(const stage::Stage& stage, bool banner);
+  // Idle work until `deadline` (SDL ticks), as the loop does while it rests: see Painter::prepare.
+  bool prepare(const stage::Stage& stage, std::uint64_t deadline);
 
   SDL_Window* sdlWindow() const { return window_.get(); }
   std::uint64_t framesDrawn() const { return frames_; }

@@ -224,5 +224,40 @@ TEST(Painter, MissingFontDrawsShapesWithoutText) {
   for (int x = 120; x < 180; ++x) EXPECT_GT(pixel(shot.get(), x, 20).r, 200);
 }
 
+// Shapes under a large opaque panel are left out of the frame; what shows beside or through a
+// panel is still drawn. A 200 x 100 stage: under each case's cover, a green square at (20, 20).
+TEST(Painter, LeavesOutOnlyWhatAnOpaquePanelWhollyCovers) {
+  struct Case {
+    const char* what;
+    stage::Look cover;
+    Rgb atSquare, besideCover;
+  };
+  stage::Look translucent = rect(0, 0, 200, 100, {0, 0, 255, 128});
+  stage::Look rounded = rect(10, 10, 120, 80, kBlue);
+  rounded.kind = stage::Look::Kind::RoundRect;
+  rounded.radius = 8;
+  const Case cases[] = {
+      {"opaque panel over the square", rect(0, 0, 100, 100, kBlue), {0, 0, 255}, {255, 0, 0}},
+      {"panel covering part of the square", rect(25, 0, 100, 100, kBlue), {0, 255, 0}, {255, 0, 0}},
+      {"translucent panel", translucent, {0, 127, 128}, {127, 0, 128}},
+      {"rounded panel", rounded, {0, 0, 255}, {255, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    stage::Library lib;
+    lib.app.width = 200;
+    lib.app.height = 100;
+    add(lib, clip("Root", {rect(0, 0, 200, 100, kRed)}, {place("under", "Square", {}), place("cover", "Cover", {})}));
+    add(lib, clip("Square", {rect(20, 20, 10, 10, kGreen)}));
+    add(lib, clip("Cover", {c.cover}));
+    stage::ClassRegistry reg;
+    stage::Stage st(lib, reg);
+    st.start("Root");
+    SurfacePtr shot = renderOffscreen(st);
+    ASSERT_TRUE(shot);
+    EXPECT_PRED3(near, pixel(shot.get(), 22, 22), c.atSquare, 2) << c.what;
+    EXPECT_PRED3(near, pixel(shot.get(), 150, 50), c.besideCover, 2) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace frontend

@@ -76,16 +76,19 @@ TEST_F(SvgPictures, ARestingWindowRedrawsSharpAfterAResize) {
   Painter painter(canvas.renderer.get(), dir_, kDefaultFontPath, /*exactPictures=*/false);
   painter.draw(stage_, 60, 40);  // the window at the stage's own size
   EXPECT_TRUE(painter.settled());
-  // Four times larger, as after a resize: the first frame scales the copy it has (soft), and within a
-  // few frames a copy of the new size is drawn.
+  // Four times larger, as after a resize: frames scale the copy the painter has (soft) and draw
+  // without rasterising; once two frames asked for the new size, idle work makes a copy of it and
+  // the next frame is sharp.
   canvas.draw(painter, stage_);
   EXPECT_FALSE(painter.settled());
   EXPECT_GT(worstDifference(canvas.surface.get(), 4), 2);
   int frames = 1;
-  while (!painter.settled() && frames < 30) {
+  while (!painter.settled() && frames < 5) {
+    painter.prepare(stage_, 240, 160, SDL_GetTicks64() + 1000);
     canvas.draw(painter, stage_);
     ++frames;
   }
+  EXPECT_EQ(frames, 3);
   EXPECT_TRUE(painter.settled());
   EXPECT_LE(worstDifference(canvas.surface.get(), 4), 2);
 }
