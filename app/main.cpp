@@ -1,5 +1,8 @@
 // The command line: a window to play in, or a headless script run with virtual time.
+#include <signal.h>
 #include <stdlib.h>
+
+#include <charconv>
 
 #include <fstream>
 #include <iostream>
@@ -7,10 +10,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "automation/app.h"
 #include "automation/runner.h"
 #include "automation/script.h"
+#include "content/loader.h"
 #include "frontend/screenshot.h"
 #include "frontend/window.h"
 #include "platform/log.h"
@@ -18,9 +23,9 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: vorn-escape [--data-dir DIR] [--log LEVEL]\n"
+    "usage: vorn-escape [--data-dir DIR] [--autosave MS] [--log LEVEL]\n"
     "       vorn-escape --headless --script FILE [--data-dir DIR] [--screenshots DIR] [--screenshot FILE]\n"
-    "                   [--log LEVEL]\n"
+    "                   [--autosave MS] [--log LEVEL]\n"
     "       vorn-escape --help | --version\n"
     "\n"
     "  (no option)        open the window and play\n"
@@ -29,6 +34,8 @@ constexpr const char* kUsage =
     "  --data-dir DIR     where the saves live (headless default: a temporary folder)\n"
     "  --screenshots DIR  where `screenshot NAME` writes NAME.png (default: the current folder)\n"
     "  --screenshot FILE  after the script, write the final stage as a PNG\n"
+    "  --autosave MS      save a run under way every MS ms of play, 0 never (window default 30000,\n"
+    "                     headless default 0)\n"
     "  --log LEVEL        trace, debug, info, warn, error or off (default warn)\n"
     "Exit status: 0 every expectation held, 1 an expectation failed or the content is bad,\n"
     "2 a bad command line or a script that does not parse.\n";
@@ -36,8 +43,11 @@ constexpr const char* kUsage =
 struct CommandLine {
   bool help = false, version = false, headless = false;
   std::optional<std::string> script, dataDir, screenshots, screenshot;
+  std::optional<stage::Ms> autosaveMs;
   std::string log = "warn";
 };
+
+constexpr stage::Ms kWindowAutosaveMs = 30000;
 
 // The parsed command line, or the problem with it.
 std::optional<std::string> parse(int argc, char** argv, CommandLine& cl) {
@@ -56,7 +66,16 @@ std::optional<std::string> parse(int argc, char** argv, CommandLine& cl) {
     else if (a == "--data-dir") err = value(cl.dataDir);
     else if (a == "--screenshots") err = value(cl.screenshots);
     else if (a == "--screenshot") err = value(cl.screenshot);
-    else if (a == "--log") {
+    else if (a == "--autosave") {
+      std::optional<std::string> ms;
+      err = value(ms);
+      stage::Ms n = -1;
+      if (ms) {
+        auto [end, ec] = std::from_chars(ms->data(), ms->data() + ms->size(), n);
+        if (ec != std::errc() || end != ms->data() + ms->size() || n < 0) err = "bad --autosave value '" + *ms + "'";
+        else cl.autosaveMs = n;
+      }
+    } else if (a == "--log") {
       std::optional<std::string> level;
       err = value(level);
       if (level) cl.log = *level;
@@ -92,6 +111,7 @@ int runHeadless(const CommandLine& cl) {
   automation::AppOptions options;
   options.headless = true;
   if (cl.dataDir) options.dataDir = *cl.dataDir;
+  options.autosaveMs = cl.autosaveMs;
   automation::App app(std::move(options));
   automation::RunOptions run;
   if (cl.screenshots) run.screenshotDir = *cl.screenshots;
@@ -100,6 +120,7 @@ int runHeadless(const CommandLine& cl) {
   if (cl.screenshot && app.running()) {
     frontend::ShotOptions shot;
     shot.contentDir = app.contentDir();
+    shot.fontPath = app.stage().app().fontFile;
     shot.banner = app.services().ads.bannerShown();
     if (!frontend::saveScreenshot(app.stage(), *cl.screenshot, shot)) {
       std::cerr << *cl.screenshot << ": could not write the screenshot\n";
@@ -113,15 +134,30 @@ int runWindowed(const CommandLine& cl) {
   automation::AppOptions options;
   options.headless = false;
   if (cl.dataDir) options.dataDir = *cl.dataDir;
+  options.autosaveMs = cl.autosaveMs.value_or(kWindowAutosaveMs);
   automation::App app(std::move(options));
 
+  // The window is opened before the content loads; its font is the one app.json names.
+  stage::AppSettings settings;
+  std::vector<std::string> files;
+  if (auto err = content::loadApp(app.contentDir() / "app.json", settings, files); !err.empty()) {
+    std::cerr << err << "\n";
+    return 1;
+  }
   frontend::WindowOptions wo;
   wo.contentDir = app.contentDir();
+  wo.fontPath = settings.fontFile;
   auto window = frontend::Window::open(wo);
   if (!window) {
     std::cerr << "vorn-escape: cannot open the window (is there a display?)\n";
     return 1;
   }
+  // SDL turns SIGTERM into a quit, which saves a running game; the hang-up of the terminal that
+  // started the app is handed on as SIGTERM, so it does the same.
+  struct sigaction hangUp {};
+  hangUp.sa_handler = [](int) { ::raise(SIGTERM); };
+  sigemptyset(&hangUp.sa_mask);
+  sigaction(SIGHUP, &hangUp, nullptr);
   if (auto err = app.launch()) {
     std::cerr << *err << "\n";
     return 1;
@@ -133,6 +169,8 @@ int runWindowed(const CommandLine& cl) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A write past the file-size limit fails (and the save reports it) instead of ending the app.
+  signal(SIGXFSZ, SIG_IGN);
   CommandLine cl;
   if (auto err = parse(argc, argv, cl)) {
     std::cerr << "vorn-escape: " << *err << "\n" << kUsage;

@@ -1,5 +1,5 @@
-// Start-up cost of reading and validating the shipped content, and of a content file with many
-// symbols (the parser's repeated-key check makes large objects cost more than linear).
+// Start-up cost of reading and validating the shipped content, and how parsing grows with the entries
+// of one object (the symbols of a file, the labels of a symbol): linearly, repeated keys checked too.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -57,7 +57,21 @@ void BM_ParseManySymbols(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ParseManySymbols)->Arg(1000)->Arg(4000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseManySymbols)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);
+
+void BM_ParseManyLabels(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  std::string text = "{ \"symbols\": { \"A\": { \"frames\": " + std::to_string(n) + ", \"labels\": {";
+  for (int i = 0; i < n; ++i) text += (i ? ", \"l" : "\"l") + std::to_string(i) + "\": " + std::to_string(i + 1);
+  text += "} } } }";
+  for (auto _ : state) {
+    stage::Library lib;
+    auto err = content::parseSymbols(text, "labels.json", lib);
+    benchmark::DoNotOptimize(err);
+  }
+  state.SetComplexityN(n);
+}
+BENCHMARK(BM_ParseManyLabels)->RangeMultiplier(4)->Range(1000, 64000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -139,3 +139,24 @@ def picture(rel, x, y, w, h, hit=False):
     if hit:
         s["hit"] = True
     return s
+
+
+def scaled(src, w, h):
+    """A copy of the picture `src` drawn into a picture of w x h (stretched to fill it): one drawing
+    serves boxes of several sizes, each rasterised at its own size."""
+    out = Svg(w, h)
+    out.defs = list(src.defs)
+    out.body = ['<g transform="scale(%s %s)">' % (n4(w / src.w), n4(h / src.h))] + list(src.body) + ["</g>"]
+    return out
+
+
+def n4(v):
+    """A number to four decimals, without trailing zeros (scale factors)."""
+    return ("%.4f" % v).rstrip("0").rstrip(".")
+
+
+def shade(colour, k):
+    """#rrggbb (or #rrggbbaa) with its red, green and blue times k (k < 1 darker, k > 1 lighter)."""
+    c = colour.lstrip("#")
+    rgb = [min(255, max(0, int(round(int(c[i:i + 2], 16) * k)))) for i in (0, 2, 4)]
+    return "#" + "".join("%02x" % v for v in rgb) + c[6:]

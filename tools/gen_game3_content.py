@@ -1,273 +1,462 @@
 #!/usr/bin/env python3
-"""Writes content/game3-scenes.json: game 3's six scene holders G3Scene1..G3Scene6 with their views,
-hotspots, close-ups and contents, the plain pickups, the opener, the inspect-panel pages G3Page1..G3Page7
-and the panel's close control G3PanelClose. The frame layouts follow the clip kinds in src/game3/ (their
-scripted frames are in src/game3/tables.cpp); keep the two in step.
+"""Writes content/game3-scenes.json and the pictures under content/art/game3/: game 3's six scene holders
+G3Scene1..G3Scene6 with their views, hotspots, close-ups and contents, the plain pickups, the opener and
+the inspect-panel pages G3Page1..G3Page7. The frame layouts follow the clip kinds in src/game3/ (their
+scripted frames are in src/game3/tables.cpp); keep the two in step. The pictures are drawn by
+art_game3.py, art_game3_rooms.py and art_game3_closeups.py (docs/art.md).
 
 Run from anywhere: python3 tools/gen_game3_content.py
-Then run tools/gen_controller_content.py, which places the pages and the close control in the panel.
+Then run tools/gen_controller_content.py, which places the pages and their close control in the panel.
 """
-from content_kit import (ACCENT, BACKDROP, BUTTON, LOCKED, NEGATIVE, PANEL, POSITIVE, TEXT, place, rect, text,
-                         write_json)
+from art_kit import GOLD, INK, picture
+from content_kit import PANEL, TEXT, place as _place, rect, text, write_json
 
-# The scene view: everything between the strip (x < 84), the top bar (y < 46) and the banner (y > 430).
-VIEW = (84, 46, 716, 384)
-# Content clips of close-ups stand at the view's centre.
-CX, CY = 440, 250
-# Hotspot places (top left), by hotspot number.
-SLOTS = {1: (160, 60), 2: (350, 60), 3: (540, 60), 4: (160, 185), 5: (350, 185), 6: (540, 185)}
-HW, HH = 160, 105
-# Plain pickups lie in the free row below the hotspots.
-PICKUP_X = [200, 290, 380]
-PICKUP_Y = 355
+import art_game3 as A
+import art_shell as A_SHELL
+import art_game3_closeups as C
+import art_game3_rooms as R
+
+VIEW = R.VIEW
+# Content clips of close-ups stand at the view's centre; the back button is where the holder's stands.
+CX, CY = 442, 238
+BACK = (150, 448)    # in the bar under the view, left of the banner
+INNER_BACK = (BACK[0] - CX, BACK[1] - CY)
 
 S = {}  # symbols
 
 
-# --- shapes --------------------------------------------------------------------------------------
+# --- small pieces --------------------------------------------------------------------------------
 
-def ellipse(cx, cy, r, fill, hit=False, outline=None):
-    s = {"ellipse": [cx - r, cy - r, 2 * r, 2 * r], "fill": fill}
-    if outline:
-        s["outline"] = outline
-        s["width"] = 2
-    if hit:
-        s["hit"] = True
-    return s
+def place(name, symbol, frames, x=0, y=0, **extra):
+    """A placement; one without a name (a moving or fading layer) has no name key."""
+    p = _place(name, symbol, frames, round(x, 1), round(y, 1), **extra)
+    if name is None:
+        del p["name"]
+    return p
 
 
 def span(frames, *shapes):
     return {"frames": frames, "shapes": list(shapes)}
 
 
-def busy(frames, label, w=360, y=-20):
-    """The look of an animation span: a label and a striped bar."""
-    return span(frames, rect(-w / 2, y, w, 40, fill=PANEL, outline=ACCENT, width=2, radius=6),
-                text(label, -w / 2, y, w, 40, size=16, color=ACCENT))
+def img(pic, box, hit=False):
+    """An image shape from a (path, box) pair or a path and box; box offset by nothing."""
+    s = {"image": pic, "box": [round(v, 1) for v in box]}
+    if hit:
+        s["hit"] = True
+    return s
 
 
-# --- shared small symbols ------------------------------------------------------------------------
-
-def objects():
-    for k in range(1, 37):
-        # The object a press takes, and its picture on a done look.
-        S["G3Obj%d" % k] = {"looks": [span([1, 1], ellipse(0, 0, 28, ACCENT, hit=True, outline=TEXT),
-                                           text(str(k), -28, -14, 56, 28, size=18, color=BACKDROP))]}
-        S["G3Pic%d" % k] = {"looks": [span([1, 1], ellipse(0, 0, 22, ACCENT + "b0"),
-                                           text(str(k), -22, -11, 44, 22, size=14, color=BACKDROP))]}
-        S["G3Slot%d" % k] = {"looks": [span([1, 1], rect(-30, -30, 60, 60, fill=POSITIVE, outline=TEXT, width=2,
-                                                        radius=6),
-                                            text(str(k), -30, -15, 60, 30, size=18))]}
-    for k in range(1, 37):
-        S["G3Pickup%d" % k] = {"class": "G3Pickup%d" % k, "children": [place("pt2", "G3Obj%d" % k, 1)]} \
-            if k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34) else None
-    for k in list(S):
-        if S[k] is None:
-            del S[k]
-    # Hotspot: frame 1 active (takes the tap), frame 2 inactive (lets every tap through).
-    S["G3Hotspot"] = {"frames": 2, "looks": [
-        span([1, 1], rect(0, 0, HW, HH, fill=ACCENT + "18", outline=ACCENT, width=2, hit=True, radius=8)),
-        span([2, 2], rect(0, 0, HW, HH, outline=LOCKED + "80", width=1, radius=8))]}
-    S["G3Back"] = {"kind": "button", "looks": [span([1, 1], rect(-50, -18, 100, 36, fill=BUTTON, hit=True, radius=8),
-                                                    text("Back", -50, -18, 100, 36, size=16))]}
-    S["G3InnerBack"] = {"kind": "button", "looks": [span([1, 1], rect(-45, -16, 90, 32, fill=LOCKED, hit=True,
-                                                                      radius=8),
-                                                         text("Leave", -45, -16, 90, 32, size=14))]}
-    # Dial: nine faces, no wrap.
-    S["G3Dial"] = {"frames": 9, "looks": [
-        span([f, f], rect(-26, -34, 52, 68, fill=PANEL, outline=ACCENT, width=2, hit=True, radius=6),
-             text(str(f), -26, -20, 52, 40, size=28, color=ACCENT)) for f in range(1, 10)]}
-    # Rotation piece: an arrow that points up at 0 degrees.
-    S["G3Piece"] = {"looks": [span([1, 1], rect(-34, -34, 68, 68, fill=PANEL, outline=ACCENT, width=2, hit=True),
-                                   {"polygon": [[0, -28], [16, 0], [6, 0], [6, 26], [-6, 26], [-6, 0], [-16, 0]],
-                                    "fill": ACCENT})]}
-    # Fade layers (code sets their alpha).
-    S["G3Lid"] = {"looks": [span([1, 1], rect(-120, -45, 240, 90, fill=POSITIVE + "90", radius=10),
-                                 text("fits", -120, -45, 240, 90, size=18))]}
+def at(pb, x=0, y=0, hit=False):
+    """A (path, box) picture moved by (x, y)."""
+    pic, (bx, by, bw, bh) = pb
+    return img(pic, (bx + x, by + y, bw, bh), hit)
 
 
-def area(name, label, w=240, h=90, fill=BUTTON):
-    """A tap area with its label."""
-    S[name] = {"looks": [span([1, 1], rect(-w / 2, -h / 2, w, h, fill=fill, hit=True, radius=10),
-                              text(label, -w / 2, -h / 2, w, h, size=16))]}
+def area(name, w, h, shape="rect", ring=True):
+    """An invisible tap area centred on its origin, with a faint warm ring where it takes the tap."""
+    key, extra = ("ellipse", {}) if shape == "ellipse" else ("roundrect", {"radius": 12})
+    box = [round(-w / 2, 1), round(-h / 2, 1), round(w, 1), round(h, 1)]
+    shapes = [dict({key: box, "fill": "#00000000", "hit": True}, **extra)]
+    if ring:
+        shapes.append(dict({key: box, "outline": "#ffd37a70", "width": 2}, **extra))
+    S[name] = {"looks": [span([1, 1], *shapes)]}
     return name
 
 
-# --- close-up contents ------------------------------------------------------------------------------
+def still(name, *shapes):
+    """A one-look symbol (for layers that fade or move)."""
+    S[name] = {"looks": [span([1, 1], *shapes)]}
+    return name
 
-def target(cls, item, on, last, reward, done_text=None):
-    a = area(cls + "Area", "Use item %d here" % item)
-    looks = [span([1, 1], text("Needs item %d" % item, -200, -110, 400, 30, size=18, color=ACCENT)),
-             busy([2, on], "opening ..."),
-             span([last, last], text(done_text or "Open", -200, -110, 400, 30, size=18, color=POSITIVE))]
-    if on + 1 < last:
-        looks.append(busy([on + 1, last - 1], "opening ..."))
-    ch = [place("mc1", a, 1, 0, 0)]
+
+def digits(centres, code, size, color=INK, dx=0, dy=0, box=(36, 48)):
+    """The digits of a code as text shapes in the drum windows at centres."""
+    w, h = box
+    return [text(str(d), x + dx - w / 2, y + dy - h / 2, w, h, size=size, color=color)
+            for (x, y), d in zip(centres, code)]
+
+
+def item_take(k, size=72):
+    """A reward or pickup the player presses: the item's picture, taking the press."""
+    name = "G3Take%d" % k if size > 56 else "G3Obj%d" % k
+    if name not in S:
+        S[name] = {"looks": [span([1, 1], A.item_shape(k, 0, 0, size, hit=True))]}
+    return name
+
+
+def item_pic(k, size=40):
+    """An item pictured where it lies on a done look (no listener)."""
+    name = "G3Pic%d_%d" % (k, round(size))
+    if name not in S:
+        S[name] = {"looks": [span([1, 1], A.item_shape(k, 0, 0, size))]}
+    return name
+
+
+def item_fly(k, size=72):
+    name = "G3Fly%d_%d" % (k, size)
+    if name not in S:
+        S[name] = {"looks": [span([1, 1], A.item_shape(k, 0, 0, size))]}
+    return name
+
+
+# --- buttons ---------------------------------------------------------------------------------------------
+
+def back_button(name):
+    """The back control: a secondary button with a back arrow, where the holder's back button stands."""
+    shapes = A_SHELL.button_shapes("Back", -50, -18, 100, 36, "secondary", size=A_SHELL.SIZES["small"])
+    shapes[-1]["box"] = [-14, -18, 58, 36]
+    shapes.insert(-1, {"polygon": [[-36, 0], [-24, -9], [-24, -4], [-14, -4], [-14, 4], [-24, 4], [-24, 9]],
+                       "fill": GOLD, "outline": "#1c1612", "width": 1})
+    S[name] = {"kind": "button", "looks": A_SHELL.spans_with_down([{"shapes": shapes}])}
+
+
+# --- close-up contents -------------------------------------------------------------------------------
+
+def fx_cross(name, pb, first, last, x=0, y=0):
+    """A picture that fades in over frames first..last (a placement with motion)."""
+    still(name, at(pb, x, y))
+    return place(None, name, [first, last], 0, 0, alpha=0, to={"alpha": 1})
+
+
+def fly_in(k, first, last, to_xy, frm=(150, -120), size=72):
+    """Item k moving into place over frames first..last."""
+    return place(None, item_fly(k, size), [first, last], to_xy[0] + frm[0], to_xy[1] + frm[1],
+                 to={"x": to_xy[0], "y": to_xy[1], "scale": 0.7})
+
+
+def big(thing, state, k=None):
+    k = k or thing.big_k()
+    return thing.big_shape(state, k)
+
+
+def target(cls, key, item, last, reward, socket, reward_at=None, before="shut", after="open", size=(120, 120),
+           extra_done=(), fly_from=(150, -120)):
+    """A single-stage target: the thing with the place that takes the item (`mc1`), the item going in,
+    the thing changing, and the reward (`pt2`) where it lies in the opened thing."""
+    th = R.THINGS[key]
+    k = th.big_k()
+    sx, sy = th.big_point(*socket, k)
+    before_pic = (big(th, before, k)["image"], big(th, before, k)["box"])
+    after_pic = (big(th, after, k)["image"], big(th, after, k)["box"])
+    mid = max(2, (2 + last - 1) // 2)
+    looks = [span([1, last - 1], img(*before_pic)), span([last, last], img(*after_pic), *extra_done)]
+    ch = [place("mc1", area(cls + "Socket", *size, shape="ellipse"), 1, sx, sy),
+          fly_in(item, 2, mid, (sx, sy), fly_from),
+          fx_cross(cls + "After", after_pic, mid, last - 1)]
     if reward:
-        ch.append(place("pt2", "G3Obj%d" % reward, last, 0, 10))
+        rx, ry = th.big_point(*reward_at, k)
+        ch.append(place("pt2", item_take(reward), last, rx, ry))
     S[cls] = {"class": cls, "frames": last, "looks": looks, "children": ch}
     return cls
 
 
 def two_stage():
+    """The gramophone: the crank goes in its side socket (stage 1), then the record on the turntable
+    (stage 2); it plays and its cabinet door opens on the wooden egg."""
     cls = "G3Target5_3"
-    a1 = area(cls + "Area1", "Use item 2 here")
-    a2 = area(cls + "Area2", "Use item 32 here")
+    th = R.THINGS[(5, 3)]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    crank = th.big_point(*R.GRAMO_CRANK, k)
+    platter = th.big_point(*R.GRAMO_PLATTER, k)
+    egg = th.big_point(66, 154, k)
+    still("G3GramoCrank", at(pic("crank")))
+    still("G3GramoRecord", at(pic("record")))
+    notes = still("G3Notes", text("\u266a", -14, -14, 28, 28, size=26, color=A.LAMP),
+                  text("\u266b", 16, -34, 28, 28, size=22, color=A.LAMP))
     S[cls] = {"class": cls, "frames": 32, "labels": {"a2": 18, "a3": 19}, "looks": [
-        span([1, 1], text("Needs item 2, then item 32", -200, -110, 400, 30, size=18, color=ACCENT)),
-        busy([2, 17], "first stage ..."),
-        span([18, 18], text("Now item 32", -200, -110, 400, 30, size=18, color=ACCENT)),
-        busy([19, 31], "second stage ..."),
-        span([32, 32], text("Open", -200, -110, 400, 30, size=18, color=POSITIVE))],
-        "children": [place("mc1", a1, 1), place("d1", "G3Lid", 1),
-                     place("mc2", a2, 18), place("d2", "G3Lid", 18),
-                     place("pt2", "G3Obj33", 32, 0, 10)]}
+        span([1, 1], img(*pic("shut"))),
+        span([2, 17], img(*pic("crank"))),
+        span([18, 18], img(*pic("crank"))),
+        span([19, 31], img(*pic("record"))),
+        span([32, 32], img(*pic("open")))],
+        "children": [place("mc1", area(cls + "Socket1", 90, 90, "ellipse"), 1, *crank),
+                     place("d1", "G3GramoCrank", 1),
+                     place(None, notes, [6, 17], platter[0] + 40, platter[1] - 60, alpha=0,
+                           to={"y": platter[1] - 120, "alpha": 1}),
+                     place("mc2", area(cls + "Socket2", 260, 90, "ellipse"), 18, *platter),
+                     place("d2", "G3GramoRecord", 18),
+                     place(None, notes, [19, 30], platter[0] + 40, platter[1] - 60, to={"y": platter[1] - 140,
+                                                                                          "alpha": 0}),
+                     fx_cross(cls + "After", pic("open"), 24, 31),
+                     place("pt2", item_take(33), 32, *egg)]}
     return cls
 
 
 def double_use():
+    """The mantel clock, wound twice with the winding key: two lamps on its plinth show the windings; the
+    first turns the key and lights one, the second lights the other, the clock strikes and its little
+    door opens."""
     cls = "G3Target1_4"
-    a = area(cls + "Area", "Use item 12 here (twice)")
-    S[cls + "S1"] = {"class": cls + "S1", "frames": 11, "looks": [
-        span([2, 10], text("turning ...", -100, 50, 200, 24, size=14, color=ACCENT)),
-        span([11, 11], text("turned once", -100, 50, 200, 24, size=14, color=POSITIVE))]}
-    S[cls + "S2"] = {"class": cls + "S2", "frames": 10, "looks": [
-        span([2, 10], text("turning again ...", -100, 75, 200, 24, size=14, color=ACCENT))]}
+    th = R.THINGS[(1, 4)]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    hole = th.big_point(32, 36, k)
+    lamps = [th.big_point(22, 67, k), th.big_point(42, 67, k)]
+    off = [{"ellipse": [x - 8, y - 8, 16, 16], "fill": "#3a2a20", "outline": "#1c1612", "width": 1.5} for x, y in lamps]
+    on = lambda x, y: {"ellipse": [x - 8, y - 8, 16, 16], "fill": A.LAMP, "outline": "#1c1612", "width": 1.5}
+    glow = C.light_pool("clock-lamp", 44, 44, strength=0.9)
+    lit = still(cls + "Lamp", at(glow), on(0, 0))
+    S[cls + "S1"] = {"class": cls + "S1", "frames": 11, "looks": [span([11, 11], at(glow, *lamps[0]), on(*lamps[0]))],
+                     "children": [place(None, item_fly(12, 80), [2, 10], hole[0], hole[1] - 24, to={"rotation": 180}),
+                                  place(None, lit, [4, 10], *lamps[0], alpha=0, to={"alpha": 1})]}
+    S[cls + "S2"] = {"class": cls + "S2", "frames": 10, "looks": [],
+                     "children": [place(None, item_fly(12, 80), [2, 10], hole[0], hole[1] - 24,
+                                        to={"rotation": 180}),
+                                  place(None, lit, [4, 10], *lamps[1], alpha=0, to={"alpha": 1})]}
+    both = [at(glow, *lamps[0]), on(*lamps[0]), at(glow, *lamps[1]), on(*lamps[1])]
     S[cls] = {"class": cls, "frames": 14, "looks": [
-        span([1, 1], text("Needs item 12, twice", -200, -110, 400, 30, size=18, color=ACCENT)),
-        busy([2, 13], "opening ..."),
-        span([14, 14], text("Open", -200, -110, 400, 30, size=18, color=POSITIVE))],
-        "children": [place("mc1", a, 1), place("s1", cls + "S1", 1), place("s2", cls + "S2", 1),
-                     place("pt2", "G3Obj16", 14, 0, 10)]}
+        span([1, 13], img(*pic("shut"))),
+        span([1, 1], *off),
+        span([2, 13], *both),
+        span([14, 14], img(*pic("open")), *both)],
+        "children": [place("mc1", area(cls + "Socket", 110, 110, "ellipse"), 1, *hole),
+                     place("s1", cls + "S1", 1), place("s2", cls + "S2", 1),
+                     fx_cross(cls + "After", pic("open"), 6, 13),
+                     place("pt2", item_take(16), 14, *th.big_point(32, 58, k))]}
     return cls
 
 
 def event_anim():
+    """Behind the dumbwaiter's hatch: the door rolls up and the car rises into the opening, carrying a
+    slate with the small safe's code in its three violet drums."""
     cls = "G3Event5_2"
-    S[cls] = {"class": cls, "frames": 36, "looks": [
-        busy([1, 35], "something moves behind the wall ..."),
-        span([36, 36], rect(-150, -50, 300, 100, fill=PANEL, outline=ACCENT, width=2, radius=8),
-             text("scratched on the wall:  3  5  1", -150, -50, 300, 100, size=18, color=ACCENT))],
-        "children": [place("bar", "G3EventBar", [2, 35], -150, 40, to={"x": 150})]}
-    S["G3EventBar"] = {"looks": [span([1, 1], ellipse(0, 0, 10, ACCENT))]}
+    shaft, frame, door, car = C.shaft(), C.hatch_frame(), C.hatch_door(), C.lift_car()
+    pb, box, centres = C.clue_drums("small-safe", 3, A.LOCK_COLOURS["small safe"], w=44, h=58)
+    slate_y = 28
+    car_shapes = [at(car), at((pb, box), 0, slate_y)] + digits(centres, (3, 5, 1), 34, dy=slate_y, box=(44, 58))
+    still("G3LiftCar", *car_shapes)
+    still("G3HatchFrame", at(frame))
+    still("G3HatchDoor", at(door))
+    S[cls] = {"class": cls, "frames": 36, "looks": [span([1, 36], at(shaft))],
+              "children": [place(None, "G3LiftCar", [14, 30], 0, 60, alpha=0.2, to={"y": 0, "alpha": 1}),
+                           place(None, "G3LiftCar", [31, 36], 0, 0),
+                           place(None, "G3HatchFrame", [1, 36]),
+                           place(None, "G3HatchDoor", [1, 1], 0, -140),
+                           place(None, "G3HatchDoor", [2, 12], 0, -140, to={"scaleY": 0.05})]}
     return cls
 
 
-def dial_lock(cls, n, on, last, reward, label):
-    rc = area(cls + "Rc", "Lock: %d dials - tap to try" % n, w=280)
-    looks = [span([1, 1], text(label, -220, -110, 440, 30, size=16, color=ACCENT)),
-             span([2, 2], text("Tap a dial to turn it", -220, -110, 440, 30, size=16, color=ACCENT)),
-             busy([3, last - 1], "unlocking ..."),
-             span([last, last], text("Unlocked", -200, -110, 400, 30, size=18, color=POSITIVE))]
-    ch = [place("rc", rc, 1)]
-    for i in range(1, n + 1):
-        ch.append(place("d%d" % i, "G3Dial", 2, -(n - 1) * 35 + 70 * (i - 1), -15))
-    ch.append(place("Down_btn", "G3InnerBack", 2, 0, 95))
-    ch.append(place("pt2", "G3Obj%d" % reward, last, 0, 10))
+def dial_lock(cls, key, n, last, reward, colour_name, plate, reward_at):
+    """A dial lock: the thing with its dial plate (`rc` zooms in on it); the plate with its drums `d1`…;
+    the thing opening; the reward inside."""
+    th = R.THINGS[key]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    px, py = th.big_point(*plate, k)
+    plate_pb = C.dial_plate(th.name, n, A.LOCK_COLOURS[colour_name])
+    pw = n * 13 * k + 30
+    looks = [span([1, 1], img(*pic("shut"))),
+             span([2, 2], at(plate_pb)),
+             span([3, last - 1], img(*pic("shut"))),
+             span([last, last], img(*pic("open")))]
+    ch = [place("rc", area(cls + "Plate", pw, 14 * k + 30), 1, px, py)]
+    for i, (x, y) in enumerate(C.drum_centres(n)):
+        ch.append(place("d%d" % (i + 1), "G3Dial", 2, x, y))
+    ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
+    ch.append(fx_cross(cls + "After", pic("open"), 4, last - 1))
+    ch.append(place("pt2", item_take(reward), last, *th.big_point(*reward_at, k)))
     S[cls] = {"class": cls, "frames": last, "looks": looks, "children": ch}
     return cls
+
+
+def dial_symbol():
+    """A dial: one drum, nine faces; a tap turns it one face on (no wrap)."""
+    face = C.drum_face()
+    S["G3Dial"] = {"frames": 9, "looks": [
+        span([f, f], img(face, (-C.DRUM_W / 2, -C.DRUM_H / 2, C.DRUM_W, C.DRUM_H), hit=True),
+             text(str(f), -C.DRUM_W / 2, -28, C.DRUM_W, 56, size=40, color=INK)) for f in range(1, 10)]}
 
 
 def rotation():
+    """The compass box: its lid (`rc`) zooms in on four arrow dials; each tap turns an arrow; when all
+    point to their gold notch the lid opens on the spanner."""
     cls = "G3Rotation3_2"
-    rc = area(cls + "Rc", "Four arrows - tap to try", w=280)
-    ch = [place("rc", rc, 1)]
-    for i in range(1, 5):
-        ch.append(place("m%d" % i, "G3Piece", 2, -150 + 100 * (i - 1), -15))
-    ch.append(place("Down_btn", "G3InnerBack", 2, 0, 95))
-    ch.append(place("pt2", "G3Obj30", 14, 0, 10))
+    th = R.THINGS[(3, 2)]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    plate = C.arrow_plate()
+    arrow = C.arrow_piece()
+    still("G3Piece", at(arrow, hit=True))
+    ch = [place("rc", area(cls + "Lid", 100 * k, 24 * k), 1, *th.big_point(50, 15, k))]
+    for i in range(4):
+        ch.append(place("m%d" % (i + 1), "G3Piece", 2, C.ARROW_X[i], 0))
+    ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
+    ch.append(fx_cross(cls + "After", pic("open"), 4, 13))
+    ch.append(place("pt2", item_take(30), 14, *th.big_point(50, 22, k)))
     S[cls] = {"class": cls, "frames": 14, "looks": [
-        span([1, 1], text("A box with four arrows", -220, -110, 440, 30, size=16, color=ACCENT)),
-        span([2, 2], text("Turn every arrow to point up", -220, -110, 440, 30, size=16, color=ACCENT)),
-        busy([3, 13], "opening ..."),
-        span([14, 14], text("Open", -200, -110, 400, 30, size=18, color=POSITIVE))], "children": ch}
+        span([1, 1], img(*pic("shut"))),
+        span([2, 2], at(plate)),
+        span([3, 13], img(*pic("shut"))),
+        span([14, 14], img(*pic("open")))], "children": ch}
     return cls
 
 
-def slots(cls, form, items, last, reward, prefix, done_text=None):
-    n = len(items)
-    stage = 1 if form == "plain" else 2
-    a = area(cls + "Area", "Place items %s here" % ", ".join(map(str, items)), w=360, h=60)
-    ch = [place("mc1", a, stage, 0, 70)]
-    for i, item in enumerate(items):
-        ch.append(place("%s%d" % (prefix, i + 1), "G3Slot%d" % item, stage, -(n - 1) * 37 + 74 * i, -20))
-    looks = [span([stage, stage], text("Slots for items %s" % ", ".join(map(str, items)), -220, -110, 440, 30,
-                                       size=16, color=ACCENT))]
-    for i in range(n):
-        looks[0]["shapes"].append(rect(-(n - 1) * 37 + 74 * i - 30, -50, 60, 60, outline=LOCKED, width=2, radius=6))
-    if stage == 2:
-        rc = area(cls + "Rc", "%d slots - tap to look" % n, w=260)
-        ch.insert(0, place("rc", rc, 1))
-        ch.append(place("Down_btn", "G3InnerBack", 2, 0, 125))
-    if last > 3:
-        looks.append(busy([3 if stage == 2 else 2, last - 1], "working ..."))
-    looks.append(span([last, last], text(done_text or "Done", -220, -110, 440, 30, size=18, color=POSITIVE)))
-    if reward:
-        ch.append(place("pt2", "G3Obj%d" % reward, last, 0, 10))
-    S[cls] = {"class": cls, "frames": last, "looks": looks, "children": ch}
+def slots_cabinet():
+    """The carved cabinet (no inner close-up): its door has a moon hollow and a star hollow; each item
+    placed sits in its hollow (`d1`, `d2`); with both, the door opens on the slide viewer."""
+    cls = "G3Slots3_3"
+    th = R.THINGS[(3, 3)]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    ch = [place("mc1", area(cls + "Door", 94 * k, 70 * k), 1, *th.big_point(55, 56, k))]
+    for name, item, (x, y, size) in (("d1", 23, R.MOON_AT), ("d2", 31, R.STAR_AT)):
+        ch.append(place(name, item_pic(item, size * k), 1, *th.big_point(x, y, k)))
+    ch.append(fx_cross(cls + "After", pic("open"), 2, 4))
+    ch.append(place("pt2", item_take(36), 5, *th.big_point(55, 50, k)))
+    S[cls] = {"class": cls, "frames": 5, "looks": [
+        span([1, 1], img(*pic("shut"))),
+        span([2, 4], img(*pic("filled"))),
+        span([5, 5], img(*pic("open")))], "children": ch}
+    return cls
+
+
+def slots_jewels():
+    """The jewel box: its lid (`rc`) zooms in on the three settings, round, square and triangular, each
+    the shape of its gem (`s1`…`s3`); with all three the box opens on the white king."""
+    cls = "G3Slots4_1"
+    th = R.THINGS[(4, 1)]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    lid = C.jewel_lid()
+    ch = [place("rc", area(cls + "Lid", 96 * k, 22 * k), 1, *th.big_point(48, 18, k)),
+          place("mc1", area(cls + "Settings", 400, 180, ring=False), 2, 0, 0)]
+    for i, item in enumerate(C.JEWELS):
+        ch.append(place("s%d" % (i + 1), item_pic(item, 78), 2, C.JEWEL_X[i], 0))
+    ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
+    ch.append(place("pt2", item_take(27), 3, *th.big_point(48, 14, k)))
+    S[cls] = {"class": cls, "frames": 3, "looks": [
+        span([1, 1], img(*pic("shut"))),
+        span([2, 2], at(lid)),
+        span([3, 3], img(*pic("open")))], "children": ch}
+    return cls
+
+
+def slots_chess():
+    """The chessboard: the board (`rc`) up close shows six squares marked with the outline of their
+    piece (`s1`…`s6`); with all six, the drawer under the board slides out with a card: the strongbox's
+    code in its four orange drums."""
+    cls = "G3Slots4_2"
+    th = R.THINGS[(4, 2)]
+    k = th.big_k()
+    pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
+    board, done = C.chess_board(False), C.chess_board(True)
+    pb, box, centres = C.clue_drums("strongbox", 4, A.LOCK_COLOURS["strongbox"], w=34, h=44, gap=8)
+    card = C.CHESS_CARD
+    code = [at((pb, box), *card)] + digits(centres, (2, 3, 4, 1), 28, dx=card[0], dy=card[1], box=(34, 44))
+    ch = [place("rc", area(cls + "Board", 170 * k, 50 * k), 1, *th.big_point(105, 31, k)),
+          place("mc1", area(cls + "Squares", 560, 130, ring=False), 2, 0, C.CHESS_Y)]
+    for i, item in enumerate(C.CHESS):
+        ch.append(place("s%d" % (i + 1), item_pic(item, 72), 2, C.CHESS_X[i], C.CHESS_Y))
+    ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
+    still(cls + "Drawer", at(done), *code)
+    ch.append(place(None, cls + "Drawer", [4, 5], 0, -40, alpha=0.3, to={"y": 0, "alpha": 1}))
+    S[cls] = {"class": cls, "frames": 6, "looks": [
+        span([1, 1], img(*pic("shut"))),
+        span([2, 2], at(board)),
+        span([3, 3], at(done)),
+        span([6, 6], at(done), *code)], "children": ch}
     return cls
 
 
 def exit_lock():
-    a = area("G3ExitLockArea", "Use item 24 here")
-    S["G3ExitLock"] = {"class": "G3ExitLock", "frames": 7, "looks": [
-        span([1, 1], text("The exit lock needs item 24", -200, -110, 400, 30, size=18, color=ACCENT)),
-        busy([2, 6], "unlocking ..."),
-        span([7, 7], text("Unlocked", -200, -110, 400, 30, size=18, color=POSITIVE))],
-        "children": [place("mc1", a, 1)]}
+    """The front door's lock up close: item 24 turns in its keyhole (`mc1`)."""
+    lock = C.exit_lock()
+    kx, ky = C.EXIT_KEYHOLE
+    key = item_fly(24, 120)
+    S["G3ExitLock"] = {"class": "G3ExitLock", "frames": 7, "looks": [span([1, 7], at(lock))],
+                       "children": [place("mc1", area("G3ExitKeyhole", 100, 120, "ellipse"), 1, kx, ky),
+                                    place(None, key, [2, 6], kx + 40, ky + 10, rotation=-90,
+                                          to={"rotation": 0}),
+                                    place(None, key, 7, kx + 40, ky + 10)]}
+
+
+def door():
+    """The front door (close-up 2 of the hall, 43 frames): in the hall; up close with its lock drawn
+    large beside it; the escape: the door swings open on the street at night, its caption gone before
+    the completion overlay starts on frame 29."""
+    exit_lock()
+    name = "G3Closeup6_2"
+    th = R.THINGS[(6, 2)]
+    k = 1.3
+    dx = -150
+    shut = th.big_shape("shut", k, dx, 0)
+    opened = th.big_shape("open", k, dx, 0)
+    lock_at = (150, 0)
+    kp = th.big_point(*R.DOOR_KEYHOLE, k, dx, 0)
+    x, y, w, h = VIEW
+    dim = rect(x, y, w, h, fill="#0c0a16e6", hit=True)
+    glow = C.light_pool("street", 600, 420, colour="#fff0c0", strength=0.6)
+    still("G3DoorOpen", dict(opened, box=[v + o for v, o in zip(opened["box"], (CX, CY, 0, 0))]))
+    still("G3DoorLight", at(glow, CX + dx, CY))
+    still("G3DoorCaption", rect(x + 180, y + 300, w - 360, 44, fill="#0c0a16c0", radius=10),
+          text("The door swings open ...", x + 180, y + 300, w - 360, 44, size=22, color="#fff0c0"))
+    shifted = lambda s: dict(s, box=[s["box"][0] + CX, s["box"][1] + CY] + s["box"][2:])
+    S[name] = {"class": "G3ExitDoor", "frames": 43, "looks": [
+        span([1, 1], th.scene_shape("shut")),
+        span([2, 2], dim, shifted(shut),
+             {"ellipse": [kp[0] + CX - 22, kp[1] + CY - 26, 44, 52], "outline": GOLD, "width": 2.5},
+             {"line": [[kp[0] + CX + 22, kp[1] + CY - 10], [CX + lock_at[0] - 75, CY - 110]], "outline": GOLD,
+              "width": 1.5},
+             {"line": [[kp[0] + CX + 22, kp[1] + CY + 10], [CX + lock_at[0] - 75, CY + 110]], "outline": GOLD,
+              "width": 1.5}),
+        span([3, 43], dim, shifted(shut)),
+        span([29, 43], shifted(opened))],
+        "children": [place("cnt", "G3ExitLock", 2, CX + lock_at[0], CY + lock_at[1]),
+                     place(None, "G3DoorOpen", [3, 28], 0, 0, alpha=0, to={"alpha": 1}),
+                     place(None, "G3DoorLight", [8, 28], 0, 0, alpha=0, scale=1, to={"alpha": 1}),
+                     place(None, "G3DoorLight", [29, 43], 0, 0),
+                     place(None, "G3DoorCaption", [3, 14], 0, 0),
+                     place(None, "G3DoorCaption", [15, 22], 0, 0, to={"alpha": 0})]}
+    return name
 
 
 # --- close-ups and scenes --------------------------------------------------------------------------
 
-def closed_look(k, label, frames):
-    x, y = SLOTS[k]
-    return span(frames, rect(x + 6, y + 6, HW - 12, HH - 12, fill=PANEL, radius=6),
-                text(label, x + 6, y + 8, HW - 12, 30, size=14))
-
-
-def open_look(frames, title):
+def open_look():
+    """The opened close-up: the scene darkened behind it (taking every tap over the view)."""
     x, y, w, h = VIEW
-    return span(frames, rect(x, y, w, h, fill="#24313f", hit=True), rect(x + 8, y + 8, w - 16, h - 16,
-                                                                        outline=ACCENT, width=2, radius=10),
-                text(title, x, y + 14, w, 26, size=16, color=LOCKED))
+    light = C.light_pool("closeup", 640, 380, colour="#fff0d0", strength=0.16)
+    return [rect(x, y, w, h, fill="#0c0a16e0", hit=True), at(light, CX, CY)]
 
 
-def closeup(s, k, label, content, mirror=None, picture=0):
-    """A close-up: frame 1 closed look, 2 open look with its content, 3 a mirror's done look."""
+def closeup(s, k, content, mirror=False, reward=0, done="open", reward_size=38):
+    """A close-up: frame 1 the thing where it stands, 2 the open look with its content, 3 a mirror's
+    done look (the thing changed, the reward pictured where it lies until taken)."""
     name = "G3Closeup%d_%d" % (s, k)
-    frames = 3 if mirror else 2
-    looks = [closed_look(k, label, [1, 1]), open_look([2, 2], "Close-up %d of scene %d: %s" % (k, s, label))]
+    th = R.THINGS[(s, k)]
+    looks = [span([1, 1], th.scene_shape("shut")), span([2, 2], *open_look())]
     ch = []
     if content:
         ch.append(place("cnt", content, 2, CX, CY))
     if mirror:
-        x, y = SLOTS[k]
-        looks.append(span([3, 3], rect(x + 6, y + 6, HW - 12, HH - 12, fill=PANEL, outline=POSITIVE, width=2,
-                                       radius=6),
-                          text(label + " (done)", x + 6, y + 8, HW - 12, 30, size=14, color=POSITIVE)))
-        if picture:
-            ch.append(place("pt2", "G3Pic%d" % picture, 3, x + HW / 2, y + 68))
+        looks.append(span([3, 3], th.scene_shape(done)))
+        if reward:
+            ch.append(place("pt2", item_pic(reward, reward_size), 3, *th.scene_point(*REWARD_AT[(s, k)])))
         S[name] = {"class": "G3Mirror%d_%d" % (s, k), "frames": 3, "looks": looks, "children": ch}
     else:
         S[name] = {"frames": 2, "looks": looks, "children": ch}
     return name
 
 
-def door():
-    exit_lock()
-    name = "G3Closeup6_2"
-    x, y, w, h = VIEW
-    S[name] = {"class": "G3ExitDoor", "frames": 43, "looks": [
-        closed_look(2, "Exit door", [1, 1]),
-        open_look([2, 2], "Close-up 2 of scene 6: the exit door"),
-        span([3, 42], rect(x, y, w, h, fill="#24313f", hit=True),
-             text("The door swings open ...", x, y + 150, w, 40, size=24, color=POSITIVE)),
-        span([43, 43], rect(x, y, w, h, fill="#24313f", hit=True),
-             text("The door stands open", x, y + 150, w, 40, size=24, color=POSITIVE))],
-        "children": [place("cnt", "G3ExitLock", 2, CX, CY),
-                     place("light", "G3DoorLight", [3, 28], CX, CY + 60, to={"scale": 3, "alpha": 0.2})]}
-    S["G3DoorLight"] = {"looks": [span([1, 1], ellipse(0, 0, 30, ACCENT + "a0"))]}
-    return name
+# Where a reward lies in its opened thing (design units of the thing).
+REWARD_AT = {(1, 2): (129, 64), (1, 3): (48, 52), (1, 4): (32, 58), (2, 1): (55, 40), (2, 2): (48, 40),
+             (2, 3): (42, 66), (2, 4): (104, 30), (2, 5): (65, 40), (2, 6): (62, 18), (3, 1): (65, 220),
+             (3, 2): (50, 20), (3, 3): (55, 50), (4, 1): (48, 14), (4, 3): (65, 12), (5, 4): (50, 84),
+             (5, 5): (55, 16), (5, 6): (36, 140), (6, 1): (42, 36), (6, 4): (60, 42)}
+
+
+def hotspot(s, k):
+    """A hotspot over its thing: frame 1 takes the tap, with a soft rim light; frame 2 lets taps through."""
+    name = "G3Hot%d_%d" % (s, k)
+    x, y, w, h = R.THINGS[(s, k)].box
+    w, h = round(w), round(h)
+    S[name] = {"frames": 2, "looks": [span([1, 1], rect(0, 0, w, h, fill="#00000000", hit=True),
+                                           rect(-4, -4, w + 8, h + 8, outline="#ffd37a1a", width=6, radius=14),
+                                           rect(-1, -1, w + 2, h + 2, outline="#ffd37a50", width=1.5, radius=12)),
+                                      span([2, 2], rect(0, 0, w, h, fill="#00000000"))]}
+    return name, (x, y)
 
 
 def scene(s, closeups, pickups, extra=()):
@@ -276,136 +465,202 @@ def scene(s, closeups, pickups, extra=()):
     ch = []
     for k, m in closeups:
         ch.append(place("m%d" % k, m, 1))
-    for i, item in enumerate(pickups):
-        ch.append(place("p%d" % item, "G3Pickup%d" % item, 1, PICKUP_X[i], PICKUP_Y))
+    for item in pickups:
+        ch.append(place("p%d" % item, "G3Pickup%d" % item, 1, *R.PICKUPS[item]))
     ch.extend(extra)
     for k, _ in closeups:
-        ch.append(place("d%d" % k, "G3Hotspot", 1, *SLOTS[k]))
-    S[view] = {"class": view, "looks": [span([1, 1], rect(x, y, w, h, fill=BACKDROP),
-                                             rect(x, 300, w, 2, fill=PANEL),
-                                             text("Scene %d" % s, x, y + 2, w, 14, size=11, color=LOCKED))],
-               "children": ch}
-    S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1), place("Down_btn", "G3Back", 1,
-                                                                                         690, 448)]}
+        hs, pos = hotspot(s, k)
+        ch.append(place("d%d" % k, hs, 1, *pos))
+    S[view] = {"class": view, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
+    S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1),
+                                                            place("Down_btn", "G3Back", 1, *BACK)]}
+
+
+def pickups():
+    """The plain pickups: each object, pressable, where it lies on its scene."""
+    for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34):
+        S["G3Pickup%d" % k] = {"class": "G3Pickup%d" % k, "children": [place("pt2", item_take(k, 44), 1)]}
 
 
 def scenes():
-    # Scene 1
-    scene(1, [(1, closeup(1, 1, "Socket", target("G3Target1_1", 9, 47, 48, 0, "Lit:  4  2  1  3"),
-                          mirror=True)),
-              (2, closeup(1, 2, "Cupboard", target("G3Target1_2", 17, 26, 27, 18), mirror=True, picture=18)),
-              (3, closeup(1, 3, "Safe", dial_lock("G3Lock1_3", 4, 15, 16, 10, "A safe with four dials"),
-                          mirror=True, picture=10)),
-              (4, closeup(1, 4, "Crank box", double_use(), mirror=True, picture=16))],
+    t = target
+    # The parlour.
+    lit = [text(str(d), x - 14, y - 16, 28, 32, size=20, color=INK)
+           for (x, y), d in zip([R.THINGS[(1, 1)].big_point(px, py, R.THINGS[(1, 1)].big_k())
+                                 for px, py in R.LAMP_DIGITS], (4, 2, 1, 3))]
+    scene(1, [(1, closeup(1, 1, t("G3Target1_1", (1, 1), 9, 48, 0, (30, 52), before="shut", after="lit",
+                                  extra_done=lit, size=(100, 110)), mirror=True, done="lit")),
+              (2, closeup(1, 2, t("G3Target1_2", (1, 2), 17, 27, 18, (100, 56), REWARD_AT[(1, 2)]), mirror=True,
+                          reward=18)),
+              (3, closeup(1, 3, dial_lock("G3Lock1_3", (1, 3), 4, 16, 10, "parlour safe", (40, 32), (48, 52)),
+                          mirror=True, reward=10, reward_size=30)),
+              (4, closeup(1, 4, double_use(), mirror=True, reward=16, reward_size=24))],
           [1, 2])
-    # Scene 2
-    scene(2, [(1, closeup(2, 1, "Shelf", target("G3Target2_1", 6, 13, 14, 19))),
-              (2, closeup(2, 2, "Pipe", target("G3Target2_2", 20, 18, 19, 21))),
-              (3, closeup(2, 3, "Crate", target("G3Target2_3", 22, 9, 10, 23), mirror=True, picture=23)),
-              (4, closeup(2, 4, "Chest", target("G3Target2_4", 15, 24, 25, 24), mirror=True, picture=24)),
-              (5, closeup(2, 5, "Cabinet", dial_lock("G3Lock2_5", 4, 15, 16, 12, "A cabinet with four dials"),
-                          mirror=True, picture=12)),
-              (6, closeup(2, 6, "Locker", dial_lock("G3Lock2_6", 4, 19, 20, 28, "A locker with four dials"),
-                          mirror=True, picture=28))],
+    # The kitchen.
+    scene(2, [(1, closeup(2, 1, t("G3Target2_1", (2, 1), 6, 14, 19, (86, 60), REWARD_AT[(2, 1)]))),
+              (2, closeup(2, 2, t("G3Target2_2", (2, 2), 20, 19, 21, (48, 38), REWARD_AT[(2, 2)],
+                                  size=(300, 200)))),
+              (3, closeup(2, 3, t("G3Target2_3", (2, 3), 22, 10, 23, (42, 9), REWARD_AT[(2, 3)], size=(160, 90)),
+                          mirror=True, reward=23, reward_size=30)),
+              (4, closeup(2, 4, drain_target(), mirror=True, reward=24, reward_size=30)),
+              (5, closeup(2, 5, dial_lock("G3Lock2_5", (2, 5), 4, 16, 12, "kitchen cabinet", (65, 54), (65, 40)),
+                          mirror=True, reward=12, reward_size=34)),
+              (6, closeup(2, 6, dial_lock("G3Lock2_6", (2, 6), 4, 20, 28, "pantry padlock", (62, 65), (62, 14)),
+                          mirror=True, reward=28))],
           [3])
-    # Scene 3: a lamp's glow lies over item 4 and lets the press through.
-    S["G3LampGlow"] = {"class": "G3ClickThrough", "looks": [span([1, 1], ellipse(0, 0, 45, ACCENT + "30", hit=True))]}
-    scene(3, [(1, closeup(3, 1, "Drawer", target("G3Target3_1", 25, 6, 7, 26))),
-              (2, closeup(3, 2, "Arrow box", rotation(), mirror=True, picture=30)),
-              (3, closeup(3, 3, "Two slots", slots("G3Slots3_3", "plain", [23, 31], 5, 36, "d"), mirror=True,
-                          picture=36))],
-          [4, 5, 6], extra=[place("glow", "G3LampGlow", 1, PICKUP_X[0] + 20, PICKUP_Y - 10)])
-    # Scene 4
-    scene(4, [(1, closeup(4, 1, "Three slots", slots("G3Slots4_1", "reward", [10, 13, 14], 3, 27, "s"),
-                          mirror=True, picture=27)),
-              (2, closeup(4, 2, "Six slots", slots("G3Slots4_2", "animate", [29, 3, 1, 27, 18, 7], 6, 0, "s",
-                                                   done_text="A code appears:  2  3  4  1"), mirror=True)),
-              (3, closeup(4, 3, "Box", target("G3Target4_3", 28, 13, 14, 20), mirror=True, picture=20))],
+    # The study: the desk lamp's light lies on the notepad and lets every press through to it.
+    glow = C.light_pool("desk-lamp", 240, 150, strength=0.75)
+    S["G3LampGlow"] = {"class": "G3ClickThrough", "looks": [span([1, 1], at(glow))]}
+    scene(3, [(1, closeup(3, 1, t("G3Target3_1", (3, 1), 25, 7, 26, (59, 104), REWARD_AT[(3, 1)],
+                                  after="open", size=(90, 110)))),
+              (2, closeup(3, 2, rotation(), mirror=True, reward=30, reward_size=32)),
+              (3, closeup(3, 3, slots_cabinet(), mirror=True, reward=36, reward_size=36))],
+          [4, 5, 6], extra=[place("glow", "G3LampGlow", 1, *R.LAMP_GLOW)])
+    # The games room.
+    scene(4, [(1, closeup(4, 1, slots_jewels(), mirror=True, reward=27, reward_size=36)),
+              (2, closeup(4, 2, slots_chess(), mirror=True)),
+              (3, closeup(4, 3, t("G3Target4_3", (4, 3), 28, 14, 20, (65, 17), REWARD_AT[(4, 3)], size=(300, 90)),
+                          mirror=True, reward=20))],
           [7, 8])
-    # Scene 5: close-up 1 is never reachable; the opener lies on the scene itself.
-    op_area = area("G3Opener35Area", "Use item 35 here", w=150, h=70)
-    S["G3Opener35Lid"] = {"looks": [span([1, 1], rect(-75, -35, 150, 70, fill=POSITIVE + "90", radius=10))]}
-    S["G3Opener35"] = {"class": "G3Opener35", "frames": 18, "looks": [
-        span([1, 1], text("Hatch", -75, -60, 150, 22, size=14, color=ACCENT)),
-        span([2, 17], rect(-75, -35, 150, 70, fill=PANEL, radius=10),
-             text("opening ...", -75, -35, 150, 70, size=14, color=ACCENT)),
-        span([18, 18], rect(-75, -35, 150, 70, fill=PANEL, outline=POSITIVE, width=2, radius=10),
-             text("Hatch open", -75, -35, 150, 70, size=14, color=POSITIVE))],
-        "children": [place("mc1", op_area, 1), place("d1", "G3Opener35Lid", 1)]}
-    scene(5, [(1, closeup(5, 1, "Grate", None)),
-              (2, closeup(5, 2, "Hatch", event_anim())),
-              (3, closeup(5, 3, "Machine", two_stage(), mirror=True)),
-              (4, closeup(5, 4, "Vent", target("G3Target5_4", 9, 14, 15, 29), mirror=True, picture=29)),
-              (5, closeup(5, 5, "Strongbox", dial_lock("G3Lock5_5", 4, 19, 20, 15, "A strongbox with four dials"),
-                          mirror=True, picture=15)),
-              (6, closeup(5, 6, "Tin", target("G3Target5_6", 30, 12, 13, 31), mirror=True, picture=31))],
-          [9], extra=[place("op35", "G3Opener35", 1, 600, 360)])
-    # Scene 6
-    S["G3Sign"] = {"class": "G3Clickable", "looks": [span([1, 1], text("EXIT ->", -60, -12, 120, 24, size=16,
-                                                                       color=NEGATIVE))]}
-    scene(6, [(1, closeup(6, 1, "Small safe", dial_lock("G3Lock6_1", 3, 14, 15, 13, "A small safe with three dials"),
-                          mirror=True, picture=13)),
+    # The scullery: the coal grate never opens; the fuse box on the wall is the opener of the hatch.
+    opener()
+    scene(5, [(1, closeup(5, 1, None)),
+              (2, closeup(5, 2, event_anim())),
+              (3, closeup(5, 3, two_stage(), mirror=True, done="open")),
+              (4, closeup(5, 4, t("G3Target5_4", (5, 4), 9, 15, 29, R.NICHE_WICK, REWARD_AT[(5, 4)], after="lit",
+                                  size=(90, 100)), mirror=True, done="lit", reward=29, reward_size=30)),
+              (5, closeup(5, 5, dial_lock("G3Lock5_5", (5, 5), 4, 20, 15, "strongbox", (55, 52), (55, 14)),
+                          mirror=True, reward=15, reward_size=32)),
+              (6, closeup(5, 6, t("G3Target5_6", (5, 6), 30, 13, 31, R.BOILER_NUT, REWARD_AT[(5, 6)],
+                                  size=(110, 110)), mirror=True, reward=31, reward_size=30))],
+          [9], extra=[place("op35", "G3Opener35", 1)])
+    # The hall: a coat stand takes a tap and does nothing.
+    S["G3Sign"] = {"class": "G3Clickable", "looks": [span([1, 1], dict(R.COAT_STAND.scene_shape("shut"),
+                                                                       hit=True))]}
+    scene(6, [(1, closeup(6, 1, dial_lock("G3Lock6_1", (6, 1), 3, 15, 13, "small safe", (36, 30), (42, 34)),
+                          mirror=True, reward=13, reward_size=26)),
               (2, door()),
-              (3, closeup(6, 3, "Keyhole", target("G3Target6_3", 20, 14, 15, 25), mirror=True)),
-              (4, closeup(6, 4, "Big safe", dial_lock("G3Lock6_4", 5, 19, 20, 14, "A big safe with five dials"),
-                          mirror=True, picture=14))],
-          [34], extra=[place("sign", "G3Sign", 1, 600, 355)])
+              (3, closeup(6, 3, t("G3Target6_3", (6, 3), 20, 15, 25, (45, 38), (45, 38), size=(300, 240)),
+                          mirror=True)),
+              (4, closeup(6, 4, dial_lock("G3Lock6_4", (6, 4), 5, 20, 14, "hall safe", (60, 42), (60, 40)),
+                          mirror=True, reward=14, reward_size=32))],
+          [34], extra=[place("sign", "G3Sign", 1)])
+
+
+def drain_target():
+    """The sink's drain seen from above: the front-door key lies under the grate; the magnet lifts it."""
+    cls = "G3Target2_4"
+    shut, opened = C.drain("shut"), C.drain("open")
+    S[cls] = {"class": cls, "frames": 25, "looks": [span([1, 24], at(shut)), span([25, 25], at(opened))],
+              "children": [place("mc1", area(cls + "Socket", 160, 160, "ellipse"), 1, 0, 0),
+                           fly_in(15, 2, 12, (0, -10)),
+                           fx_cross(cls + "After", opened, 12, 24),
+                           place("pt2", item_take(24, 96), 25, *C.DRAIN_KEY)]}
+    return cls
+
+
+def opener():
+    """The fuse box on the scullery wall: the fuse goes in its empty holder (`mc1`, `d1`); the power lamp
+    lights, and with it the call lamp over the dumbwaiter's hatch."""
+    fb = R.FUSE_BOX
+    hx, hy = R.THINGS[(5, 2)].scene_point(55, 9)
+    holder = fb.scene_point(*R.FUSE_HOLDER)
+    call = C.light_pool("call-lamp", 60, 60, colour="#ff6a4a", strength=0.9)
+    lamp = rect(hx - 5, hy - 5, 10, 10, fill="#ff6a4a", outline="#1c1612", width=1.5, radius=5)
+    still("G3FuseIn", {"image": fb.scene_shape("on")["image"], "box": fb.scene_shape("on")["box"]})
+    still("G3CallLamp", at(call, hx, hy), lamp)
+    S["G3Opener35"] = {"class": "G3Opener35", "frames": 18, "looks": [
+        span([1, 1], fb.scene_shape("shut")),
+        span([2, 18], fb.scene_shape("on"))],
+        "children": [place("mc1", area("G3Opener35Area", 50, 30, ring=True), 1, *holder),
+                     place("d1", "G3FuseIn", 1),
+                     place(None, "G3CallLamp", [6, 17], 0, 0, alpha=0, to={"alpha": 1}),
+                     place(None, "G3CallLamp", 18, 0, 0)]}
 
 
 # --- panel pages (placed at the panel's origin, which is the stage's) --------------------------------
 
-PX, PY = 400, 270  # the page's centre on the panel
+PX, PY = 442, 238  # the page's centre on the panel
 
 
-def page_item(i, cls, use, item):
-    ch = []
-    looks = []
-    if use:
-        a = area(cls + "Area", "Use item %d here" % use)
-        ch += [place("mc1", a, 1, PX, PY - 10), place("d1", "G3Lid", 1, PX, PY - 10)]
-        looks.append(span([1, 1], text("Something fits here", PX - 180, PY - 100, 360, 26, size=15, color=LOCKED)))
-        reward_frame = 2
+def page_item(i, cls, before, layer, after, tap, tap_size, reward, reward_at):
+    """A page where an item is used on the inspected one: the thing (`mc1` where the item goes, `d1` its
+    changed look fading in), then the thing opened with the new item (`pt2`)."""
+    ch, looks = [], []
+    if before:
+        looks.append(span([1, 1], at(before, PX, PY)))
+        ch += [place("mc1", area(cls + "Area", *tap_size, shape="ellipse"), 1, PX + tap[0], PY + tap[1]),
+               place("d1", still(cls + "Layer", at(layer, PX, PY)), 1)]
+        frame = 2
     else:
-        reward_frame = 1
-    looks.append(span([reward_frame, reward_frame],
-                      text("Take item %d" % item, PX - 180, PY - 100, 360, 26, size=15, color=POSITIVE)))
-    ch.append(place("pt2", "G3Obj%d" % item, reward_frame, PX, PY))
-    S["G3Page%d" % i] = {"class": cls, "frames": reward_frame, "looks": looks, "children": ch}
+        frame = 1
+    looks.append(span([frame, frame], at(after, PX, PY)))
+    ch.append(place("pt2", item_take(reward, 96), frame, PX + reward_at[0], PY + reward_at[1]))
+    S["G3Page%d" % i] = {"class": cls, "frames": frame, "looks": looks, "children": ch}
 
 
 def pages():
-    page_item(1, "G3PageItem8", 5, 32)
-    page_item(2, "G3PageItem33", 0, 22)
-    page_item(3, "G3PageItem19", 21, 17)
-    page_item(4, "G3PageItem34", 16, 35)
-    # Page of item 4: a reveal that replays on every tap.
-    a = area("G3PageReveal4Area", "Rub the surface")
+    page_item(1, "G3PageItem8", C.parcel("tied"), C.parcel("cut"), C.parcel("open"), C.PARCEL_KNOT, (90, 90), 32,
+              (0, 10))
+    page_item(2, "G3PageItem33", None, None, C.egg_open(), None, None, 22, C.EGG_COIN)
+    page_item(3, "G3PageItem19", C.piggy("whole"), C.piggy("cracked"), C.piggy("broken"), C.PIGGY_BODY,
+              (220, 150), 17, (0, 40))
+    page_item(4, "G3PageItem34", C.casket("shut"), C.casket("shut"), C.casket("open"), C.CASKET_KEYHOLE, (90, 100),
+              35, (0, 10))
+    # The key in the casket's keyhole (the layer that fades in when item 16 is used).
+    S["G3PageItem34Layer"]["looks"][0]["shapes"].append(A.item_shape(16, PX + 26, PY + C.CASKET_KEYHOLE[1] + 10,
+                                                                     72))
+    # The notepad (item 4): rubbed over with the pencil, the dents of the hall safe's code stand out.
+    blank, rubbed = C.notepad("blank"), C.notepad("rubbed")
+    pencil = still("G3Shading", rect(-116, -60, 232, 120, fill="#6a6a74e6", radius=4))
+    boxes = [(PX + x, PY + y) for x, y in C.NOTEPAD_BOXES]
+    code = [text(str(d), x - 18, y - 30, 36, 60, size=40, color="#ffffff") for (x, y), d in zip(boxes, (8, 6, 3, 7, 2))]
     S["G3Page5"] = {"class": "G3PageReveal4", "frames": 8, "looks": [
-        span([2, 7], text("revealing ...", PX - 180, PY - 20, 360, 40, size=18, color=ACCENT)),
-        span([8, 8], text("8  6  3  7  2", PX - 180, PY - 20, 360, 40, size=30, color=ACCENT))],
-        "children": [place("mc1", a, 1, PX, PY)]}
-    S["G3Page6"] = {"class": "G3PageClue26", "looks": [
-        span([1, 1], text("A note reads:", PX - 180, PY - 60, 360, 30, size=16, color=LOCKED),
-             text("6  4  1  5", PX - 180, PY - 20, 360, 40, size=30, color=ACCENT))]}
-    sw = area("G3PageSwitch36Area", "Flip the switch", w=200, h=50)
-    S["G3PageSwitch36Off"] = {"looks": [span([1, 1], text("(dark)", -180, -20, 360, 40, size=18, color=LOCKED))]}
-    S["G3PageSwitch36On"] = {"looks": [span([1, 1], text("1  3  4  2", -180, -20, 360, 40, size=30, color=ACCENT))]}
+        span([1, 7], at(blank, PX, PY)),
+        span([8, 8], at(rubbed, PX, PY), *code)],
+        "children": [place("mc1", area("G3PageReveal4Area", 260, 200), 1, PX, PY - 10),
+                     place(None, pencil, [2, 7], PX - 116, PY - 16, scaleX=0.05, to={"scaleX": 1, "x": PX})]}
+    # The letter (item 26): a sketch of the parlour safe with its code.
+    drums = [(PX + x, PY + y) for x, y in C.LETTER_DRUMS]
+    S["G3Page6"] = {"class": "G3PageClue26", "looks": [span([1, 1], at(C.letter(), PX, PY),
+        *[text(str(d), x - 15, y - 20, 30, 40, size=26, color=INK) for (x, y), d in zip(drums, (6, 4, 1, 5))])]}
+    # The slide viewer (item 36): its switch lights the slide of the pantry padlock.
+    sx, sy = C.VIEWER_SLIDE
+    lit_drums = [(sx + x, sy + y) for x, y in C.SLIDE_DRUMS]
+    lit = [at(C.slide(True), sx, sy)] + [text(str(d), x - 11, y - 19, 22, 38, size=22, color=INK)
+                                         for (x, y), d in zip(lit_drums, (1, 3, 4, 2))]
+    S["G3PageSwitch36Off"] = {"looks": [span([1, 1], at(C.slide(False), sx, sy))]}
+    S["G3PageSwitch36On"] = {"looks": [span([1, 1], *lit)]}
     S["G3Page7"] = {"class": "G3PageSwitch36", "frames": 2, "looks": [
-        span([2, 2], text("1  3  4  2", PX - 180, PY - 60, 360, 40, size=30, color=ACCENT),
-             text("switched on", PX - 180, PY, 360, 30, size=14, color=POSITIVE))],
-        "children": [place("d2", "G3PageSwitch36Off", 1, PX, PY - 40), place("d1", "G3PageSwitch36On", 1, PX, PY - 40),
-                     place("mc1", sw, 1, PX, PY + 50)]}
-    S["G3PanelClose"] = {"class": "G3PanelCloseClip", "looks": [
-        span([1, 1], rect(530, 372, 62, 30, fill=NEGATIVE, hit=True, radius=6),
-             text("Close", 530, 372, 62, 30, size=14))]}
+        span([1, 1], at(C.viewer("off"), PX, PY)),
+        span([2, 2], at(C.viewer("on"), PX, PY), *[dict(s, box=[s["box"][0] + PX, s["box"][1] + PY] + s["box"][2:])
+                                                   for s in lit])],
+        "children": [place("d2", "G3PageSwitch36Off", 1, PX, PY), place("d1", "G3PageSwitch36On", 1, PX, PY),
+                     place("mc1", area("G3PageSwitch36Area", 90, 70), 1, PX + C.VIEWER_SWITCH[0],
+                           PY + C.VIEWER_SWITCH[1])]}
 
 
 def main():
-    objects()
+    dial_symbol()
+    back_button("G3Back")
+    back_button("G3InnerBack")
+    pickups()
     scenes()
     pages()
     write_json("game3-scenes.json", {"symbols": S},
                "Written by tools/gen_game3_content.py; edit the generator, not this file.")
+    drop_unused_pictures()
+
+
+def drop_unused_pictures():
+    """Removes pictures of game 3 that no content file names any more (left by an earlier drawing)."""
+    import os
+    from content_kit import CONTENT
+    named = "".join(open(os.path.join(CONTENT, f)).read() for f in os.listdir(CONTENT) if f.endswith(".json"))
+    folder = os.path.join(CONTENT, "art", "game3")
+    for f in os.listdir(folder):
+        if "art/game3/" + f not in named:
+            os.remove(os.path.join(folder, f))
 
 
 if __name__ == "__main__":

@@ -19,6 +19,7 @@
 #include "platform/network.h"
 #include "platform/sound.h"
 #include "platform/sqlite_stores.h"
+#include "shell/running_game.h"
 #include "shell/shell.h"
 
 namespace automation {
@@ -93,12 +94,15 @@ std::optional<std::string> App::launch(const Launch& how) {
     auto network = std::make_unique<platform::ScriptedNetwork>(!how.offline, how.noNetworkList);
     r->scriptedNetwork = network.get();
     r->network = std::move(network);
-    r->browser = std::make_unique<platform::RecordingBrowser>();
+    auto browser = std::make_unique<platform::RecordingBrowser>();
+    using Outcome = platform::RecordingBrowser::Outcome;
+    browser->setOutcome(how.noBrowser ? Outcome::NoOpener : how.browserFails ? Outcome::OpenerFails : Outcome::Opens);
+    r->browser = std::move(browser);
     r->lifecycle = std::make_unique<platform::Lifecycle>();
   } else {
     r->sound = std::make_unique<platform::MixerSound>(r->sounds);
     r->network = std::make_unique<platform::SystemNetwork>();
-    r->browser = std::make_unique<platform::SdlBrowser>();
+    r->browser = std::make_unique<platform::SystemBrowser>();
     r->lifecycle = std::make_unique<platform::SdlLifecycle>();
   }
   r->stores = std::make_unique<platform::SqliteStores>(dataDir_);
@@ -123,7 +127,15 @@ std::optional<std::string> App::launch(const Launch& how) {
   run_ = std::move(run);
   stage::Stage& s = *run_->stage;
   s.step([&] { s.start(run_->library->app.root); });
+  if (options_.autosaveMs && *options_.autosaveMs > 0) s.setInterval(*options_.autosaveMs, [this] { autosave(); });
   return std::nullopt;
+}
+
+// The save of going to the background, while the app is in front: it writes only a run under way.
+void App::autosave() {
+  auto* host = dynamic_cast<shell::ShellHost*>(run_->stage->root());
+  shell::RunningGame* game = host ? host->runningGame() : nullptr;
+  if (game && game->once && run_->lifecycle->active()) game->saveFun();
 }
 
 // The static shell flags and game records belong to one run (they point into its stores), so they
@@ -176,7 +188,9 @@ void App::poll(stage::Ms now) {
   run_->stage->step([&] {
     run_->network->poll(now);
     run_->ads->poll(now);
+    run_->browser->poll(now);
   });
+  run_->stores->retry(now);
 }
 
 }  // namespace automation

@@ -22,6 +22,9 @@ struct AppOptions {
   std::optional<std::filesystem::path> dataDir;
   // Registers further behaviour classes after the app's own (tests use it for their own content).
   std::function<void(stage::ClassRegistry&, platform::Services&)> extraClasses;
+  // Saves a run under way every this many ms of the stage clock, as going to the background does.
+  // Unset: no autosave.
+  std::optional<stage::Ms> autosaveMs;
 };
 
 class App {
@@ -51,7 +54,8 @@ class App {
   // look at the clock between steps.
   void advance(stage::Ms ms);
   stage::Ms frameInterval() const;
-  // Lets the network and the ads look at the clock (the window calls it once a frame).
+  // Lets the network, the ads and the save stores look at the clock (the window calls it once a
+  // frame).
   void poll(stage::Ms now);
 
   const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -59,6 +63,8 @@ class App {
 
  private:
   struct Run;
+  void autosave();
+
   AppOptions options_;
   std::filesystem::path dataDir_;
   bool ownsDataDir_ = false;  // a temporary folder made by this App

@@ -123,7 +123,7 @@ class ScriptRun {
 
   Failure exec(const Screenshot& s) {
     std::filesystem::path file = options_.screenshotDir / (s.name + ".png");
-    if (!shooter_) shooter_ = std::make_unique<frontend::Shooter>(app_.contentDir());
+    if (!shooter_) shooter_ = std::make_unique<frontend::Shooter>(app_.contentDir(), app_.stage().app().fontFile);
     if (!shooter_->save(app_.stage(), file.string(), app_.services().ads.bannerShown()))
       return "could not write " + file.string();
     return std::nullopt;

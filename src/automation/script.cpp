@@ -232,12 +232,14 @@ std::variant<Action, std::string> parseCommand(Reader& r, bool first) {
       if (w == "offline") l.offline = true;
       else if (w == "no-network-list") l.noNetworkList = true;
       else if (w == "ads-unsupported") l.adsUnsupported = true;
+      else if (w == "no-browser") l.noBrowser = true;
+      else if (w == "browser-fails") l.browserFails = true;
       else if (w == "ads-delay") {
         auto ms = parseMs(r.word(), "ads-delay MS");
         if (auto* err = std::get_if<std::string>(&ms)) return *err;
         l.adsDelayMs = std::get<int>(ms);
       } else {
-        return "unknown launch option '" + std::string(w) + "' (offline, no-network-list, ads-unsupported, ads-delay MS)";
+        return "unknown launch option '" + std::string(w) + "' (offline, no-network-list, ads-unsupported, ads-delay MS, no-browser, browser-fails)";
       }
     }
     action = l;

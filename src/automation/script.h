@@ -62,6 +62,8 @@ struct Launch {
   bool noNetworkList = false;
   bool adsUnsupported = false;
   std::optional<int> adsDelayMs;
+  bool noBrowser = false;     // no program to open web addresses
+  bool browserFails = false;  // the opener starts, then exits with an error
 };
 
 struct Wait { int ms = 0; };

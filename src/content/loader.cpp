@@ -1,7 +1,6 @@
 // Loading from disk: app.json, then the symbol files it lists, then validation.
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "content/loader.h"
 #include "content/paths.h"
@@ -12,26 +11,39 @@ namespace {
 std::optional<std::string> readFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(text).str();
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(text.data(), size)) return std::nullopt;
+  return text;
 }
 
 LoadResult failed(std::string error) { return {std::nullopt, std::move(error)}; }
 
 }  // namespace
 
-LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry) {
+std::string loadApp(const std::filesystem::path& appJson, stage::AppSettings& app, std::vector<std::string>& files) {
   const std::string appName = appJson.filename().string();
   const auto appText = readFile(appJson);
-  if (!appText) return failed(appName + ": cannot read " + appJson.string());
+  if (!appText) return appName + ": cannot read " + appJson.string();
+  stage::AppSettings read;
+  if (auto e = parseApp(*appText, appName, read, files); !e.empty()) return e;
+  const auto font = findFont(read.font, appJson.parent_path());
+  if (!font)
+    return appName + ": font: \"" + read.font + "\" is neither a file under the content folder nor an installed font";
+  read.fontFile = font->string();
+  app = std::move(read);
+  return {};
+}
 
+LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry) {
+  const std::string appName = appJson.filename().string();
   stage::Library library;
   std::vector<std::string> files;
-  if (auto e = parseApp(*appText, appName, library.app, files); !e.empty()) return failed(e);
+  if (auto e = loadApp(appJson, library.app, files); !e.empty()) return failed(e);
 
   const auto folder = appJson.parent_path();
   std::set<std::string> seen;

@@ -22,6 +22,15 @@ struct LoadResult {
 // Reads appJson, then every file it lists (relative to appJson's folder), then validates the result.
 LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassRegistry& registry);
 
+// Reads appJson alone: its settings, with the font file found, and the symbol files it lists.
+// Returns the problem, or an empty string.
+std::string loadApp(const std::filesystem::path& appJson, stage::AppSettings& app, std::vector<std::string>& files);
+
+// The file of the font named `font`: a file of that relative path under contentDir, else an installed
+// font (under the system's and the user's font folders) whose file name is `font` once case, spaces,
+// '-' and '_' are set aside ("DejaVu Sans" is DejaVuSans.ttf). Null when there is none.
+std::optional<std::filesystem::path> findFont(const std::string& font, const std::filesystem::path& contentDir);
+
 // Parses the text of app.json into settings and the list of symbol files it names.
 // Returns the problem, or an empty string.
 std::string parseApp(std::string_view text, const std::string& fileName, stage::AppSettings& app,

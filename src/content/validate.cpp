@@ -1,8 +1,10 @@
 // Checks across symbols and against the class registry: frame ranges, references, child names,
-// behaviour classes and the children they need, cycles, the root symbol.
+// behaviour classes with the labels and children they need, cycles, the root symbol.
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,26 @@ namespace content {
 namespace {
 
 using stage::SymbolDef;
+
+// The library's symbols by name, hashed: the checks look up every placement's symbol several times.
+class Symbols {
+ public:
+  struct Entry {
+    const std::string* name;
+    const SymbolDef* def;
+  };
+  explicit Symbols(const stage::Library& lib) {
+    byName_.reserve(lib.symbols.size());
+    for (const auto& [name, def] : lib.symbols) byName_.emplace(name, Entry{&name, &def});
+  }
+  const Entry* find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &it->second;
+  }
+
+ private:
+  std::unordered_map<std::string_view, Entry> byName_;
+};
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
@@ -76,11 +98,33 @@ std::string repeatedChild(const SymbolDef& def) {
   return {};
 }
 
-std::string neededChildProblem(const SymbolDef& def, const stage::NeededChild& need) {
+// The labels of the child's symbol that the class sends it to, checked on every placement of that
+// name that stands on `frame` (0: on any frame).
+std::string childLabelProblem(const SymbolDef& def, const Symbols& lib, const stage::NeededChild& need,
+                              int frame) {
+  for (const auto& pl : def.children) {
+    if (pl.name != need.child || (frame != 0 && (frame < pl.first || frame > pl.last))) continue;
+    const auto* found = lib.find(pl.symbol);
+    if (!found) continue;
+    const SymbolDef* of = found->def;
+    for (const auto& label : need.labels)
+      if (of->frameOf(label) == 0)
+        return "class " + inQuotes(def.className) + " sends child " + inQuotes(need.child) + " to label " +
+               inQuotes(label) + ", which its symbol " + pl.symbol + " lacks";
+  }
+  return {};
+}
+
+std::string neededChildProblem(const SymbolDef& def, const Symbols& lib, const stage::NeededChild& need) {
+  if (need.child.empty()) {
+    if (def.frameOf(need.frame) == 0)
+      return "class " + inQuotes(def.className) + " goes to label " + inQuotes(need.frame) + ", which the symbol lacks";
+    return {};
+  }
   const std::string head = "class " + inQuotes(def.className) + " needs child " + inQuotes(need.child);
   if (need.frame == "*") {
     if (int f = firstFrameWithout(def, need.child)) return head + " on every frame; frame " + std::to_string(f) + " lacks it";
-    return {};
+    return childLabelProblem(def, lib, need, 0);
   }
   int frame = 0;
   const char* b = need.frame.data();
@@ -97,10 +141,10 @@ std::string neededChildProblem(const SymbolDef& def, const stage::NeededChild& n
     where = "on frame " + std::to_string(frame) + " (label " + inQuotes(need.frame) + ")";
   }
   if (!placedOn(def, need.child, frame)) return head + " " + where + "; the content lacks it there";
-  return {};
+  return childLabelProblem(def, lib, need, frame);
 }
 
-std::string symbolProblem(const SymbolDef& def, const stage::Library& lib, const stage::ClassRegistry& registry) {
+std::string symbolProblem(const SymbolDef& def, const Symbols& lib, const stage::ClassRegistry& registry) {
   if (def.frames < 1) return "frame count " + std::to_string(def.frames) + " must be at least 1";
   for (const auto& [label, frame] : def.labels)
     if (frame < 1 || frame > def.frames)
@@ -119,7 +163,7 @@ std::string symbolProblem(const SymbolDef& def, const stage::Library& lib, const
     const auto* info = registry.find(def.className);
     if (!info) return "class " + inQuotes(def.className) + " is not registered";
     for (const auto& need : info->needs)
-      if (auto p = neededChildProblem(def, need); !p.empty()) return p;
+      if (auto p = neededChildProblem(def, lib, need); !p.empty()) return p;
   }
   return {};
 }
@@ -132,9 +176,9 @@ struct Cycle {
   std::string chain;
 };
 
-Cycle findCycle(const stage::Library& lib) {
+Cycle findCycle(const stage::Library& lib, const Symbols& symbols) {
   enum class Mark { None, Open, Done };
-  std::map<const SymbolDef*, Mark> marks;
+  std::unordered_map<const SymbolDef*, Mark> marks;
   struct Step {
     const std::string* name;
     const SymbolDef* def;
@@ -151,19 +195,19 @@ Cycle findCycle(const stage::Library& lib) {
         path.pop_back();
         continue;
       }
-      auto found = lib.symbols.find(top.def->children[top.next++].symbol);
-      if (found == lib.symbols.end()) continue;
-      const SymbolDef* child = &found->second;
+      const auto* found = symbols.find(top.def->children[top.next++].symbol);
+      if (!found) continue;
+      const SymbolDef* child = found->def;
       Mark& m = marks[child];
       if (m == Mark::Open) {
         auto from = std::find_if(path.begin(), path.end(), [&](const Step& s) { return s.def == child; });
         std::string chain;
         for (auto it = from; it != path.end(); ++it) chain += *it->name + " > ";
-        return {child, found->first, chain + found->first};
+        return {child, *found->name, chain + *found->name};
       }
       if (m == Mark::None) {
         m = Mark::Open;
-        path.push_back({&found->first, child});
+        path.push_back({found->name, child});
       }
     }
   }
@@ -176,8 +220,8 @@ Cycle findCycle(const stage::Library& lib) {
 constexpr int kMaxDepth = 200;
 constexpr double kMaxObjects = 1e6;
 
-std::string sizeProblem(const stage::Library& lib, std::string& symbolName) {
-  std::map<const SymbolDef*, std::pair<int, double>> done;  // depth, objects
+std::string sizeProblem(const stage::Library& lib, const Symbols& symbols, std::string& symbolName) {
+  std::unordered_map<const SymbolDef*, std::pair<int, double>> done;  // depth, objects
   struct Step {
     const std::string* name;
     const SymbolDef* def;
@@ -189,16 +233,16 @@ std::string sizeProblem(const stage::Library& lib, std::string& symbolName) {
     while (!path.empty()) {
       Step& top = path.back();
       if (top.next < top.def->children.size()) {
-        auto found = lib.symbols.find(top.def->children[top.next++].symbol);
-        if (found != lib.symbols.end() && !done.count(&found->second)) path.push_back({&found->first, &found->second});
+        const auto* found = symbols.find(top.def->children[top.next++].symbol);
+        if (found && !done.count(found->def)) path.push_back({found->name, found->def});
         continue;
       }
       int depth = 1;
       double objects = 1;
       for (const auto& pl : top.def->children) {
-        auto found = lib.symbols.find(pl.symbol);
-        if (found == lib.symbols.end()) continue;
-        auto [d, n] = done[&found->second];
+        const auto* found = symbols.find(pl.symbol);
+        if (!found) continue;
+        auto [d, n] = done[found->def];
         depth = std::max(depth, d + 1);
         objects = std::min(objects + n, 2 * kMaxObjects);
       }
@@ -220,12 +264,13 @@ std::string sizeProblem(const stage::Library& lib, std::string& symbolName) {
 std::string validate(const stage::Library& library, const stage::ClassRegistry& registry, std::string_view appFile) {
   if (!library.find(library.app.root))
     return std::string(appFile) + ": root symbol " + inQuotes(library.app.root) + " is not defined";
+  const Symbols symbols(library);
   for (const auto& [name, def] : library.symbols)
-    if (auto p = symbolProblem(def, library, registry); !p.empty()) return def.file + ": symbol " + name + ": " + p;
-  if (auto cycle = findCycle(library); cycle.def)
+    if (auto p = symbolProblem(def, symbols, registry); !p.empty()) return def.file + ": symbol " + name + ": " + p;
+  if (auto cycle = findCycle(library, symbols); cycle.def)
     return cycle.def->file + ": symbol " + cycle.name + ": contains itself (" + cycle.chain + ")";
   std::string big;
-  if (auto p = sizeProblem(library, big); !p.empty()) return library.find(big)->file + ": symbol " + big + ": " + p;
+  if (auto p = sizeProblem(library, symbols, big); !p.empty()) return library.find(big)->file + ": symbol " + big + ": " + p;
   return {};
 }
 

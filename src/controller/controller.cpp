@@ -1,22 +1,30 @@
 #include "controller/controller.h"
 
 #include "controller/game_controller.h"
+#include "controller/inspect_panel.h"
 #include "controller/records.h"
 
 namespace controller {
 
 namespace {
 
+// The labels the controller goes to (the scene frames', "finalpages", "playpage") and the children it
+// addresses by name: on each scene frame its buttons, strip, panel and description, whose label "end"
+// it shows, and the scene holder dor<k> on the k-th scene frame.
 std::vector<stage::NeededChild> needs(const GameParams& p) {
-  std::vector<stage::NeededChild> n{{"2", "play_btn"}, {"2", "loadbtn"}};
+  std::vector<stage::NeededChild> n{{"2", "play_btn"}, {"2", "loadbtn"}, stage::neededLabel("finalpages"),
+                                    stage::neededLabel("playpage")};
   const std::string fin = std::to_string(p.finalFrame);
   for (const char* c : {"again_btn", "total_txt", "more_btn"}) n.push_back({fin, c});
   for (const auto& row : p.scenes) {
     const std::string f = std::to_string(row.frame);
-    for (const char* c : {"Right_btn", "Left_btn", "Down_btn", "pannals", "ntxt", "panel", "called", "drops",
+    n.push_back(stage::neededLabel(row.label));
+    for (const char* c : {"Right_btn", "Left_btn", "Down_btn", "pannals", "panel", "called", "drops",
                           "BlackTween", "BlackTween1", "timer_txt"})
       n.push_back({f, c});
+    n.push_back({f, "ntxt", {"end"}});
     if (p.game == 1) n.push_back({f, "called1"});
+    if (const int k = row.frame - 3; k <= p.holders) n.push_back({row.label, "dor" + std::to_string(k)});
   }
   return n;
 }
@@ -36,6 +44,11 @@ void registerClasses(stage::ClassRegistry& registry, platform::Services& service
   addController<Vorn1>(registry, "Vorn1", 1, services);
   addController<Vorn2>(registry, "Vorn2", 2, services);
   addController<Vorn3>(registry, "Vorn3", 3, services);
+  for (int game = 1; game <= 3; ++game) {
+    const int pages = static_cast<int>(recordOf(game).InwArr.size()) - 1;
+    registry.add<InspectPanel>("G" + std::to_string(game) + "InspectPanel", InspectPanel::needs(pages));
+  }
+  registry.add<PanelCloseClip>("PanelCloseClip");
 }
 
 std::optional<stage::Value> readRecord(int game, const std::string& member) { return recordMember(game, member); }

@@ -48,6 +48,7 @@ GameParams GameParams::forGame(int game) {
     p.clearsTIntAtEnd = true;
     p.hidesRightFirstOnMain = true;
     p.badgeAfterPress = true;
+    p.holders = 5;
     //          frame label  right left  showR showL gated records
     p.scenes = {{4, "main", "f1", "", true, false, true, true},
                 {5, "f1", "f2", "main", true, true, false, true},
@@ -58,6 +59,7 @@ GameParams GameParams::forGame(int game) {
     p.finalFrame = 12;
     p.hidesPickupClip = game == 2;
     p.badgeInSetup = game == 2;
+    p.holders = 6;
     p.scenes = {{4, "main", "f1", "", true, false, true, true},
                 {5, "f1", "f2", "main", true, true, true, true},
                 {6, "f2", "f3", "f1", true, true, true, true},
@@ -99,6 +101,7 @@ GameController::GameController(stage::Stage& stage, const stage::SymbolDef* symb
     return c ? Value(c->name()) : Value();
   });
   expose("zm", [this] { return Value(zm); });
+  expose("selected", [this] { return selected_ ? Value(selected_) : Value(); });
   expose("bgSndObj", [this] { return bgSndObj ? Value(*bgSndObj) : Value(); });
   expose("bgChannel", [this] { return Value(bgChannel); });
   expose("subSoundObj", [this] { return subSoundObj ? Value(*subSoundObj) : Value(); });
@@ -140,6 +143,12 @@ Clip* GameController::anothermovClip() const {
   auto p = anothermov.lock();
   return p && !p->disposed() ? dynamic_cast<Clip*>(p.get()) : nullptr;
 }
+Clip* GameController::sceneView() const {
+  for (int k = 1; k <= params_.holders; ++k)
+    if (auto* holder = clip("dor" + std::to_string(k)))
+      if (auto* view = holder->clip("dor")) return view;
+  return nullptr;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Title frame, Play, Continue, save
@@ -168,6 +177,8 @@ void GameController::titleFrame() {
       load->gotoAndStop(resumable ? 1 : 2);
     }
   }
+  // When saves cannot be written, the room page says so with the reason.
+  if (auto* note = text("saveNote")) note->setText(platform::saveProblemNotice(services_.stores));
 
   if (auto* host = hostOf(*this)) host->ListenerFun();
 
@@ -176,6 +187,7 @@ void GameController::titleFrame() {
   timerunss = 0;
   score = 0;
   once = false;
+  selected_ = 0;
 }
 
 void GameController::resetvaribl() {
@@ -257,11 +269,22 @@ void GameController::sceneFrame(const SceneFrameRow& row) {
 
   Rstr = row.right;
   if (row.frame >= 5) Tstr = row.left;
+  showWhereItLeads(Right_btn(), Rstr);
+  showWhereItLeads(Left_btn(), Tstr);
 
   if (!row.records) return;
   rec.lastFrame = row.frame;
   store().set("lastFrame", Value(row.frame));
   coomonfunscalls();
+}
+
+// An arrow with a second frame shows it where a press would stay on this frame (no target, this very
+// frame, or a label the timeline lacks): there it is not drawn, though it still takes the press.
+void GameController::showWhereItLeads(DisplayObject* arrow, const std::string& target) {
+  auto* c = dynamic_cast<stage::Clip*>(arrow);
+  if (!c || c->totalFrames() < 2) return;
+  const int to = target.empty() ? 0 : frameOf(target);
+  c->gotoAndStop(to != 0 && to != currentFrame() ? 1 : 2);
 }
 
 void GameController::coomonfunscalls() {
@@ -288,8 +311,7 @@ void GameController::coomonfunscalls() {
 }
 
 void GameController::Right_btnFun() {
-  if (auto* n = ntxt()) n->gotoAndStop("end");
-  deselectAll(record().array.size());
+  clearSelection();
   playSound("Button");
   if (!Rstr.empty()) gotoAndStop(std::string_view(Rstr));
 }
@@ -352,11 +374,36 @@ void GameController::inventrys() {
   }
 }
 
-void GameController::deselectAll(std::size_t heldPlaces) {
-  for (int id = 1; id <= record().total; ++id)
-    if (auto* ic = icon(id)) ic->gotoAndStop(1);
-  for (std::size_t i = 0; i < heldPlaces; ++i)
-    if (auto* nn = marker(static_cast<int>(i))) nn->gotoAndStop(1);
+void GameController::select(int id) {
+  selected_ = id;
+  showSelection();
+}
+
+void GameController::clearSelection() {
+  selected_ = 0;
+  showSelection();
+}
+
+void GameController::deselect(int id) {
+  if (isSelected(id)) clearSelection();
+}
+
+void GameController::showSelection() {
+  RecordView rec = record();
+  for (int id = 1; id <= rec.total; ++id)
+    if (auto* ic = icon(id)) ic->gotoAndStop(id == selected_ ? 2 : 1);
+  const auto at = std::find(rec.array.begin(), rec.array.end(), selected_);
+  const int place = selected_ != 0 && at != rec.array.end() ? static_cast<int>(at - rec.array.begin()) : -1;
+  for (int i = 0; auto* nn = marker(i); ++i) nn->gotoAndStop(i == place ? 2 : 1);
+  if (auto* n = ntxt()) {
+    if (selected_ != 0) n->gotoAndStop(selected_);
+    else n->gotoAndStop("end");
+  }
+}
+
+void GameController::closePanel() {
+  clearSelection();
+  if (auto* p = panel()) p->gotoAndStop(1);
 }
 
 void GameController::pannalscontentclicks(Clip& pressed) {
@@ -364,30 +411,18 @@ void GameController::pannalscontentclicks(Clip& pressed) {
   anothermov = pressed.shared_from_this();
   pressed.setAlpha(1);
 
-  RecordView rec = record();
   const auto idIt = pressed.props().find("id");
   const int id = idIt != pressed.props().end() ? idIt->second.asInt() : 0;
-  const auto at = std::find(rec.array.begin(), rec.array.end(), id);
-  Clip* place = at == rec.array.end() ? nullptr : marker(static_cast<int>(at - rec.array.begin()));
+  if (isSelected(id)) clearSelection();
+  else select(id);
 
-  if (pressed.currentFrame() == 2) {
-    pressed.gotoAndStop(1);
-    if (auto* n = ntxt()) n->gotoAndStop("end");
-    if (place) place->gotoAndStop(1);
-    deselectAll(0);
-  } else {
-    deselectAll(rec.array.size());
-    pressed.gotoAndStop(2);
-    if (auto* n = ntxt()) n->gotoAndStop(id);
-    if (place) place->gotoAndStop(2);
-  }
-
-  if (auto* p = panel()) {
-    for (std::size_t i = 1; i < rec.InwArr.size(); ++i) {
-      if (id == rec.InwArr[i] && p->currentFrame() == 1) {
-        pressed.gotoAndStop(1);
-        p->gotoAndStop(static_cast<int>(i) + 1);
-      }
+  // A listed item opens its page while the panel is closed; it is not left selected.
+  RecordView rec = record();
+  if (auto* p = panel(); p && p->currentFrame() == 1) {
+    const auto listed = std::find(rec.InwArr.begin() + (rec.InwArr.empty() ? 0 : 1), rec.InwArr.end(), id);
+    if (listed != rec.InwArr.end()) {
+      clearSelection();
+      p->gotoAndStop(static_cast<int>(listed - rec.InwArr.begin()) + 1);
     }
   }
 
@@ -406,7 +441,7 @@ void GameController::loopFun() {
   }
 }
 
-void GameController::panMdFun() { deselectAll(record().array.size()); }
+void GameController::panMdFun() { clearSelection(); }
 
 void GameController::ntxt_fun() {
   if (params_.game != 1) return;
@@ -423,27 +458,21 @@ void GameController::ntxt_fun() {
 void GameController::coomonremo() {
   playSound("Button");
   Clip* item = anothermovClip();
-  if (item) item->gotoAndStop(1);
   if (auto* c = called()) c->setX(kOffStrip);
-  if (auto* n = ntxt()) n->gotoAndStop("end");
   RecordView rec = record();
-  const std::size_t held = rec.array.size();
   if (item) {
     const auto idIt = item->props().find("id");
     if (idIt != item->props().end()) spliceValue(rec.array, idIt->second.asInt(), 0);
     item->setX(kOffStrip);
   }
   loopFun();
-  deselectAll(held);
-  if (auto* n = ntxt()) n->gotoAndStop("end");
+  clearSelection();
 }
 
 void GameController::PanelSpliceFun(int id) {
   if (auto* ic = icon(id)) ic->setX(kOffStrip);
-  RecordView rec = record();
-  const std::size_t held = rec.array.size();
-  spliceValue(rec.array, id, 0);
-  deselectAll(held);
+  spliceValue(record().array, id, 0);
+  clearSelection();
 }
 
 void GameController::BtextFun() {
@@ -454,6 +483,7 @@ void GameController::BtextFun() {
     if (ic) ic->setX(kOffStrip);
     spliceValue(rec.array, rec.countedItem, 0);
     loopFun();
+    deselect(rec.countedItem);  // an item that left the strip is not selected
   }
   if (ic)
     if (auto* badge = ic->text("gtxt")) {
@@ -492,7 +522,7 @@ void GameController::subtakeInv(int id) {
   pickupStart(id);
   RecordView rec = record();
   rec.array.insert(rec.array.begin(), id);
-  deselectAll(rec.array.size());
+  clearSelection();
   if (auto* ic = icon(id)) ic->setY(74.2);
 
   Clip* pic = called();
@@ -548,7 +578,7 @@ void GameController::subtakeInv(int id) {
 
 void GameController::subtakeInv1(int id) {
   pickupStart(id);
-  deselectAll(record().array.size());
+  clearSelection();
   Clip* pic = called();
   if (!pic) {
     EnabledFunc();
@@ -603,10 +633,14 @@ void GameController::funloop() {
 // Clock, score and sound
 
 void GameController::gametimer() {
+  advanceClock();
+  score += 7;
+}
+
+void GameController::advanceClock() {
   ++timerunss;
   min = twoDigits(timerunss / 60);
   sec = twoDigits(timerunss % 60);
-  score += 7;
   if (auto* t = timer_txt()) t->setText(min + ":" + sec);
 }
 
@@ -626,6 +660,12 @@ void GameController::startMusic() {
 void GameController::BgonFun() {
   if (!bgSndObj) return;
   bgChannel = services_.sound.playLooped(*bgSndObj);
+}
+
+bool GameController::musicPlaying() const {
+  if (!bgSndObj) return false;
+  const auto names = services_.sound.playing();
+  return std::find(names.begin(), names.end(), *bgSndObj) != names.end();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -38,6 +38,7 @@ struct GameParams {
   bool badgeInSetup = true;            // games 1 and 2 refresh the count badge in the set-up
   bool badgeAfterPress = false;        // game 1: BtextFun and ntxt_fun after every item press
   bool hidesPickupClip = false;        // Vorn2's pickups hide the given clip first
+  int holders = 0;                     // scene holders dor1..dorN, on the scene frames 4..N+3
 
   const SceneFrameRow* scene(int frame) const;
   static GameParams forGame(int game);
@@ -55,6 +56,8 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void GoFun() override;     // Continue, step 2: shows the saved scene frame
   void saveFun() override;   // writes the store and flushes it once; nothing while `once` is false
   void BgonFun() override;   // the music loop again (a second loop when one plays)
+  void advanceClock() override;  // timerunss and the clock text move on a second
+  bool musicPlaying() const override;
   stage::Clip& gameClip() override { return *this; }
 
   // --- Fields (public: the shell and the clips use them directly) ---
@@ -82,6 +85,14 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void PanelSpliceFun(int id);  // remove item id and deselect all; the caller calls loopFun next
   void loopFun();               // lay the strip out from the record's list
   void panMdFun();              // deselect all
+  // The strip's selection: none (0) or one held item. The icons, the highlighted place and the
+  // description always show it; clips ask here rather than reading an icon's frame.
+  int selectedItem() const { return selected_; }
+  bool isSelected(int id) const { return id != 0 && selected_ == id; }
+  void select(int id);
+  void clearSelection();
+  void deselect(int id);        // clears the selection when it is id
+  void closePanel();            // as a scene change does: nothing selected, the panel on frame 1
   void BtextFun();              // refresh the counted item (leaves the strip at count 0); no-op in game 3
   void ntxt_fun();              // game 1: the badge of md34 shows woodsCount
   // Hotspot-list edits of other scene views (game 1: MyVar1's MArr2, MArr3, MArr5).
@@ -111,6 +122,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
   stage::Clip* drops() const;
   stage::TextField* timer_txt() const;
   stage::Clip* anothermovClip() const;     // anothermov, while it lives
+  stage::Clip* sceneView() const;          // the view `dor` of the scene holder on this frame, or null
 
   // --- Steps the frames and handlers run (public so tests can drive them) ---
   void resetvaribl();
@@ -134,12 +146,14 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void sceneFrame(const SceneFrameRow& row);
   void finalFrame();
   void startMusic();
+  void showWhereItLeads(stage::DisplayObject* arrow, const std::string& target);
   void pickupStart(int id);
-  void deselectAll(std::size_t heldPlaces);
+  void showSelection();
   std::vector<int>& layoutList();  // the list the set-up lays out
 
   platform::Services& services_;
   GameParams params_;
+  int selected_ = 0;
 };
 
 class Vorn1 : public GameController {

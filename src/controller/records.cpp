@@ -66,29 +66,62 @@ std::optional<TextList> textList(const Value& v, std::size_t length,
   return out;
 }
 
+// How a stored value went into its member.
+enum class Take {
+  Whole,     // as stored
+  Repaired,  // its valid part, the rest dropped (and logged)
+  Refused,   // not at all: the member is untouched
+};
+
+Take taken(bool ok) { return ok ? Take::Whole : Take::Refused; }
+
 // One member of a record: how it reads, whether it is saved, and how a stored value loads into it.
 struct Member {
   std::string name;
   bool saved = true;
   std::function<Value()> read;
-  std::function<bool(const Value&)> load;  // false: the value was rejected (member untouched)
-  std::function<void()> start;             // give the member its start value
+  std::function<Take(const Value&)> load;
+  std::function<void()> start;  // give the member its start value
 };
 
 Member boolMember(const std::string& name, bool& ref) {
   return {name, true, [&ref] { return Value(ref); },
-          [&ref](const Value& v) { if (!v.isBool()) return false; ref = v.asBool(); return true; },
+          [&ref](const Value& v) { if (!v.isBool()) return Take::Refused; ref = v.asBool(); return Take::Whole; },
           [&ref] { ref = false; }};
 }
 
 Member intMember(const std::string& name, int& ref, std::function<bool(int)> ok) {
   return {name, true, [&ref] { return Value(ref); },
-          [&ref, ok](const Value& v) { if (!v.isInt() || !ok(v.asInt())) return false; ref = v.asInt(); return true; },
+          [&ref, ok](const Value& v) {
+            if (!v.isInt() || !ok(v.asInt())) return Take::Refused;
+            ref = v.asInt();
+            return Take::Whole;
+          },
           [&ref] { ref = 0; }};
 }
 
+// The inventory from the store: every valid item id in its order; an entry that is not an id of
+// the game, or an id held a second time, is dropped and logged.
+Take loadInventory(const char* storeName, int total, const Value& v, IntList& into) {
+  if (!v.isList()) return Take::Refused;
+  IntList ids;
+  std::set<int> seen;
+  for (const auto& e : v.asList()) {
+    const bool id = e.isInt() && e.asInt() >= 1 && e.asInt() <= total;
+    if (id && seen.insert(e.asInt()).second) {
+      ids.push_back(e.asInt());
+      continue;
+    }
+    spdlog::warn("store {}: the inventory entry {} is {}; it is dropped", storeName, stage::toString(e),
+                 id ? "held twice" : "not an item of this game");
+  }
+  const bool whole = ids.size() == v.asList().size();
+  into = std::move(ids);
+  return whole ? Take::Whole : Take::Repaired;
+}
+
 template <int G>
-void commonMembers(std::vector<Member>& m, int total) {
+void commonMembers(std::vector<Member>& m, const char* storeName, int total) {
   using R = GameStateRecord<G>;
   m.push_back(intMember("lastFrame", R::lastFrame, [](int f) { return isRecordingSceneFrame(G, f); }));
   // TopCount is checked against the scene of the loaded lastFrame, so it loads after it.
@@ -96,18 +129,7 @@ void commonMembers(std::vector<Member>& m, int total) {
                         [](int c) { return c >= 0 && c <= hotspotCount(G, R::lastFrame); }));
   m.push_back(boolMember("HitClip", R::HitClip));
   m.push_back({"array", true, [] { return inventoryValue(R::array); },
-               [total](const Value& v) {
-                 if (!v.isList()) return false;
-                 IntList ids;
-                 std::set<int> seen;
-                 for (const auto& e : v.asList()) {
-                   if (!e.isInt() || e.asInt() < 1 || e.asInt() > total || !seen.insert(e.asInt()).second)
-                     return false;
-                   ids.push_back(e.asInt());
-                 }
-                 R::array = std::move(ids);
-                 return true;
-               },
+               [storeName, total](const Value& v) { return loadInventory(storeName, total, v, R::array); },
                [] { R::array = IntList{}; }});
   IntList* lists[] = {&R::MArr1, &R::MArr2, &R::MArr3, &R::MArr4, &R::MArr5, &R::MArr6};
   for (int k = 1; k <= sceneCount(G); ++k) {
@@ -116,9 +138,8 @@ void commonMembers(std::vector<Member>& m, int total) {
     m.push_back({"MArr" + std::to_string(k), true, [list] { return toValue(*list); },
                  [list, n](const Value& v) {
                    auto l = intList(v, std::nullopt, [n](int h) { return h >= 1 && h <= n; });
-                   if (!l) return false;
-                   *list = std::move(*l);
-                   return true;
+                   if (l) *list = std::move(*l);
+                   return taken(l.has_value());
                  },
                  [list, k] { *list = startMArr(G, k); }});
   }
@@ -131,9 +152,8 @@ void listMembers(std::vector<Member>& m) {
     return Member{name, true, [&ref] { return toValue(ref); },
                   [&ref, n](const Value& v) {
                     auto l = intList(v, n + 1, [](int f) { return f == 0 || f == 1; });
-                    if (!l) return false;
-                    ref = std::move(*l);
-                    return true;
+                    if (l) ref = std::move(*l);
+                    return taken(l.has_value());
                   },
                   [&ref, n] { ref = onesList(n); }};
   };
@@ -143,9 +163,8 @@ void listMembers(std::vector<Member>& m) {
                     auto l = textList(v, n + 1, [numbered](std::size_t i, const std::string& t) {
                       return numbered ? (t == "Done" || t == std::to_string(i)) : (t == "open" || t == "close");
                     });
-                    if (!l) return false;
-                    ref = std::move(*l);
-                    return true;
+                    if (l) ref = std::move(*l);
+                    return taken(l.has_value());
                   },
                   [&ref, n, numbered] { ref = numbered ? numberTexts(n) : closeTexts(n); }};
   };
@@ -162,13 +181,13 @@ void listMembers(std::vector<Member>& m) {
 }
 
 Member constant(const std::string& name, Value v) {
-  return {name, false, [v] { return v; }, [](const Value&) { return true; }, [] {}};
+  return {name, false, [v] { return v; }, [](const Value&) { return Take::Whole; }, [] {}};
 }
 
 const std::vector<Member>& members(int game) {
   static const std::vector<Member> g1 = [] {
     std::vector<Member> m;
-    commonMembers<1>(m, MyVar1::total);
+    commonMembers<1>(m, MyVar1::storeName, MyVar1::total);
     m.push_back(intMember("woodsCount", MyVar1::woodsCount, [](int c) { return c >= 0 && c <= 4; }));
 #define VORN_FLAG_MEMBER(name) m.push_back(boolMember(#name, MyVar1::name));
     VORN_GAME1_FLAGS(VORN_FLAG_MEMBER)
@@ -180,7 +199,7 @@ const std::vector<Member>& members(int game) {
   }();
   static const std::vector<Member> g2 = [] {
     std::vector<Member> m;
-    commonMembers<2>(m, MyVar2::total);
+    commonMembers<2>(m, MyVar2::storeName, MyVar2::total);
     listMembers<2>(m);
     m.push_back(constant("total", MyVar2::total));
     m.push_back(constant("INVCount", MyVar2::INVCount));
@@ -189,7 +208,7 @@ const std::vector<Member>& members(int game) {
   }();
   static const std::vector<Member> g3 = [] {
     std::vector<Member> m;
-    commonMembers<3>(m, MyVar3::total);
+    commonMembers<3>(m, MyVar3::storeName, MyVar3::total);
     listMembers<3>(m);
     m.push_back(constant("total", MyVar3::total));
     m.push_back(constant("INVCount", MyVar3::INVCount));
@@ -244,11 +263,17 @@ LoadReport loadRecord(int game, const platform::Store& store) {
     if (!v) {
       m.start();
       report.missing.push_back(m.name);
-    } else if (!m.load(*v)) {
-      m.start();
-      report.replaced.push_back(m.name);
-      spdlog::warn("store {}: key {} holds {}, which is not a valid value; using its start value", name,
-                   m.name, stage::toString(*v));
+      continue;
+    }
+    switch (m.load(*v)) {
+      case Take::Whole: break;
+      case Take::Repaired: report.repaired.push_back(m.name); break;
+      case Take::Refused:
+        m.start();
+        report.replaced.push_back(m.name);
+        spdlog::warn("store {}: key {} holds {}, which is not a valid value; using its start value", name,
+                     m.name, stage::toString(*v));
+        break;
     }
   }
   // A close-up that is open stands together with its number: without a valid number none is open.

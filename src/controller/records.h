@@ -148,10 +148,12 @@ void saveRecord(int game, platform::Store& store);
 struct LoadReport {
   std::vector<std::string> missing;   // keys the store lacked
   std::vector<std::string> replaced;  // keys whose value had the wrong kind or was out of range
+  std::vector<std::string> repaired;  // keys whose valid part was kept, the rest dropped
 };
 
 // Copies every saved member from the store into the record. A missing key, or a value of the wrong kind
-// or out of range, gives the member its start value and is logged.
+// or out of range, gives the member its start value and is logged; a stored inventory keeps its valid
+// entries.
 LoadReport loadRecord(int game, const platform::Store& store);
 
 // The saved keys of a game's record, in save order (the controller adds "timeCnt" and "score").

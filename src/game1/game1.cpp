@@ -89,6 +89,7 @@ void registerClasses(stage::ClassRegistry& registry) {
   for (const auto& r : t.wheelPages) {
     const auto row = r.row;
     auto n = stepNeeds(row.first.steps, true);
+    n.push_back(stage::neededLabel(row.second.playFrom));
     for (int k = 1; k <= row.second.wheels; ++k) {
       n.push_back({std::to_string(row.second.stage), "d" + std::to_string(k)});
       n.push_back({std::to_string(row.second.stage), "m" + std::to_string(k)});

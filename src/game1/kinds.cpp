@@ -39,8 +39,8 @@ Clip* GameClip::icon(int item) {
   return g ? g->icon(item) : nullptr;
 }
 bool GameClip::selected(int item) {
-  auto* ic = icon(item);
-  return ic && ic->currentFrame() == 2;
+  auto* g = game();
+  return g && g->isSelected(item);
 }
 
 void armPickup(Clip& host, const Reward& reward, const std::string& child) {
@@ -220,7 +220,7 @@ void StepClip::use(const Step& st) {
   st.done.set();
   if (st.item) {
     auto* ic = g->icon(st.item);
-    if (ic) ic->gotoAndStop(1);
+    g->deselect(st.item);
     if (st.shared.exists()) {
       if (ic) ic->setAlpha(0);
       if (st.done.isSet() && st.shared.isSet()) g->coomonremo();
@@ -645,14 +645,12 @@ void PieceSlotPuzzleClip::frameHook(int frame) {
 void PieceSlotPuzzleClip::place() {
   auto* g = game();
   if (!g || !selected(slots_.item)) return;
-  for (int i = 0; i <= slots_.markers; ++i)
-    if (auto* nn = g->marker(i)) nn->gotoAndStop(1);
-  if (auto* n = g->ntxt()) n->gotoAndStop("end");
+  // Each placement deselects the piece, so the next one is placed by selecting it again.
+  g->clearSelection();
   for (std::size_t i = 0; i < slots_.filled.size(); ++i) {
     if (slots_.filled[i].isSet()) continue;
     slots_.filled[i].set();
     *slots_.count -= 1;
-    if (auto* ic = g->icon(slots_.item)) ic->gotoAndStop(1);
     g->BtextFun();
     if (auto* s = clip("s" + std::to_string(i + 1))) s->gotoAndStop(2);
     return;

@@ -42,7 +42,7 @@ class GameClip : public stage::Clip {
   SceneViewClip* view();
   SceneHolderClip* holder();
   stage::Clip* icon(int item);  // item's strip icon
-  bool selected(int item);      // item's strip icon shows frame 2
+  bool selected(int item);      // item is the strip's selection
 };
 
 // ---------------------------------------------------------------------------------------------------

@@ -135,8 +135,8 @@ void addTargets(stage::ClassRegistry& r) {
                         StagedRow{.item1 = 3, .flag1 = hit(3), .item2 = 2, .flag2 = hit(2), .fade2 = true, .on = 58,
                                   .last = 59},
                         {{"1", "mc1"}, {"1", "d2"}, {"2", "mc2"}, {"2", "d1"}});
-  r.add<ThreeStageTargetClip>("G2Target5",
-                              {{"1", "mc1"}, {"a2", "mc2"}, {"a2", "d1"}, {"a2", "d2"}, {"a4", "mc3"}, {"a5", "pt2"}});
+  r.add<ThreeStageTargetClip>("G2Target5", {{"1", "mc1"}, {"a2", "mc2"}, {"a2", "d1"}, {"a2", "d2"},
+                                            stage::neededLabel("a3"), {"a4", "mc3"}, {"a5", "pt2"}});
 }
 
 void addPuzzles(stage::ClassRegistry& r) {
@@ -193,9 +193,9 @@ void addOthers(stage::ClassRegistry& r) {
   addShared<FadeSwitchClip>(r, "G2Switch29", SwitchRow{opened(10)}, {{"1", "mc"}, {"1", "d1"}, {"1", "d2"}});
   r.add("G2Reveal22",
         [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<ClueRevealClip>(s, d, opened(11), clue(3)); },
-        {{"1", "mc1"}, {"a2", "mc2"}});
+        {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
   r.add<ClickThroughClip>("G2Thru");
-  r.add<ExitDoorClip>("G2Exit", {{"1", "mc1"}, {"a2", "mc2"}});
+  r.add<ExitDoorClip>("G2Exit", {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
 }
 
 }  // namespace

@@ -29,11 +29,9 @@ void G2Clip::showBack(bool shown) {
   if (auto* h = holder()) h->showBack(shown);
 }
 
-void G2Clip::iconFrame1(int id, std::optional<double> alpha) {
-  auto* ic = icon(id);
-  if (!ic) return;
-  ic->gotoAndStop(1);
-  if (alpha) ic->setAlpha(*alpha);
+void G2Clip::release(int id, std::optional<double> alpha) {
+  if (auto* g = game()) g->deselect(id);
+  if (auto* ic = icon(id); ic && alpha) ic->setAlpha(*alpha);
 }
 
 void G2Clip::consume(Use use, const Flag& other) {
@@ -83,7 +81,7 @@ void G2Clip::useOn(const std::string& area, int item, Flag done, std::function<v
     if (!selected(item)) return;
     offTap(area);
     done.set();
-    iconFrame1(item);
+    release(item);
     consume(Use::AtOnce);
     then();
   });
@@ -281,7 +279,7 @@ void ItemTargetClip::mc1_fun() {
   offTap("mc1");
   row_.flag.set();
   const bool hidden = row_.use == Use::Shared ? !row_.other.isSet() : row_.use != Use::AtOnce;
-  iconFrame1(row_.item, hidden ? std::optional<double>(0) : std::nullopt);
+  release(row_.item, hidden ? std::optional<double>(0) : std::nullopt);
   consume(row_.use, row_.other);
   inputOff();
   gotoAndPlay(2);
@@ -324,7 +322,7 @@ void StagedTargetClip::mc2_fun() {
   offTap("mc2");
   row_.flag2.set();
   const bool shared = row_.use2 != Use::AtOnce;
-  iconFrame1(row_.item2, shared ? std::optional<double>(0) : std::nullopt);
+  release(row_.item2, shared ? std::optional<double>(0) : std::nullopt);
   consume(row_.use2);
   inputOff();
   if (row_.fade2) fade("d1", 1, [this] { gotoAndPlay(3); });  // input stays off through the animation
@@ -402,11 +400,11 @@ void ThreeStageTargetClip::mc2_fun() {
   const char* picture = nullptr;
   if (selected(10)) {
     MyVar2::openArr[3] = "open";
-    iconFrame1(10);
+    release(10);
     picture = "d1";
   } else if (selected(16)) {
     MyVar2::openArr[6] = "open";
-    iconFrame1(16);
+    release(16);
     picture = "d2";
   } else {
     return;
@@ -676,7 +674,7 @@ void ItemSlotPuzzleClip::mc1_fun() {
     const int id = row_.items[i];
     if (!selected(id)) continue;
     MyVar2::HitArr[id] = 0;
-    iconFrame1(id);
+    release(id);
     consume(Use::AtOnce);
     inputOff();
     fade("s" + std::to_string(i + 1), 1, [this] { fadeEnd(); });
@@ -727,7 +725,7 @@ bool PieceSlotPuzzleClip::allPlaced() {
 void PieceSlotPuzzleClip::mc1_fun() {
   auto* g = game();
   if (!g || !selected(1)) return;
-  iconFrame1(1);
+  release(1);
   int slot = 7;
   while (slot <= 10 && MyVar2::BlackArr[slot] == 0) ++slot;
   if (slot > 10) return;

@@ -58,7 +58,7 @@ class G2Clip : public game1::GameClip {
 
  protected:
   void showBack(bool shown);
-  void iconFrame1(int id, std::optional<double> alpha = std::nullopt);
+  void release(int id, std::optional<double> alpha = std::nullopt);  // deselects id; sets its icon's alpha
   void consume(Use use, const Flag& other = {});
   void inputOff();
   void inputOn();

@@ -100,7 +100,8 @@ void registerClasses(stage::ClassRegistry& registry) {
   {
     const auto& row = twoStageRow();
     addRow<TwoStageTargetClip>(registry, row.cls, row,
-                               std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {row.wait, "mc2"}, {row.wait, "d2"}} +
+                               std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {row.wait, "mc2"}, {row.wait, "d2"},
+                                                        stage::neededLabel(row.second)} +
                                    rewardNeed(row.reward, row.last));
   }
   {
@@ -140,7 +141,6 @@ void registerClasses(stage::ClassRegistry& registry) {
     addRow<PanelItemClip>(registry, row.cls, row,
                           row.use ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
                                   : std::vector<NeededChild>{{"1", "pt2"}});
-  registry.add<PanelCloseClip>("G3PanelCloseClip");
   addRow<ClueRevealClip>(registry, clueRevealRow().cls, clueRevealRow(), {{"1", "mc1"}});
   addRow<game1::ClueClip>(registry, "G3PageClue26", game1::ClueRow{clueFlag(), 1}, {});
   addShared<game2::FadeSwitchClip>(registry, "G3PageSwitch36", game2::SwitchRow{switchFlag(), "mc1", "d2", "d1"},

@@ -64,19 +64,15 @@ DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef
 void DoubleUseTargetClip::use() {
   auto* g = game();
   if (!g) return;
-  auto* ic = icon(row_.item);
   if (!row_.first.isSet()) {
     row_.first.set();
-    if (ic) {
-      ic->gotoAndStop(1);
-      ic->setAlpha(0);
-    }
+    release(row_.item, 0);
     g->DisabledFunc();
     if (auto* s1 = clip("s1")) s1->gotoAndPlay(2);
     return;
   }
   row_.second.set();
-  if (ic) ic->gotoAndStop(1);
+  release(row_.item);
   g->coomonremo();
   g->DisabledFunc();
   if (auto* s2 = clip("s2")) s2->gotoAndPlay(2);
@@ -232,7 +228,7 @@ void ItemSlotPuzzleClip::fill() {
     const int item = row_.items[i];
     if (!selected(item) || used(item)) continue;
     MyVar3::HitArr.at(item) = 0;
-    if (auto* ic = icon(item)) ic->gotoAndStop(1);
+    release(item);
     g->coomonremo();
     g->DisabledFunc();
     fade(row_.prefix + std::to_string(i + 1), 1, [this] { fadeEnd(); });
@@ -287,19 +283,6 @@ void PanelItemClip::rewardFrame() {
   stop();
   Bcount2 = row_.item;
   armReward(RewardRow{row_.item, 0, row_.old}.reward());
-}
-
-PanelCloseClip::PanelCloseClip(stage::Stage& s, const stage::SymbolDef* d) : G3Clip(s, d) {
-  addFrameScript(1, [this] {
-    stop();
-    on(PointerEvent::Tap, "pcl_fun", [this](Event&) {
-      auto* g = game();
-      if (!g) return;
-      g->panMdFun();
-      if (auto* n = g->ntxt()) n->gotoAndStop("end");
-      if (auto* p = g->panel()) p->gotoAndStop(1);
-    });
-  });
 }
 
 ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueRevealRow row) : G3Clip(s, d) {

@@ -226,11 +226,6 @@ class PanelItemClip : public G3Clip {
   PanelItemRow row_;
 };
 
-class PanelCloseClip : public G3Clip {
- public:
-  PanelCloseClip(stage::Stage& s, const stage::SymbolDef* d);
-};
-
 struct ClueRevealRow {
   const char* cls;
   Flag flag;

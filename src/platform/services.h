@@ -44,7 +44,18 @@ class Stores {
   // What the disk holds for a store right now (for the inspector's disk.NAME.KEY).
   virtual std::optional<Value> onDisk(const std::string& name, const std::string& key) = 0;
   virtual std::size_t keysOnDisk(const std::string& name) = 0;
+  // Why saves cannot be written just now, in a few words for the player ("the disk is full");
+  // nullopt while they can.
+  virtual std::optional<std::string> saveProblem() const { return std::nullopt; }
+  // Called between frames with the app's clock: tries again what found the disk busy or failing.
+  virtual void retry(std::int64_t nowMs) {}
 };
+
+// The line the room page and the leave dialog show when saves cannot be written; "" while they can.
+inline std::string saveProblemNotice(const Stores& stores) {
+  auto why = stores.saveProblem();
+  return why ? "Progress cannot be saved: " + *why + "." : std::string();
+}
 
 struct NetworkInterface {
   std::string name;
@@ -64,8 +75,22 @@ class Network {
 class Browser {
  public:
   virtual ~Browser() = default;
-  virtual void open(const std::string& url) = 0;  // failures are logged only
+  // Hands a web address to the system's opener. False when it could not be handed over (not a web
+  // address, no opener, the opener could not start); every failure is logged.
+  virtual bool open(const std::string& url) = 0;
   virtual std::string last() const = 0;
+  // Lets the implementation look at openers that have ended; one that failed is reported to the
+  // failure handlers, on the app's thread.
+  virtual void poll(std::int64_t /*nowMs*/) {}
+  void onFailure(std::function<void(const std::string& url)> fn) { failure_.push_back(std::move(fn)); }
+
+ protected:
+  void reportFailure(const std::string& url) {
+    for (auto& fn : failure_) fn(url);
+  }
+
+ private:
+  std::vector<std::function<void(const std::string&)>> failure_;
 };
 
 enum class Key { Back, Menu, Search, Other };

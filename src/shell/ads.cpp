@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include <spdlog/spdlog.h>
 
@@ -22,6 +24,7 @@ constexpr int kScorePerTick = 7;
 constexpr double kDialogShownY = 0, kDialogHiddenY = -800;
 constexpr double kPanelOpenY = 0;
 constexpr double kSlideSeconds = 0.02;
+constexpr stage::Ms kNoticeMs = 10000;  // how long the link notice stays unless tapped away
 const char* const kAdNetwork = "AdMob";
 
 // Handler keys: one key per shell handler, so that wiring again changes nothing.
@@ -115,6 +118,7 @@ void Ads::frame1() {
   life.onActivate([this, token] { if (alive(token)) handleActivate(); });
   life.onDeactivate([this, token] { if (alive(token)) handleDeactivate(); });
   life.onKey([this, token](platform::KeyEvent& e) { if (alive(token)) handleKeys(e); });
+  svc_.browser.onFailure([this, token](const std::string& url) { if (alive(token)) linkFailed(url); });
 }
 
 void Ads::wireTitleButtons() {
@@ -239,6 +243,7 @@ void Ads::LoadCompleteFun() {
 }
 
 void Ads::removeGame() {
+  walkthroughPaused_ = false;
   auto game = currentSWF_.lock();
   currentSWF_.reset();
   tmc_.reset();
@@ -283,6 +288,7 @@ void Ads::play_fun() {
   gametimeStart = true;
   g->gameClip().gotoAndStop("main");
   keepScoreTick(score);
+  ListenerFun();  // the scene's own buttons work from its first showing
 }
 
 void Ads::loadbtn_fun() {
@@ -300,6 +306,7 @@ void Ads::loadbtn_fun() {
   if (!(g = runningGame())) return;
   clearTimer(g->gid);  // the clock the set-up just started
   g->gid = startScoreTick(*g);
+  ListenerFun();
 }
 
 void Ads::nxtpage() {
@@ -308,6 +315,10 @@ void Ads::nxtpage() {
   MyVar::monopen = true;
   g->timeCnt = kCountdownStart;
   g->gametimeStart = true;
+  // A new run: the end of the last one (from the final page) and its pauses are over.
+  g->gameStatus = false;
+  g->timedeactive = false;
+  walkthroughPaused_ = false;
   initAds();
   clearTimer(g->gid);
   clearTimer(keptScoreTick_);
@@ -315,14 +326,64 @@ void Ads::nxtpage() {
   g->gid = score;
   g->gameClip().gotoAndStop("main");
   keepScoreTick(score);
+  ListenerFun();
 }
 
-void Ads::morebtn_fun() { svc_.browser.open(VORN_DEVELOPER_URL); }
+void Ads::morebtn_fun() { openLink(VORN_DEVELOPER_URL); }
 
-void Ads::PrivacyFun() { svc_.browser.open(VORN_PRIVACY_URL); }
+void Ads::PrivacyFun() { openLink(VORN_PRIVACY_URL); }
+
+bool Ads::openLink(const std::string& url) {
+  if (svc_.browser.open(url)) return true;
+  linkFailed(url);
+  return false;
+}
+
+// No browser took the address (none found, or its opener failed later): the player sees the address,
+// and play that the walkthrough paused goes on.
+void Ads::linkFailed(const std::string& url) {
+  spdlog::warn("shell: no browser opened {}; the address is shown in the app", url);
+  showLinkNotice(url);
+  resumeAfterWalkthrough();
+}
+
+void Ads::showLinkNotice(const std::string& url) {
+  auto* notice = clip("linkNotice");
+  if (!notice) return;
+  if (auto* t = notice->text("url")) t->setText(url);
+  notice->setVisible(true);
+  notice->on(PointerEvent::Tap, "shell.linkNotice", [this](Event&) { hideLinkNotice(); });
+  clearTimer(noticeTimer_);
+  noticeTimer_ = stage().setTimeout(kNoticeMs, [this] {
+    noticeTimer_ = 0;
+    hideLinkNotice();
+  }, this);
+}
+
+void Ads::hideLinkNotice() {
+  clearTimer(noticeTimer_);
+  if (auto* notice = clip("linkNotice")) notice->setVisible(false);
+}
+
+// As a return from the browser would: the music if it is on, the ticks unless the sound panel is open.
+void Ads::resumeAfterWalkthrough() {
+  if (!walkthroughPaused_) return;
+  walkthroughPaused_ = false;
+  RunningGame* g = runningGame();
+  if (!g || !g->gametimeStart || g->timedeactive || MyVar::monVal) return;
+  if (!g->bg_mut && !g->musicPlaying()) g->BgonFun();
+  if (!g->gametimePause) startPlayTicks();
+}
 
 void Ads::nc_Fun() {
-  if (auto* h = child("HomeMc")) h->setVisible(true);
+  if (auto* h = clip("HomeMc")) {
+    // Saves that cannot be written are not announced as saved.
+    if (auto* note = h->text("saveNote")) {
+      std::string problem = platform::saveProblemNotice(svc_.stores);
+      note->setText(problem.empty() ? "Your progress is saved." : problem);
+    }
+    h->setVisible(true);
+  }
   stopPlayTicks();
 }
 
@@ -375,13 +436,16 @@ const std::string& Ads::videoId(int level) const {
 }
 
 void Ads::walk_fun() {
+  int level = 0;
+  if (auto t = tmc_.lock()) {
+    auto it = t->props().find("num");
+    if (it != t->props().end()) level = it->second.asInt();
+  }
+  // Play pauses only when the video is on its way; without a browser it goes on under the notice.
+  if (!openLink(videoId(level))) return;
   stopPlayTicks();
   svc_.sound.stopAll();
-  auto t = tmc_.lock();
-  if (!t) return;
-  auto it = t->props().find("num");
-  const std::string& url = videoId(it == t->props().end() ? 0 : it->second.asInt());
-  if (!url.empty()) svc_.browser.open(url);
+  walkthroughPaused_ = true;
 }
 
 void Ads::playNow() { ListenerFun(); }
@@ -402,7 +466,9 @@ TimerId Ads::startCountdown(RunningGame& g) {
 }
 
 TimerId Ads::startScoreTick(RunningGame& g) {
-  return stage().setInterval(kTick, [this] { gametimer(); }, &g.gameClip());
+  auto self = std::make_shared<TimerId>(0);
+  *self = stage().setInterval(kTick, [this, self] { gametimer(*self); }, &g.gameClip());
+  return *self;
 }
 
 void Ads::restartCountdown(RunningGame& g) {
@@ -433,6 +499,7 @@ void Ads::stopPlayTicks() {
 }
 
 void Ads::startPlayTicks() {
+  walkthroughPaused_ = false;
   stopPlayTicks();
   RunningGame* g = runningGame();
   if (!g) return;
@@ -469,7 +536,7 @@ void Ads::timerFun() {
   }
 }
 
-void Ads::gametimer() {
+void Ads::gametimer(TimerId self) {
   ListenerFun();
   RunningGame* g = runningGame();
   if (!g) return;
@@ -480,7 +547,11 @@ void Ads::gametimer() {
   }
   auto* nMc = clip("nMc");
   const bool onAdv = nMc && shows(*nMc, "adv");
-  if (g->gametimeStart && gametimeStart && !gameInterPause && !onAdv) g->score += kScorePerTick;
+  const bool playing = g->gametimeStart && gametimeStart && !gameInterPause;
+  if (playing && !onAdv) g->score += kScorePerTick;
+  // While the game's own clock runs it moves the clock text; once this tick has taken its place in
+  // `gid` (a pause and resume, Continue), this tick does.
+  if (playing && self == g->gid) g->advanceClock();
 }
 
 // ---- Pause and resume ----------------------------------------------------------------------------
@@ -515,6 +586,7 @@ void Ads::onResume() {
   if (RunningGame* g = runningGame()) {
     if (completionRunning()) completionAnimation()->play();
     if (g->timedeactive && g->gametimeStart && !MyVar::monVal) {
+      walkthroughPaused_ = false;
       if (!g->bg_mut) g->BgonFun();
       if (!g->gametimePause) startPlayTicks();
     }
@@ -561,7 +633,11 @@ void Ads::isConnectionOn() {
   }
 }
 
-void Ads::okBtnFun() { svc_.lifecycle.quit(); }
+// Saves the run under way first, as going to the background does.
+void Ads::okBtnFun() {
+  if (RunningGame* g = runningGame(); g && g->once) g->saveFun();
+  svc_.lifecycle.quit();
+}
 
 // ---- Sound panel ---------------------------------------------------------------------------------
 
@@ -598,7 +674,9 @@ void Ads::handleKeys(platform::KeyEvent& e) {
 }
 
 void Ads::ETween1() {
-  if (runningGame() && completionRunning()) completionAnimation()->stop();
+  RunningGame* g = runningGame();
+  if (g && completionRunning()) completionAnimation()->stop();
+  if (g && g->musicPlaying()) musicBeforeExitDialog_ = true;  // a second Back keeps what the first saw
   svc_.sound.stopAll();
   auto* d = clip("ext_level");
   if (!d) return;
@@ -624,6 +702,12 @@ void Ads::ETween3() {
     if (auto* n = d->child("exNo")) n->off(PointerEvent::Tap, "shell.ETween3");
     d->setPosition(0, kDialogHiddenY);
   }
+  // The music the dialog silenced comes back (one loop), unless it was switched off, a network pause
+  // holds, the app is in the background, or something has started it again already.
+  const bool musicBefore = std::exchange(musicBeforeExitDialog_, false);
+  RunningGame* g = runningGame();
+  if (musicBefore && g && g->gametimeStart && !g->bg_mut && !MyVar::monVal && !g->timedeactive && !g->musicPlaying())
+    g->BgonFun();
 }
 
 // ---- Advertising client --------------------------------------------------------------------------

@@ -59,13 +59,16 @@ class Ads : public stage::Clip, public ShellHost {
   void hmeyes_Fun();
   void hmeno_Fun();
   void PrivacyFun();
+  // Hands an address to the browser; when none takes it, the player is shown the address instead.
+  bool openLink(const std::string& url);
+  void linkFailed(const std::string& url);
 
   // Play ticks, pause and resume, network watch.
   void stopPlayTicks();
   void startPlayTicks();
   void initAds();
   void timerFun();
-  void gametimer();
+  void gametimer(stage::TimerId self);
   void handleDeactivate();
   void onResume();
   void handleActivate();
@@ -128,6 +131,9 @@ class Ads : public stage::Clip, public ShellHost {
   void keepScoreTick(stage::TimerId id);
   void clearTimer(stage::TimerId& id);
   void showCountdown(double seconds);
+  void showLinkNotice(const std::string& url);
+  void hideLinkNotice();
+  void resumeAfterWalkthrough();
   const std::string& videoId(int level) const;
   bool alive(const std::weak_ptr<bool>& token) const { return !token.expired() && !disposed(); }
 
@@ -139,6 +145,9 @@ class Ads : public stage::Clip, public ShellHost {
   stage::TimerId offlineDelay_ = 0;  // the network loss's pause, due 10 ms after the loss
   bool networkPaused_ = false;       // that pause has taken effect and the network is not back yet
   int lastChannel_ = 0;
+  stage::TimerId noticeTimer_ = 0;   // hides the link notice
+  bool walkthroughPaused_ = false;   // the walkthrough paused play and nothing has resumed it yet
+  bool musicBeforeExitDialog_ = false;  // the game's music played when the exit dialog opened
 };
 
 // Reaches the root clip from any clip of the shell.

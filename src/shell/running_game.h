@@ -29,6 +29,10 @@ class RunningGame {
   virtual void GoFun() = 0;
   virtual void saveFun() = 0;
   virtual void BgonFun() = 0;
+  // One second of the time played: the clock text moves on, the score does not. The shell's score
+  // tick runs it while that tick, not the game's own clock, is the one in `gid`.
+  virtual void advanceClock() = 0;
+  virtual bool musicPlaying() const = 0;  // the game's music loop plays now
 
   // The controller's own clip (frames, labels, named buttons).
   virtual stage::Clip& gameClip() = 0;

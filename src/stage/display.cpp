@@ -82,8 +82,13 @@ void DisplayObject::applyTimeline(const Transform& t) {
 }
 
 bool DisplayObject::takesInput() const {
+  std::vector<const std::string*> below;  // the names from this object up to the one looked at
   for (const DisplayObject* o = this; o; o = o->parent_) {
     if (!o->inputEnabled_ || !o->t_.visible || o->disposed_) return false;
+    if (!o->inputOnlyFor_.empty() &&
+        std::none_of(below.begin(), below.end(), [o](const std::string* n) { return *n == o->inputOnlyFor_; }))
+      return false;
+    below.push_back(&o->name_);
   }
   return true;
 }
@@ -399,8 +404,13 @@ void Clip::removeChild(DisplayObject& c) {
 std::vector<const Look*> Clip::currentLooks() const {
   std::vector<const Look*> out;
   if (!symbol_) return out;
+  auto covers = [this](const LookSpan& s) { return frame_ >= s.first && frame_ <= s.last; };
+  // While the pointer holds this clip, a frame with down looks shows those instead of its others.
+  bool down = std::any_of(symbol_->looks.begin(), symbol_->looks.end(),
+                          [&](const LookSpan& s) { return s.down && covers(s); }) &&
+              stage_.held(*this);
   for (const LookSpan& span : symbol_->looks) {
-    if (frame_ < span.first || frame_ > span.last) continue;
+    if (!covers(span) || span.down != down) continue;
     for (const Look& l : span.looks) out.push_back(&l);
   }
   return out;

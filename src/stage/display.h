@@ -78,7 +78,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // The input gate: an object with input off takes no pointer events, nor do its descendants.
   bool inputEnabled() const { return inputEnabled_; }
   void setInputEnabled(bool on) { inputEnabled_ = on; }
-  bool takesInput() const;  // own flag, every ancestor's, and the visible chain
+  // A narrower gate: with a name set, inside this object only descendants of that name (and what they
+  // hold) take pointer events; its other descendants and its own looks are passed over. Empty: none.
+  const std::string& inputOnlyFor() const { return inputOnlyFor_; }
+  void setInputOnlyFor(std::string name) { inputOnlyFor_ = std::move(name); }
+  bool takesInput() const;  // own flag, every ancestor's flag and gate, and the visible chain
 
   const std::optional<Glow>& glow() const { return glow_; }
   void setGlow(std::optional<Glow> g);
@@ -131,6 +135,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Transform t_;
   unsigned codeWritten_ = 0;  // bit per property that code has set
   bool inputEnabled_ = true;
+  std::string inputOnlyFor_;
   bool disposed_ = false;
   std::optional<Glow> glow_;
   Clip* parent_ = nullptr;

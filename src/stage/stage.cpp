@@ -276,18 +276,21 @@ void Stage::advance(Ms ms) {
   });
 }
 
-DisplayObject* Stage::hitIn(DisplayObject& obj, Point p) const {
+DisplayObject* Stage::hitIn(DisplayObject& obj, Point p, const std::string* only) const {
   if (obj.disposed() || !obj.visible() || !obj.inputEnabled()) return nullptr;
   auto* clip = dynamic_cast<Clip*>(&obj);
   if (!clip) return nullptr;  // text fields lend nothing unless their clip's looks say so
+  if (only && obj.name() == *only) only = nullptr;  // inside an object the gate above lets through
+  if (!obj.inputOnlyFor().empty()) only = &obj.inputOnlyFor();
   for (int i = clip->numChildren() - 1; i >= 0; --i) {
     DisplayObject* ch = clip->childAt(i);
     if (auto* tf = dynamic_cast<TextField*>(ch)) {
       (void)tf;
       continue;
     }
-    if (DisplayObject* hit = hitIn(*ch, p)) return hit;
+    if (DisplayObject* hit = hitIn(*ch, p, only)) return hit;
   }
+  if (only) return nullptr;
   auto looks = clip->currentLooks();
   if (looks.empty()) return nullptr;
   Point local = clip->stageToLocal(p);
@@ -323,6 +326,13 @@ DisplayObject* Stage::hitIn(DisplayObject& obj, Point p) const {
     if (in) return clip;
   }
   return nullptr;
+}
+
+bool Stage::held(const DisplayObject& obj) const {
+  auto down = downTarget_.lock();
+  for (const DisplayObject* o = down.get(); o; o = o->parent())
+    if (o == &obj) return true;
+  return false;
 }
 
 DisplayObject* Stage::hitTest(Point stagePos) const {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/display.h"
@@ -26,11 +27,15 @@ struct TweenTo {
   TweenTo& scale(double s) { scaleX = s; scaleY = s; return *this; }
 };
 
-// A child that a behaviour class needs on a frame ("*" for every frame, a number, or a label).
+// What a behaviour class needs of its symbol: a child on a frame ("*" for every frame, a number, or a
+// label), with the labels of that child's own symbol that the class sends it to; or, with no child, the
+// label `frame` itself, which the class goes to.
 struct NeededChild {
   std::string frame;
   std::string child;
+  std::vector<std::string> labels;
 };
+inline NeededChild neededLabel(std::string label) { return {std::move(label), {}, {}}; }
 
 using ClipFactory = std::function<std::shared_ptr<Clip>(Stage&, const SymbolDef*)>;
 
@@ -104,6 +109,8 @@ class Stage {
   // The clip a pointer at stagePos would reach (the deepest clip whose look is hit), or null.
   DisplayObject* hitTest(Point stagePos) const;
   Point lastPointer() const { return pointer_; }
+  // Whether the pointer went down on obj or inside it and has not come up yet.
+  bool held(const DisplayObject& obj) const;
 
   // Holds a removed object until the current step ends, so a script may remove its own clip.
   void retire(std::shared_ptr<DisplayObject> obj);
@@ -132,7 +139,7 @@ class Stage {
   void updateTween(Tween& tw, Ms at) const;
   void finishStep();
   void collectPlaying(Clip& c, std::vector<std::weak_ptr<Clip>>& out);
-  DisplayObject* hitIn(DisplayObject& obj, Point p) const;
+  DisplayObject* hitIn(DisplayObject& obj, Point p, const std::string* only = nullptr) const;
 
   const Library& library_;
   const ClassRegistry& registry_;

@@ -39,6 +39,7 @@ struct Look {
 struct LookSpan {
   int first = 1, last = 1;
   std::vector<Look> looks;
+  bool down = false;  // shown instead of the other spans of its frames while the clip is held
 };
 
 struct Transform {
@@ -87,7 +88,8 @@ struct SymbolDef {
 struct AppSettings {
   int width = 800, height = 480;
   double fps = 30;
-  std::string font = "DejaVuSans";
+  std::string font = "DejaVuSans";  // a font file under content/, or an installed font's name
+  std::string fontFile;             // the file it names, once the loader found it
   std::string root = "Ads";
 };
 

@@ -141,10 +141,13 @@ TEST(LoadLibrary, ReadsTheFixture) {
   EXPECT_EQ(button.kind, SymbolDef::Kind::Button);
   EXPECT_TRUE(button.autoplay);
   EXPECT_EQ(button.frames, 1);
-  ASSERT_EQ(button.looks.size(), 1u);
+  ASSERT_EQ(button.looks.size(), 2u);
   EXPECT_EQ(button.looks[0].last, 1);
+  EXPECT_FALSE(button.looks[0].down);
   EXPECT_EQ(button.looks[0].looks[0].outline, (Color{255, 255, 255, 128}));
   EXPECT_EQ(button.looks[0].looks[0].outlineWidth, 1);
+  EXPECT_TRUE(button.looks[1].down);  // the held look
+  EXPECT_EQ(button.looks[1].looks[0].y, 2);
 
   const SymbolDef& field = *lib.find("Count");
   EXPECT_EQ(field.file, "parts/widgets.json");
@@ -253,6 +256,25 @@ TEST_F(ContentDir, TheRootSymbolMustExist) {
   EXPECT_EQ(load(), R"(app.json: root symbol "Start" is not defined)");
 }
 
+TEST_F(ContentDir, TheFontIsAFileUnderTheContentFolderOrAnInstalledFont) {
+  write("a.json", kRoot);
+  write("fonts/Plain.ttf", "a font file");
+  struct Case {
+    const char* font;
+    std::string file;  // what the loader found
+  } cases[] = {
+      {"fonts/Plain.ttf", (dir_ / "content" / "fonts/Plain.ttf").string()},
+      {"DejaVuSans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+      {"dejavu sans", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+  };
+  for (const auto& c : cases) {
+    write("app.json", std::string(R"({ "files": ["a.json"], "font": ")") + c.font + R"(" })");
+    auto result = content::loadLibrary(dir_ / "content" / "app.json", stage::ClassRegistry{});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.library->app.fontFile, c.file) << c.font;
+  }
+}
+
 TEST_F(ContentDir, AppSettingsAreChecked) {
   struct Case {
     const char* app;
@@ -260,8 +282,16 @@ TEST_F(ContentDir, AppSettingsAreChecked) {
   } cases[] = {
       {R"({ "widht": 800 })", R"(app.json: unknown key "widht")"},
       {R"({ "width": "800" })", "app.json: width: expected a whole number, got string"},
-      {R"({ "height": 0 })", "app.json: height: height must be positive"},
-      {R"({ "fps": -30 })", "app.json: fps: fps must be positive"},
+      {R"({ "height": 0 })", "app.json: height: height must be from 1 to 8192, not 0"},
+      {R"({ "width": 8193 })", "app.json: width: width must be from 1 to 8192, not 8193"},
+      {R"({ "fps": -30 })", "app.json: fps: fps must be from 1 to 240, not -30"},
+      {R"({ "fps": 0.5 })", "app.json: fps: fps must be from 1 to 240, not 0.5"},
+      {R"({ "fps": 241 })", "app.json: fps: fps must be from 1 to 240, not 241"},
+      {R"({ "font": "NoSuchFontAnywhere" })",
+       R"(app.json: font: "NoSuchFontAnywhere" is neither a file under the content folder nor an installed font)"},
+      {R"({ "font": "fonts/missing.ttf" })",
+       R"(app.json: font: "fonts/missing.ttf" is neither a file under the content folder nor an installed font)"},
+      {R"({ "font": "" })", R"(app.json: font: "" is neither a file under the content folder nor an installed font)"},
       {R"({ "files": "a.json" })", "app.json: files: expected an array, got string"},
       {R"({ "files": [1] })", "app.json: files[0]: expected a string, got number"},
       {"{ \"width\": 800,\n  \"height\" 480 }", "app.json:2: invalid JSON: "},

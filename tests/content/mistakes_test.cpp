@@ -10,6 +10,7 @@ stage::ClassRegistry registry() {
   stage::ClassRegistry r;
   r.add("Door", stage::ClipFactory{}, {{"*", "frame"}, {"2", "knob"}, {"end", "key"}});
   r.add("Far", stage::ClipFactory{}, {{"9", "x"}});
+  r.add("Goes", stage::ClipFactory{}, {stage::neededLabel("open"), {"1", "b", {"end"}}});
   r.add("Plain", stage::ClipFactory{});
   return r;
 }
@@ -37,6 +38,8 @@ const Mistake kMistakes[] = {
     {"fraction for a frame", SYMBOLS(R"({ "frames": 2.5 })"), "t.json: symbol A: frames: expected a whole number, got 2.5"},
     {"huge frame count", SYMBOLS(R"({ "frames": 3000000000 })"), "t.json: symbol A: frames: number out of range"},
     {"boolean as string", SYMBOLS(R"({ "autoplay": "yes" })"), "t.json: symbol A: autoplay: expected true or false, got string"},
+    {"down look as number", SYMBOLS(R"({ "looks": [ { "down": 1, "shapes": [] } ] })"),
+     "t.json: symbol A: looks[0].down: expected true or false, got number"},
     {"label frame as string", SYMBOLS(R"({ "frames": 2, "labels": { "end": "2" } })"),
      "t.json: symbol A: labels.end: expected a whole number, got string"},
     {"children not an array", SYMBOLS(R"({ "children": {} })"), "t.json: symbol A: children: expected an array, got object"},
@@ -96,6 +99,14 @@ const Mistake kMistakes[] = {
      "t.json: symbol A: looks[0].shapes[0].outline: colour \"#gg000000\" is not #rrggbb or #rrggbbaa"},
     {"number too large", SYMBOLS(R"({ "children": [ { "symbol": "B", "x": 1e400 } ] })"),
      "t.json:1: invalid JSON: number overflow parsing '1e400'"},
+    {"placement far away", SYMBOLS(R"({ "children": [ { "name": "b", "symbol": "B", "x": 100001 } ] })"),
+     "t.json: symbol A: children[0] (b).x: coordinate 100001 is outside -100000..100000"},
+    {"motion far away", SYMBOLS(R"({ "children": [ { "symbol": "B", "to": { "y": -2e5 } } ] })"),
+     "t.json: symbol A: children[0].to.y: coordinate -200000 is outside -100000..100000"},
+    {"box far away", SYMBOLS(R"({ "looks": [ { "shapes": [ { "rect": [0, 0, 1e6, 1] } ] } ] })"),
+     "t.json: symbol A: looks[0].shapes[0].rect[2]: coordinate 1000000 is outside -100000..100000"},
+    {"point far away", SYMBOLS(R"({ "looks": [ { "shapes": [ { "line": [[0, 0], [1, 150000.5]] } ] } ] })"),
+     "t.json: symbol A: looks[0].shapes[0].line[1][1]: coordinate 150000.5 is outside -100000..100000"},
     {"image escaping up", SYMBOLS(R"({ "looks": [ { "shapes": [ { "image": "../secret.png", "box": [0, 0, 1, 1] } ] } ] })"),
      "t.json: symbol A: looks[0].shapes[0].image: image path \"../secret.png\" escapes the content folder"},
     {"image absolute", SYMBOLS(R"({ "looks": [ { "shapes": [ { "image": "/etc/passwd", "box": [0, 0, 1, 1] } ] } ] })"),
@@ -149,6 +160,12 @@ const Mistake kMistakes[] = {
      "t.json: symbol A: class \"Door\" needs child \"key\" on label \"end\", which the symbol lacks"},
     {"needed past the last frame", SYMBOLS(R"({ "class": "Far", "frames": 3, "children": [ { "name": "x", "symbol": "B" } ] })"),
      "t.json: symbol A: class \"Far\" needs child \"x\" on frame 9, outside the symbol's frames 1..3"},
+    {"a label the class goes to", SYMBOLS(R"({ "class": "Goes", "frames": 2, "labels": { "opened": 2 },
+        "children": [ { "name": "b", "symbol": "B" } ] })"),
+     "t.json: symbol A: class \"Goes\" goes to label \"open\", which the symbol lacks"},
+    {"a label the class sends a child to", SYMBOLS(R"({ "class": "Goes", "frames": 2, "labels": { "open": 2 },
+        "children": [ { "name": "b", "symbol": "B" } ] })"),
+     "t.json: symbol A: class \"Goes\" sends child \"b\" to label \"end\", which its symbol B lacks"},
 };
 
 class Mistakes : public ::testing::TestWithParam<Mistake> {};
@@ -169,6 +186,9 @@ TEST(Content, CorrectSnippetsPass) {
       { "symbol": "B" }, { "symbol": "B" } ] })")),
             "");
   EXPECT_EQ(check(SYMBOLS(R"({ "class": "Plain", "children": [ { "symbol": "B" } ] })")), "");
+  EXPECT_EQ(check(R"({ "symbols": { "E": { "frames": 2, "labels": { "end": 2 } }, "A": { "class": "Goes", "frames": 2,
+      "labels": { "open": 2 }, "children": [ { "name": "b", "symbol": "E", "x": -100000, "y": 100000 } ] } } })"),
+            "");
   EXPECT_EQ(check(R"({ "symbols": { "A": { "children": [ { "symbol": "B" }, { "symbol": "C" } ] },
       "B": { "children": [ { "symbol": "C" } ] }, "C": {} } })"),
             "");
@@ -190,8 +210,35 @@ TEST(Content, SyntaxErrorsNameTheLine) {
   }
 }
 
-TEST(Content, CommentsAreAllowed) {
+TEST(Content, CommentsAndAByteOrderMarkAreAllowed) {
   EXPECT_EQ(check("// root\n{ \"symbols\": { /* the root */ \"A\": { \"frames\": 2 } // two frames\n } }"), "");
+  EXPECT_EQ(check("\xEF\xBB\xBF{ \"symbols\": { \"A\": {} } }"), "");
+  EXPECT_EQ(check("\xEF\xBB\xBF{ \"symbols\":\n { \"A\": { ,"), "t.json:2: invalid JSON: syntax error: expected a member name in quotes at ','");
+}
+
+TEST(Content, TheFirstProblemInTheTextIsTheOneReported) {
+  // A key given twice is refused where it stands, before a syntax error further on.
+  EXPECT_EQ(check("{ \"symbols\": { \"A\": { \"frames\": 1, \"frames\": 2 },\n \"B\": { , } } }"),
+            "t.json: symbol A: key \"frames\" given twice");
+  // In an object of many keys as in one of few.
+  std::string labels;
+  for (int i = 0; i < 40; ++i) labels += "\"l" + std::to_string(i) + "\": 1, ";
+  EXPECT_EQ(check(SYMBOLS("{ \"labels\": { " + labels + "\"l7\": 1 } }")),
+            "t.json: symbol A: labels: key \"l7\" given twice");
+  EXPECT_EQ(check(R"({ "symbols": { "B": {}, "C": {}, "D": {}, "E": {}, "F": {}, "G": {}, "H": {}, "I": {}, "J": {},
+      "K": {}, "L": {}, "M": {}, "N": {}, "O": {}, "P": {}, "Q": {}, "R": {}, "S": {}, "C": {} } })"),
+            "t.json: symbol C: defined twice in this file");
+}
+
+TEST(Content, NumbersAreReadExactly) {
+  stage::Library lib;
+  ASSERT_EQ(content::parseSymbols(SYMBOLS(R"({ "children": [ { "symbol": "B", "x": 74.2, "y": 1e-400, "alpha": 0.1,
+      "rotation": -0 } ] })"), "t.json", lib), "");
+  const auto& at = lib.symbols.at("A").children.at(0).at;
+  EXPECT_EQ(at.x, 74.2);
+  EXPECT_EQ(at.y, 0);  // too small for a double: zero
+  EXPECT_EQ(at.alpha, 0.1);
+  EXPECT_EQ(at.rotation, 0);
 }
 
 TEST(Content, ArbitraryBytesGiveAnErrorNotACrash) {

@@ -27,8 +27,10 @@ class Harness : public TestStage {
     game3::registerClasses(registry);
     library = shippedContent();
     if (scenes == Scenes::Without) {
-      auto& kids = library.symbols["Vorn" + std::to_string(game)].children;
-      std::erase_if(kids, [](const stage::Placement& p) { return p.name.starts_with("dor"); });
+      // The holders keep their names (the controller needs them) but hold nothing.
+      library.symbols["HarnessEmpty"].name = "HarnessEmpty";
+      for (auto& p : library.symbols["Vorn" + std::to_string(game)].children)
+        if (p.name.starts_with("dor")) p.symbol = "HarnessEmpty";
     }
     EXPECT_EQ(startStage(), "");
     open();

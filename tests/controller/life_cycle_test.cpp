@@ -250,7 +250,8 @@ TEST(Continue, DamagedValuesGetTheirStartValues) {
     h.cont();
     const auto start = controller::recordOf(2);
     if (k.key == "array") {
-      EXPECT_TRUE(MyVar2::array.empty());
+      // The valid ids of a damaged inventory stay; a value that is no list at all leaves none.
+      EXPECT_EQ(MyVar2::array, k.stored.isList() ? controller::IntList{3} : controller::IntList{}) << k.key;
     } else {
       EXPECT_EQ(MyVar2::array, (controller::IntList{5, 3}));
     }
@@ -491,12 +492,15 @@ TEST(Continue, ADamagedValueIsLoggedByKey) {
     h.play();
     h.c->saveFun();
     h.store().memory["array"] = stage::List{40};
+    h.store().memory["HitClip"] = 1;
     h.store().memory.erase("woodsCount");
     h.open();
     h.cont();
   }
   spdlog::set_default_logger(saved);
-  EXPECT_NE(out.str().find("VornEscape1: key array holds [40]"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("VornEscape1: key HitClip holds 1"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("VornEscape1: the inventory entry 40 is not an item of this game"), std::string::npos)
+      << out.str();
   EXPECT_NE(out.str().find("1 keys missing (first: woodsCount)"), std::string::npos) << out.str();
 }
 

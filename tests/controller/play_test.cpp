@@ -1,6 +1,8 @@
 // Scene frames and arrows, the strip and its selection, removals, the pickup flight, clock and sounds.
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "harness.h"
 
@@ -114,6 +116,31 @@ TEST(Scenes, RightOnGame1LastSceneStays) {
   EXPECT_EQ(h.clip->currentLabel(), "f4");
 }
 
+// An arrow is drawn (frame 1) only where it leads to another scene: not the left one on "main" (no
+// target, then "main" itself), not game 1's right one on "f4" (its "f5" does not exist).
+TEST(Scenes, ArrowsThatLeadNowhereAreNotDrawn) {
+  struct Case {
+    int game;
+    const char* via;
+    const char* label;
+    int right, left;
+  };
+  const Case cases[] = {
+      {1, nullptr, "main", 1, 2}, {1, "main", "f1", 1, 1}, {1, "f1", "main", 1, 2}, {1, "f3", "f4", 2, 1},
+      {2, nullptr, "main", 1, 2}, {2, "f6", "f8", 1, 1},  {3, "f5", "f6", 1, 1},
+  };
+  for (const auto& k : cases) {
+    Harness h(k.game);
+    h.play();
+    if (k.via) h.run([&] { h.c->gotoAndStop(std::string_view(k.via)); });
+    h.run([&] { h.c->gotoAndStop(std::string_view(k.label)); });
+    auto frame = [](stage::DisplayObject* o) { return dynamic_cast<stage::Clip&>(*o).currentFrame(); };
+    EXPECT_EQ(frame(h.c->Right_btn()), k.right) << k.game << " " << k.label;
+    EXPECT_EQ(frame(h.c->Left_btn()), k.left) << k.game << " " << k.label;
+    EXPECT_TRUE(h.stage->hitTest(h.c->Left_btn()->localToStage({0, 0})) == h.c->Left_btn()) << "still pressable";
+  }
+}
+
 TEST(Scenes, MusicSwitchedOffStartsNothing) {
   Harness h(3);
   h.c->bg_mut = true;
@@ -176,9 +203,10 @@ TEST_F(Strip, InspectPanelOpensOnlyWhileClosed) {
   hold({29, 14, 3});
   h.touchIcon(14);
   EXPECT_EQ(h.c->panel()->currentFrame(), 3);
+  // The inspected item is not left selected, and nothing shows it as selected.
   EXPECT_EQ(icon(14), 1);
-  EXPECT_EQ(marker(1), 2);
-  EXPECT_EQ(h.ntxt().currentFrame(), 14);
+  EXPECT_EQ(marker(1), 1);
+  EXPECT_EQ(h.ntxt().currentLabel(), "end");
   h.touchIcon(29);  // listed, but the panel is open: a plain selection
   EXPECT_EQ(h.c->panel()->currentFrame(), 3);
   EXPECT_EQ(icon(29), 2);
@@ -229,7 +257,7 @@ TEST_F(Strip, PanelSpliceThenLoop) {
   EXPECT_EQ(h.c->icon(2)->x(), h.c->marker(1)->x());
   EXPECT_EQ(h.c->icon(9)->x(), -500);
   EXPECT_EQ(marker(2), 1);
-  EXPECT_EQ(h.ntxt().currentFrame(), 2);  // the description stays
+  EXPECT_EQ(h.ntxt().currentLabel(), "end");  // nothing is selected any more
   h.run([&] { h.c->PanelSpliceFun(30); });  // not held: list unchanged
   EXPECT_EQ(MyVar2::array, (IntList{5, 2}));
 }
@@ -267,6 +295,63 @@ TEST_F(Strip, SharedItemGuards) {
   EXPECT_TRUE(use(23, &controller::GameController::frn_fun));
   MyVar2::HitArr[23] = 0;
   EXPECT_FALSE(use(23, &controller::GameController::frn_fun));
+}
+
+// The selection is the strip's state: whichever way it changes, the icons, the highlighted place and the
+// description show exactly it.
+struct SelectionCase {
+  const char* what;
+  int game;
+  IntList held;
+  int pressed;                                     // selected first
+  std::function<void(Harness&)> then;
+  int selected;                                    // what the selection is after
+};
+
+std::string displayProblem(Harness& h, int selected) {
+  const auto rec = h.rec();
+  if (h.c->selectedItem() != selected) return "selection " + std::to_string(h.c->selectedItem());
+  for (int id = 1; id <= rec.total; ++id)
+    if (h.c->icon(id)->currentFrame() != (id == selected ? 2 : 1)) return "icon " + std::to_string(id);
+  const auto at = std::find(rec.array.begin(), rec.array.end(), selected);
+  const int place = selected && at != rec.array.end() ? static_cast<int>(at - rec.array.begin()) : -1;
+  for (int i = 0; h.c->marker(i); ++i)
+    if (h.c->marker(i)->currentFrame() != (i == place ? 2 : 1)) return "place " + std::to_string(i);
+  const bool described = selected ? h.ntxt().currentFrame() == selected : h.ntxt().currentLabel() == "end";
+  return described ? "" : "description on frame " + std::to_string(h.ntxt().currentFrame());
+}
+
+TEST(StripSelection, EveryWayItChangesIsShownAsItIs) {
+  auto press = [](int id) { return [id](Harness& h) { h.touchIcon(id); }; };
+  auto op = [](void (controller::GameController::*f)()) { return [f](Harness& h) { h.run([&] { (h.c->*f)(); }); }; };
+  const SelectionCase cases[] = {
+      {"pressed again", 2, {5, 9}, 9, press(9), 0},
+      {"another pressed", 2, {5, 9}, 9, press(5), 5},
+      {"deselect all", 1, {5, 9}, 9, op(&controller::GameController::panMdFun), 0},
+      {"right arrow", 3, {5, 9}, 9, [](Harness& h) { h.touch(*h.c->Right_btn()); }, 0},
+      {"left arrow", 2, {5, 9}, 9, [](Harness& h) { h.touch(*h.c->Left_btn()); }, 9},
+      {"consumed", 2, {5, 9}, 9, op(&controller::GameController::coomonremo), 0},
+      {"pickup", 3, {5, 9}, 9, [](Harness& h) { h.run([&] { h.c->subtakeInv(2); }); }, 0},
+      {"another item leaves", 2, {5, 9}, 9, [](Harness& h) { h.run([&] { h.c->PanelSpliceFun(5); }); }, 0},
+      {"an inspected item pressed", 2, {5, 14}, 5, press(14), 0},
+      {"a page's close control", 3, {5, 8}, 8, [](Harness& h) { h.touch(*h.c->panel()->child("pcl")); }, 0},
+      {"counted item spent", 2, {1, 9}, 1,
+       [](Harness& h) {
+         MyVar2::BlackCount = 0;
+         h.run([&] { h.c->BtextFun(); });
+       },
+       0},
+  };
+  for (const auto& c : cases) {
+    Harness h(c.game);
+    h.play();
+    h.rec().array = c.held;
+    if (c.game == 2) MyVar2::BlackCount = 1;
+    h.run([&] { h.c->loopFun(); });
+    h.touchIcon(c.pressed);
+    c.then(h);
+    EXPECT_EQ(displayProblem(h, c.selected), "") << c.what;
+  }
 }
 
 TEST(HotspotEdits, RemoveEveryEqualEntryAndTouchNothingElse) {
@@ -308,16 +393,16 @@ TEST(Game1Strip, EveryPressRefreshesTheWoodBadge) {
 TEST(Pickup, FlightBlocksInputFor1600ms) {
   Harness h(3);
   h.play();
-  MyVar3::array = {4};
+  MyVar3::array = {5};  // not an inspected item: a plain selection
   h.run([&] { h.c->loopFun(); });
-  h.touchIcon(4);
+  h.touchIcon(5);
   h.stage->pointerDown({400, 300});
   h.stage->pointerUp({400, 300});
   EXPECT_EQ(h.c->marker(0)->currentFrame(), 2);
   h.run([&] { h.c->subtakeInv(7); });
-  EXPECT_EQ(MyVar3::array, (IntList{7, 4}));
+  EXPECT_EQ(MyVar3::array, (IntList{7, 5}));
   EXPECT_FALSE(h.c->inputEnabled());
-  EXPECT_EQ(h.c->icon(4)->currentFrame(), 1);
+  EXPECT_EQ(h.c->icon(5)->currentFrame(), 1);
   EXPECT_EQ(h.c->marker(0)->currentFrame(), 1);
   EXPECT_EQ(h.c->marker(1)->currentFrame(), 1);
   EXPECT_EQ(h.c->called()->currentFrame(), 7);
@@ -328,7 +413,7 @@ TEST(Pickup, FlightBlocksInputFor1600ms) {
   EXPECT_TRUE(h.c->inputEnabled());
   EXPECT_EQ(h.c->icon(7)->x(), h.c->marker(0)->x());
   EXPECT_EQ(h.c->icon(7)->y(), h.c->marker(0)->y());
-  EXPECT_EQ(h.c->icon(4)->y(), h.c->marker(1)->y());
+  EXPECT_EQ(h.c->icon(5)->y(), h.c->marker(1)->y());
   EXPECT_EQ(h.c->called()->x(), -500);
   EXPECT_EQ(h.c->drops()->x(), -500);
   EXPECT_DOUBLE_EQ(h.c->icon(7)->scaleX(), 1);

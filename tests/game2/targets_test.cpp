@@ -17,7 +17,8 @@ TEST_F(Game2, ItemSixStaysAfterItsFirstTargetAndLeavesAtTheSecond) {
   EXPECT_EQ(MyVar2::array, (IntList{6, 9}));
   EXPECT_EQ(game_->icon(6)->currentFrame(), 1);
   EXPECT_EQ(game_->icon(6)->alpha(), 0);
-  EXPECT_EQ(game_->ntxt()->currentFrame(), 6);  // only consuming resets the description
+  EXPECT_EQ(game_->ntxt()->currentLabel(), "end");  // deselected by its use, though still held
+  EXPECT_EQ(game_->marker(0)->currentFrame(), 1);
   settle();
   EXPECT_EQ(game_->icon(6)->alpha(), 1);
   touch(cnt(2, 4), "pt2");

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes tests/scripts/game3-escape.play and game3-exit-used.play: one walkthrough of game 3 with its
-edge cases, ending once at the completion overlay and once through a save taken during the escape.
+edge cases, ending once at the completion overlay and once through a save taken during the escape; and
+tools/game3-screens.play, the same walkthrough with a screenshot of every scene, close-up, page and
+puzzle in its open and done looks (tools/screens game3 renders them).
 The helpers track the inventory (newest first) and the strip's page, so every icon is touched on its
 page as a person would, and the expected lists follow each pickup and use.
 
@@ -14,6 +16,7 @@ arr = []        # inventory, newest first
 page = [0]      # strip page
 scene = [1]
 STEP = 373
+SCREENS = [False]   # writing the screenshot walkthrough
 
 
 def o(s=""):
@@ -22,6 +25,12 @@ def o(s=""):
 
 def c(s):
     o("# " + s)
+
+
+def shot(name):
+    """A screenshot taken only by the screenshot walkthrough."""
+    if SCREENS[0]:
+        o("screenshot game3-" + name)
 
 
 def ms(frames):
@@ -119,7 +128,9 @@ def cnt(k, child=None):
     return p + "/" + child if child else p
 
 
-def use_target(k, item, last, reward, consumed=True, fade=False, area="mc1"):
+def use_target(k, item, last, reward, consumed=True, fade=False, area="mc1", name=None):
+    if name:
+        shot(name)
     select(item)
     o("touch %s" % cnt(k, area))
     if consumed:
@@ -127,25 +138,31 @@ def use_target(k, item, last, reward, consumed=True, fade=False, area="mc1"):
         expect_array()
     o("wait %d" % (ms(last) + (300 if fade else 0)))
     o("expect %s.currentFrame == %d" % (cnt(k), last))
+    if name:
+        shot(name + "-done")
     if reward:
         take(cnt(k, "pt2"), reward)
 
 
-def dial(k, taps, check_solved=None):
+def dial(k, taps, name=None):
     """Opens the dials and taps them; taps[i] taps on d(i+1)."""
+    if name:
+        shot(name)
     o("touch %s" % cnt(k, "rc"))
     o("wait 50")
     o("expect %s.currentFrame == 2" % cnt(k))
+    if name:
+        shot(name + "-dials")
     for i, t in enumerate(taps):
         for _ in range(t):
             o("touch %s" % cnt(k, "d%d" % (i + 1)))
 
 
-def solve(k, taps, flag):
+def solve(k, taps, flag, name=None):
     """A wrong face first (the first dial one step past its face), then the code."""
     wrong = list(taps)
     wrong[0] += 1
-    dial(k, wrong)
+    dial(k, wrong, name)
     o("wait 300")
     o('expect MyVar3.PuzzleArr[%d] == "%d"' % (flag, flag))
     leave_dials(k)
@@ -159,9 +176,11 @@ def leave_dials(k):
     o("expect %s.currentFrame == 1" % cnt(k))
 
 
-def page_open(k, frame):
+def page_open(k, frame, name=None):
     icon(k)
     o("expect game/panel.currentFrame == %d" % frame)
+    if name:
+        shot(name)
 
 
 def pcl():
@@ -239,6 +258,7 @@ def route(ending):
     leave_dials(3)
     back()
     openc(2)
+    shot("s1-sideboard")
     o("touch %s" % cnt(2, "mc1"))
     o("expect %s.currentFrame == 1" % cnt(2))
     o("touch-at 700 400")
@@ -252,13 +272,13 @@ def route(ending):
     take("game/dor2/dor/p3/pt2", 3)
     c("Lock 2/5 before item 9 is used in scene 1, and lock 2/6 before the switch: both stay shut.")
     openc(5)
-    dial(5, [3, 1, 0, 2])
+    dial(5, [3, 1, 0, 2], "s2-cabinet")
     o("wait 300")
     o('expect MyVar3.PuzzleArr[3] == "3"')
     leave_dials(5)
     back()
     openc(6)
-    dial(6, [0, 2, 3, 1])
+    dial(6, [0, 2, 3, 1], "s2-chest")
     o("wait 300")
     o('expect MyVar3.PuzzleArr[2] == "2"')
     leave_dials(6)
@@ -274,6 +294,7 @@ def route(ending):
     expect_array()
     c("Rotation puzzle: +30 degrees a tap, the start angles again after leaving.")
     openc(2)
+    shot("s3-compass")
     o("touch %s" % cnt(2, "rc"))
     o("wait 50")
     o("expect %s/m4.rotation == -90" % cnt(2))
@@ -303,6 +324,7 @@ def route(ending):
     o("wait %d" % ms(14))
     o("expect %s.currentFrame == 14" % cnt(2))
     o("expect game/dor3/Down_btn.visible == true")
+    shot("s3-compass-done")
     take(cnt(2, "pt2"), 30)
     o("expect MyVar3.MArr3 == [\"\", 1, 3]")
     c("A retired close-up stays open until the back button.")
@@ -368,7 +390,7 @@ def route(ending):
     o("screenshot game3-strip-scrolled")
     c("Lock 5/5 before the six slots: shut.")
     openc(5)
-    dial(5, [1, 2, 3, 0])
+    dial(5, [1, 2, 3, 0], "s5-strongbox")
     o("wait 300")
     o('expect MyVar3.PuzzleArr[6] == "6"')
     leave_dials(5)
@@ -385,6 +407,7 @@ def route(ending):
     o("wait 400")
     o("expect game/panel/pg.currentFrame == 2")
     o("expect MyVar3.HitArr[5] == 0")
+    shot("page-parcel-done")
     pcl()
     o("expect game/pannals/content/md8.currentFrame == 1")
     o('expect game/ntxt.currentLabel == "end"')
@@ -401,14 +424,17 @@ def route(ending):
     o("screenshot game3-closeup-target")
     use_target(3, 2, 18, 0, fade=True)
     o('expect %s.currentLabel == "a2"' % cnt(3))
+    shot("s5-gramophone-stage2")
     o("expect MyVar3.HitArr[2] == 0")
     use_target(3, 32, 32, 33, fade=True, area="mc2")
+    shot("s5-gramophone-done")
     o("expect MyVar3.MArr5 == [\"\", 4, 5, 6]")
     back()
     o("expect game/dor5/dor/m3.currentFrame == 3")
     o("expect game/dor5/dor/m3/pt2.exists == false")
     c("Target 5/6 (item 30): a save during its animation resumes on the done look.")
     openc(6)
+    shot("s5-boiler")
     select(30)
     o("touch %s" % cnt(6, "mc1"))
     gone(30)
@@ -432,6 +458,7 @@ def route(ending):
     expect_lists(lists)
     o("expect MyVar3.TopCount == 6")
     o("expect MyVar3.HitClip == true")
+    shot("s5-boiler-done")
     take(cnt(6, "pt2"), 31)
     c("Saved after the reward retired its close-up but before the back button: no close-up reopens.")
     o("expect game/dor5/dor/m6.currentFrame == 2")
@@ -453,6 +480,7 @@ def route(ending):
     expect_page()
     c("Item 9 first at 5/4: it stays held, invisible, until the input-on frame.")
     openc(4)
+    shot("s5-niche")
     select(9)
     o("touch %s" % cnt(4, "mc1"))
     o("wait 100")
@@ -460,12 +488,13 @@ def route(ending):
     o('expect MyVar3.openArr[2] == "open"')
     o("wait %d" % ms(15))
     o("expect game/pannals/content/md9.alpha == 1")
+    shot("s5-niche-done")
     take(cnt(4, "pt2"), 29)
     back()
     o("expect game/dor5/dor/m4.currentFrame == 3")
     o("expect game/dor5/dor/m4/pt2.visible == false")
     c("The page of item 33 gives item 22 at once.")
-    page_open(33, 3)
+    page_open(33, 3, "page-egg")
     o("touch game/panel/pg/pt2")
     gone(33)
     picked(22)
@@ -483,14 +512,14 @@ def route(ending):
     expect_array()
     c("Lock 6/1 before the event animation: shut.")
     openc(1)
-    dial(1, [2, 4, 0])
+    dial(1, [2, 4, 0], "s6-small-safe")
     o("wait 300")
     o('expect MyVar3.PuzzleArr[4] == "4"')
     leave_dials(1)
     back()
     c("Lock 6/4: a dial past its face, then the code before the reveal; the reveal alone opens nothing.")
     openc(4)
-    dial(4, [9, 5, 2, 6, 1])
+    dial(4, [9, 5, 2, 6, 1], "s6-big-safe")
     o("wait 300")
     c("Nine taps on a nine-face dial: no wrap.")
     o("expect %s/d1.currentFrame == 9" % cnt(4))
@@ -500,7 +529,7 @@ def route(ending):
     o("wait 300")
     o('expect MyVar3.PuzzleArr[5] == "5"')
     c("The page of item 4 over the open lock: the reveal sets its flag at the tap and replays each time.")
-    page_open(4, 6)
+    page_open(4, 6, "page-notepad")
     o("touch game/panel/pg/mc1")
     o('expect MyVar3.PuzzleArr[9] == "Done"')
     o("wait 400")
@@ -521,21 +550,22 @@ def route(ending):
     expect_array()
     o("wait %d" % (200 + ms(18)))
     o("expect %s.currentFrame == 20" % cnt(4))
+    shot("s6-big-safe-done")
     take(cnt(4, "pt2"), 14)
     back()
 
     go(2)
     openc(1)
-    use_target(1, 6, 14, 19)
+    use_target(1, 6, 14, 19, name="s2-cupboard")
     back()
     openc(3)
-    use_target(3, 22, 10, 23)
+    use_target(3, 22, 10, 23, name="s2-gas-meter")
     back()
 
     go(1)
     c("Item 9's second target consumes it.")
     openc(1)
-    use_target(1, 9, 48, 0)
+    use_target(1, 9, 48, 0, name="s1-lamp")
     o("expect MyVar3.HitArr[9] == 0")
     back()
     o("expect game/dor1/dor/m1.currentFrame == 3")
@@ -552,6 +582,7 @@ def route(ending):
     o('expect MyVar3.PuzzleArr[3] == "Done"')
     o("expect MyVar3.MArr1 == [\"\", 2, 3, 4]")
     o("wait %d" % (200 + ms(14)))
+    shot("s2-cabinet-done")
     take(cnt(5, "pt2"), 12)
     back()
 
@@ -570,6 +601,7 @@ def route(ending):
     o("wait %d" % ms(11))
     o("expect %s/s1.currentFrame == 11" % cnt(4))
     o("expect game/pannals/content/md12.alpha == 1")
+    shot("s1-clock-once")
     back()
     openc(4)
     o("expect %s.currentFrame == 1" % cnt(4))
@@ -579,15 +611,17 @@ def route(ending):
     o('expect MyVar3.PuzzleArr[7] == "Done"')
     o("wait %d" % ms(10 + 14))
     o("expect %s.currentFrame == 14" % cnt(4))
+    shot("s1-clock-done")
     take(cnt(4, "pt2"), 16)
     back()
 
     c("The page of item 34 takes item 16 and gives item 35.")
-    page_open(34, 5)
+    page_open(34, 5, "page-casket")
     select(16)
     o("touch game/panel/pg/mc1")
     gone(16)
     o("wait 400")
+    shot("page-casket-done")
     o("touch game/panel/pg/pt2")
     gone(34)
     picked(35)
@@ -604,15 +638,17 @@ def route(ending):
     o("expect %s/d2.alpha == 1" % cnt(3))
     o("expect %s/d1.alpha == 0" % cnt(3))
     o("expect %s.currentFrame == 1" % cnt(3))
-    use_target(3, 23, 5, 36, fade=True)
+    shot("s3-cabinet-one")
+    use_target(3, 23, 5, 36, fade=True, name="s3-cabinet-two")
     back()
     o("expect game/dor3/dor/m3.currentFrame == 3")
 
     c("The switch on the page of item 36: one-shot.")
-    page_open(36, 8)
+    page_open(36, 8, "page-viewer")
     o("touch game/panel/pg/mc1")
     o("wait 400")
     o("expect game/panel/pg.currentFrame == 2")
+    shot("page-viewer-done")
     o('expect MyVar3.openArr[3] == "open"')
     pcl()
     page_open(36, 8)
@@ -625,12 +661,13 @@ def route(ending):
     gone(36)
     expect_array()
     o("wait %d" % (200 + ms(18)))
+    shot("s2-chest-done")
     take(cnt(6, "pt2"), 28)
     back()
 
     go(4)
     openc(3)
-    use_target(3, 28, 14, 20)
+    use_target(3, 28, 14, 20, name="s4-crate")
     back()
 
     go(5)
@@ -643,10 +680,16 @@ def route(ending):
     o("expect game/dor5/dor/d2.currentFrame == 1")
     o("wait %d" % (300 + ms(18)))
     o("expect game/dor5/dor/op35.currentFrame == 18")
+    shot("scene5-power-on")
     openc(2)
     o('expect MyVar3.PuzzleArr[11] == "Done"')
     o("expect game.inputEnabled == false")
-    o("wait %d" % ms(36))
+    if SCREENS[0]:
+        o("wait 700")
+        shot("s5-dumbwaiter-rising")
+        o("wait %d" % (ms(36) - 700))
+    else:
+        o("wait %d" % ms(36))
     o("expect %s.currentFrame == 36" % cnt(2))
     o("expect game.inputEnabled == true")
     o("screenshot game3-closeup-event")
@@ -657,24 +700,26 @@ def route(ending):
     solve(1, [2, 4, 0], 4)
     o("expect MyVar3.MArr5 == [\"\", 5]")
     o("wait %d" % (200 + ms(13)))
+    shot("s6-small-safe-done")
     take(cnt(1, "pt2"), 13)
     back()
     c("Item 20 first at 6/3: kept; the done look pictures nothing.")
     openc(3)
-    use_target(3, 20, 15, 25, consumed=False)
+    use_target(3, 20, 15, 25, consumed=False, name="s6-panel")
     back()
     o("expect game/dor6/dor/m3.currentFrame == 3")
     o("expect game/dor6/dor/m3/pt2.exists == false")
 
     go(2)
     openc(2)
-    use_target(2, 20, 19, 21)
+    use_target(2, 20, 19, 21, name="s2-tool-box")
     back()
-    page_open(19, 4)
+    page_open(19, 4, "page-piggy")
     select(21)
     o("touch game/panel/pg/mc1")
     gone(21)
     o("wait 400")
+    shot("page-piggy-done")
     o("touch game/panel/pg/pt2")
     gone(19)
     picked(17)
@@ -682,14 +727,14 @@ def route(ending):
 
     go(1)
     openc(2)
-    use_target(2, 17, 27, 18)
+    use_target(2, 17, 27, 18, name="s1-sideboard-key")
     back()
 
     go(3)
     openc(1)
-    use_target(1, 25, 7, 26)
+    use_target(1, 25, 7, 26, name="s3-bookcase")
     back()
-    page_open(26, 7)
+    page_open(26, 7, "page-letter")
     o('expect MyVar3.clueArr[2] == "open"')
     pcl()
 
@@ -698,6 +743,7 @@ def route(ending):
     solve(3, [5, 3, 0, 4], 1)
     gone(26)
     o("wait %d" % (200 + ms(14)))
+    shot("s1-wall-safe-done")
     take(cnt(3, "pt2"), 10)
     back()
     expect_array()
@@ -705,20 +751,26 @@ def route(ending):
     go(4)
     c("Three-item slots: the reward frame at once after the third fade.")
     openc(1)
+    shot("s4-jewel-box")
     o("touch %s" % cnt(1, "rc"))
     o("wait 50")
+    shot("s4-jewel-box-lid")
     for item in (14, 10, 13):
         select(item)
         o("touch %s" % cnt(1, "mc1"))
         gone(item)
         o("wait 350")
+        if item == 14:
+            shot("s4-jewel-box-one")
     o("expect %s.currentFrame == 3" % cnt(1))
+    shot("s4-jewel-box-done")
     o("expect game.inputEnabled == true")
     o("expect game/dor4/Down_btn.visible == true")
     take(cnt(1, "pt2"), 27)
     back()
     c("Six-item slots: reopened with five filled, five opaque slots wait for the sixth.")
     openc(2)
+    shot("s4-chess-table")
     o("touch %s" % cnt(2, "rc"))
     o("wait 50")
     o("screenshot game3-closeup-six-slots")
@@ -727,6 +779,7 @@ def route(ending):
         o("touch %s" % cnt(2, "mc1"))
         gone(item)
         o("wait 350")
+    shot("s4-chess-five")
     back_inner = "%s/Down_btn" % cnt(2)
     o("touch %s" % back_inner)
     back()
@@ -740,6 +793,7 @@ def route(ending):
     gone(29)
     o("wait %d" % (350 + ms(5)))
     o("expect %s.currentFrame == 6" % cnt(2))
+    shot("s4-chess-done")
     back()
     o("expect game/dor4/dor/m2.currentFrame == 3")
     expect_array()
@@ -749,15 +803,22 @@ def route(ending):
     solve(5, [1, 2, 3, 0], 6)
     o("expect MyVar3.MArr4 == [\"\"]")
     o("wait %d" % (200 + ms(18)))
+    shot("s5-strongbox-done")
     take(cnt(5, "pt2"), 15)
     back()
 
     go(2)
     openc(4)
-    use_target(4, 15, 25, 24)
+    use_target(4, 15, 25, 24, name="s2-drain")
     back()
     expect_array()
     o("expect MyVar3.array == [24]")
+    if SCREENS[0]:
+        c("Every scene with its done looks.")
+        for s in (1, 2, 3, 4, 5, 6):
+            go(s)
+            shot("scene%d-done" % s)
+        go(2)
 
     go(6)
     c("A save with the door open resumes with it open.")
@@ -772,6 +833,7 @@ def route(ending):
     o("expect MyVar3.array == []")
     if ending == "overlay":
         o("wait %d" % ms(6 + 5))
+        shot("escape-door")
         o("expect game/dor6/dor/m2.currentFrame > 2")
         o("expect game/Right_btn.visible == false")
         o("expect game/Left_btn.visible == false")
@@ -782,7 +844,8 @@ def route(ending):
         o('wait-until game.currentLabel == "finalpages" 5000')
         o("expect root/nMc.currentFrame == 1")
         o("expect game.inputEnabled == true")
-        o('expect game/total_txt.text == "1204"')
+        if not SCREENS[0]:  # the screenshot walkthrough takes longer, for a lower score
+            o('expect game/total_txt.text == "1204"')
         o("expect game.score == 0")
         o("expect store.VornEscape3.keys == 0")
         o("expect disk.VornEscape3.keys == 0")
@@ -808,14 +871,20 @@ def route(ending):
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "scripts")
-    for ending, name in (("overlay", "game3-escape.play"), ("exit", "game3-exit-used.play")):
+    here = os.path.dirname(os.path.abspath(__file__))
+    for ending, path, screens in (("overlay", "../scripts/game3-escape.play", False),
+                                  ("exit", "../scripts/game3-exit-used.play", False),
+                                  ("overlay", "../../tools/game3-screens.play", True)):
         L.clear()
         arr.clear()
         page[0] = 0
         scene[0] = 1
+        SCREENS[0] = screens
+        if screens:
+            c("Screenshots of game 3: every scene, close-up, page and puzzle in its open and done looks, the")
+            c("strip scrolled. Render with tools/screens game3 (it also makes the contact sheet).")
         route(ending)
-        with open(os.path.join(out, name), "w") as f:
+        with open(os.path.join(here, path), "w") as f:
             f.write("\n".join(L) + "\n")
 
 

@@ -65,6 +65,9 @@ TEST_F(Game3, SharedItemsLeaveAtTheSecondOfTheirTargets) {
       if (!last) {
         EXPECT_EQ(game_->icon(c.item)->alpha(), 0);
         EXPECT_EQ(game_->icon(c.item)->currentFrame(), 1);
+        // Still held but no longer selected: its place is not highlighted, nor its description shown.
+        EXPECT_EQ(game_->marker(0)->currentFrame(), 1);
+        EXPECT_EQ(game_->ntxt()->currentLabel(), "end");
       }
       settle();
       EXPECT_TRUE(game_->inputEnabled());

@@ -194,15 +194,55 @@ TEST_F(DamagedStore, WrongKindsInAGameRecordFallBackToStartValues) {
     auto report = controller::loadRecord(game, store);
     EXPECT_TRUE(report.missing.empty());
     // Each key is either refused with a log line, or was valid for its member and loaded as stored.
+    // An inventory may instead keep its valid entries, each dropped one logged.
     for (const auto& k : keys) {
-      bool replaced = std::find(report.replaced.begin(), report.replaced.end(), k) != report.replaced.end();
-      if (replaced)
+      auto in = [&k](const std::vector<std::string>& list) { return std::find(list.begin(), list.end(), k) != list.end(); };
+      if (in(report.replaced))
         EXPECT_NE(log.text().find("key " + k + " holds"), std::string::npos) << k;
+      else if (in(report.repaired))
+        EXPECT_NE(log.text().find("inventory entry"), std::string::npos) << k;
       else
         EXPECT_TRUE(loadedAsStored(controller::recordMember(game, k), save[k])) << k;
     }
     EXPECT_FALSE(report.replaced.empty());
     EXPECT_EQ(store.size(), keys.size());  // nothing on disk was dropped by the load
+  }
+  controller::resetAllRecords();
+}
+
+// A stored inventory with bad entries keeps every valid id in its order; each dropped entry (not
+// an item of the game, or an id held a second time) is logged.
+TEST_F(DamagedStore, AnInventoryKeepsEveryValidEntryInOrder) {
+  struct Case {
+    int game;
+    List stored;
+    controller::IntList kept;
+    std::size_t dropped;
+  };
+  const Case cases[] = {
+      {2, List{5, 12, 99, 5, 0, "x", 3, 2.5}, {5, 12, 3}, 5},
+      {1, List{35, 36}, {35}, 1},
+      {3, List{36, -1, 1, 36}, {36, 1}, 2},
+      {2, List{40}, {}, 1},
+      {1, List{2, 1}, {2, 1}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("game " + std::to_string(c.game) + " " + stage::toString(Value(c.stored)));
+    controller::resetAllRecords();
+    const std::string name = "VornEscape" + std::to_string(c.game);
+    saveInto(dir.path(), name, {{"array", c.stored}});
+    LogCapture log;
+    SqliteStores stores(dir.path());
+    auto report = controller::loadRecord(c.game, stores.open(name));
+    EXPECT_EQ(controller::recordOf(c.game).array, c.kept);
+    EXPECT_EQ(controller::recordMember(c.game, "array"), Value(List(c.kept.begin(), c.kept.end())));
+    const std::string text = log.text();
+    std::size_t lines = 0;
+    for (auto at = text.find("inventory entry"); at != std::string::npos; at = text.find("inventory entry", at + 1))
+      ++lines;
+    EXPECT_EQ(lines, c.dropped) << text;
+    EXPECT_EQ(report.repaired.size(), c.dropped ? 1u : 0u);
+    EXPECT_TRUE(std::find(report.replaced.begin(), report.replaced.end(), "array") == report.replaced.end());
   }
   controller::resetAllRecords();
 }

@@ -2,6 +2,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
 #include "platform/browser.h"
 #include "platform/lifecycle.h"
 #include "platform/local_ads.h"
@@ -31,10 +36,72 @@ TEST(Browser, OnlyWebAddressesAreOpened) {
   EXPECT_FALSE(isWebAddress("https://a.example.com/\nrm"));
   EXPECT_FALSE(isWebAddress(""));
   platform_test::LogCapture log;
-  SdlBrowser b;
-  b.open("file:///etc/passwd");  // refused before anything is started
+  SystemBrowser b;
+  EXPECT_FALSE(b.open("file:///etc/passwd"));  // refused before anything is started
   EXPECT_THAT(log.text(), HasSubstr("not a web address"));
   EXPECT_EQ(b.last(), "file:///etc/passwd");
+}
+
+void writeProgram(const std::filesystem::path& file, const std::string& text, std::filesystem::perms perms) {
+  std::ofstream(file) << text;
+  std::filesystem::permissions(file, perms);
+}
+
+TEST(Browser, OpenerIsLookedUpOnThePathAsAnExecutableFile) {
+  platform_test::TempDir a, b;
+  using std::filesystem::perms;
+  std::filesystem::create_directory(a.path() / "xdg-open");                     // a folder
+  writeProgram(b.path() / "xdg-open", "#!/bin/sh\n", perms::owner_read);      // not executable
+  EXPECT_EQ(findOnPath("xdg-open", a.path().string() + ":" + b.path().string()), std::nullopt);
+  writeProgram(b.path() / "xdg-open", "#!/bin/sh\n", perms::owner_all);
+  EXPECT_EQ(findOnPath("xdg-open", "::" + a.path().string() + ":" + b.path().string()),
+            (b.path() / "xdg-open").string());
+  EXPECT_EQ(findOnPath("xdg-open", ""), std::nullopt);
+}
+
+// A fake xdg-open: missing, failing and working. The address reaches it as one argument, unread by
+// any shell, and a failure shows only once the opener has ended.
+TEST(Browser, SystemOpenerMissingOrFailingIsReported) {
+  platform_test::TempDir dir;
+  const std::string url = "https://a.example.com/?q=1;touch${IFS}gone&b=$(id) 'x'";
+  std::vector<std::string> failed;
+  auto run = [&](SystemBrowser& b) {
+    for (int i = 0; i < 500 && b.openersRunning() > 0; ++i) {
+      b.poll(0);
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  };
+  {
+    platform_test::LogCapture log;
+    SystemBrowser b(dir.path().string());
+    b.onFailure([&](const std::string& u) { failed.push_back(u); });
+    EXPECT_FALSE(b.open(url));
+    EXPECT_THAT(log.text(), HasSubstr("no xdg-open"));
+    EXPECT_THAT(log.text(), HasSubstr(url));
+  }
+  const auto arg = dir.path() / "arg";
+  for (int status : {3, 0}) {
+    std::filesystem::remove(arg);
+    writeProgram(dir.path() / "xdg-open",
+                 "#!/bin/sh\nprintf '%s' \"$1\" > '" + arg.string() + "'\nexit " + std::to_string(status) + "\n",
+                 std::filesystem::perms::owner_all);
+    failed.clear();
+    platform_test::LogCapture log;
+    SystemBrowser b(dir.path().string());
+    b.onFailure([&](const std::string& u) { failed.push_back(u); });
+    EXPECT_TRUE(b.open(url));
+    run(b);
+    EXPECT_EQ(b.openersRunning(), 0u);
+    std::ifstream in(arg);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), url);
+    if (status == 0) {
+      EXPECT_TRUE(failed.empty());
+    } else {
+      EXPECT_THAT(failed, ElementsAre(url));
+      EXPECT_THAT(log.text(), HasSubstr("status 3"));
+    }
+  }
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "gone"));
 }
 
 TEST(Lifecycle, RepeatedNoticesInARowAreDropped) {

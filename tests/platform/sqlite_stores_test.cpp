@@ -82,10 +82,12 @@ TEST_F(SqliteStoresTest, NoFileUntilTheFirstFlushAndSetsStayInMemory) {
   EXPECT_EQ(&s, &stores.open("VornEscape1"));
   s.set("lastFrame", 4);
   EXPECT_TRUE(s.holdsAnyKey());
-  EXPECT_FALSE(fs::exists(nested));
+  // The folder is made and tried at start-up, and the try leaves nothing in it.
+  EXPECT_TRUE(fs::is_directory(nested));
+  EXPECT_TRUE(fs::is_empty(nested));
   EXPECT_EQ(stores.keysOnDisk("VornEscape1"), 0u);
   s.clear();  // clearing with nothing on disk makes no file either
-  EXPECT_FALSE(fs::exists(nested));
+  EXPECT_TRUE(fs::is_empty(nested));
 
   s.set("lastFrame", 4);
   ASSERT_TRUE(s.flush());
@@ -129,6 +131,37 @@ TEST_F(SqliteStoresTest, FlushReplacesTheWholeStore) {
   ASSERT_TRUE(s.flush());
   EXPECT_EQ(stores.keysOnDisk("VornEscape3"), 1u);
   EXPECT_EQ(stores.onDisk("VornEscape3", "c"), Value(3));
+}
+
+// A store file written with a rollback journal (as before the write-ahead log) reads as it was, is
+// converted when it is opened, and takes the next save.
+TEST_F(SqliteStoresTest, AFileWithARollbackJournalIsConvertedOnOpen) {
+  fs::create_directories(dir.path());
+  execSql(file(),
+          "PRAGMA journal_mode=DELETE; CREATE TABLE store_values (store TEXT NOT NULL, key TEXT NOT NULL, "
+          "value BLOB NOT NULL, PRIMARY KEY (store, key)) WITHOUT ROWID; PRAGMA application_id=1450144366; "
+          "PRAGMA user_version=1; INSERT INTO store_values VALUES ('VornEscape1', 'score', x'010305000000');");
+  auto journalMode = [&] {
+    sqlite3* db = nullptr;
+    sqlite3_open(file().c_str(), &db);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &s, nullptr);
+    std::string mode = sqlite3_step(s) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(s, 0)) : "";
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return mode;
+  };
+  ASSERT_EQ(journalMode(), "delete");
+  {
+    SqliteStores stores(dir.path());
+    auto& s = stores.open("VornEscape1");
+    EXPECT_EQ(s.get("score"), Value(5));
+    EXPECT_EQ(journalMode(), "wal");
+    s.set("score", 6);
+    ASSERT_TRUE(s.flush());
+  }
+  EXPECT_EQ(SqliteStores(dir.path()).open("VornEscape1").get("score"), Value(6));
+  EXPECT_TRUE(movedAside(dir.path()).empty());
 }
 
 // Builds the bytes of each kind of damaged or foreign file.

@@ -3,6 +3,7 @@
 // plays script text against it, so that a test reads like the player's session.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ inline constexpr std::string_view kPlayLevel1 =
     "wait 200\n"
     "touch game/play_btn\n"
     "expect game.currentLabel == \"main\"\n";
+
+// Script text from parts.
+inline std::string cat(std::initializer_list<std::string_view> parts) {
+  std::string s;
+  for (auto p : parts) s += p;
+  return s;
+}
 
 inline automation::AppOptions shellTestOptions() {
   automation::AppOptions o;

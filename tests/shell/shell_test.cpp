@@ -8,12 +8,6 @@
 namespace shelltest {
 namespace {
 
-std::string cat(std::initializer_list<std::string_view> parts) {
-  std::string s;
-  for (auto p : parts) s += p;
-  return s;
-}
-
 // ---- Start-up -------------------------------------------------------------------------------------
 
 TEST_F(ShellTest, StartUpRunsLoaderThenTitleAndSecondPageOnPress) {
@@ -211,10 +205,6 @@ touch root/lmc/m2
 wait 200
 touch game/play_btn
 expect game.currentLabel == "main"
-# the score tick wires the scene's buttons on its first tick
-touch game/hm_btn
-expect root/HomeMc.visible == false
-wait 1100
 touch game/hm_btn
 expect root/HomeMc.visible == true
 touch root/HomeMc/hmeyes_Btn
@@ -689,14 +679,14 @@ expect app.quit == true
 )"}));
 }
 
-TEST_F(ShellTest, ExitDialogDuringPlayTicksRunOnMusicStaysOffYesSaves) {
+TEST_F(ShellTest, ExitDialogDuringPlayTicksRunOnNoBringsTheMusicBackYesSaves) {
   play(cat({kToLevelSelect, kPlayLevel1, R"(
 key back
 expect sound.playing == []
 wait 1500
 expect game.score == 14
 touch root/ext_level/exNo
-expect sound.playing == []
+expect sound.playing == ["bgSound"]
 wait 1000
 expect game.score == 28
 key back
@@ -704,6 +694,39 @@ touch root/ext_level/exYes
 expect app.quit == true
 expect disk.ShellTestVorn1.score == 28
 )"}));
+}
+
+// No in the exit dialog brings back the music the dialog silenced, as one loop, and only to a game
+// in play whose music is on, with no network pause holding.
+TEST(ShellExitDialog, NoBringsTheMusicBackOnlyToAGameInPlayWithMusicOn) {
+  struct Case {
+    const char* name;
+    const char* before;  // from the level select
+    const char* afterNo;
+  };
+  const Case cases[] = {
+      {"in play", "touch root/lmc/m1\nwait 200\ntouch game/play_btn\nkey back\n",
+       "expect sound.playing == [\"bgSound\"]\n"},
+      {"a second Back", "touch root/lmc/m1\nwait 200\ntouch game/play_btn\nkey back\nkey back\n",
+       "expect sound.playing == [\"bgSound\"]\n"},
+      {"background and back while open",
+       "touch root/lmc/m1\nwait 200\ntouch game/play_btn\nkey back\ndeactivate\nactivate\n",
+       "expect sound.playing == [\"bgSound\"]\n"},
+      {"music off",
+       "touch root/lmc/m1\nwait 200\ntouch game/play_btn\ntouch game/mute_btn\nwait 100\n"
+       "touch root/mute_bg/bg_snd\ntouch root/mute_bg/cls\nwait 100\nkey back\n",
+       "expect sound.playing == []\n"},
+      {"network pause", "touch root/lmc/m1\nwait 200\ntouch game/play_btn\nnetwork off\nwait 20\nkey back\n",
+       "expect sound.playing == []\nnetwork on\nexpect sound.playing == [\"bgSound\"]\n"},
+      {"walkthrough pause", "touch root/lmc/m1\nwait 200\ntouch game/play_btn\ntouch game/walk_btn\nkey back\n",
+       "expect sound.playing == []\n"},
+      {"title page", "touch root/lmc/m1\nwait 200\nkey back\n", "expect sound.playing == []\n"},
+      {"no game", "key back\n", "expect sound.playing == []\n"},
+  };
+  for (const Case& c : cases) {
+    auto out = playFresh(cat({kToLevelSelect, c.before, "touch root/ext_level/exNo\n", c.afterNo}), c.name);
+    EXPECT_EQ(out.exitCode, 0) << c.name << ": " << out.message;
+  }
 }
 
 // ---- Completion overlay -----------------------------------------------------------------------------
@@ -754,7 +777,7 @@ expect game.currentLabel == "main"
 expect game.once == true
 expect root.keptScoreTick > 0
 )"}));
-  EXPECT_EQ(app.stage().timerCount(), 2u);  // the kept score tick and the clock; no countdown after the end
+  EXPECT_EQ(app.stage().timerCount(), 3u);  // a new run: the countdown, the kept score tick and the clock
 }
 
 TEST_F(ShellTest, BackDuringCompletionYesSavesAtTheExitSceneAndQuits) {
@@ -796,6 +819,65 @@ wait-until game.currentLabel == "finalpages" 3000
 expect root.FinalAdShow == false
 expect root/nMc.currentFrame == 1
 )"}));
+}
+
+// A run started again from the final page is a new run for the shell: its countdown runs from 480,
+// and a network loss, the background and the leave dialog pause and resume it.
+TEST_F(ShellTest, ARunStartedAgainFromTheFinalPageCountsDownAndResumes) {
+  play(cat({kToLevelSelect, kPlayLevel1, R"(
+wait 1500
+touch game/exit_btn
+wait-until game.currentLabel == "finalpages" 3000
+expect game.gameStatus == true
+touch game/again_btn
+expect game.currentLabel == "playpage"
+touch game/next_btns
+expect game.currentLabel == "main"
+expect game.gameStatus == false
+wait 2000
+expect root/SampTxt.text == "478"
+expect sound.playing == ["bgSound"]
+network off
+wait 20
+expect sound.playing == []
+expect game.tInt == 0
+network on
+expect sound.playing == ["bgSound"]
+expect game.tInt != 0
+wait 1000
+expect root/SampTxt.text == "477"
+deactivate
+activate
+expect sound.playing == ["bgSound"]
+wait 1000
+expect root/SampTxt.text == "476"
+touch game/hm_btn
+touch root/HomeMc/hmeno_Btn
+wait 1000
+expect root/SampTxt.text == "475"
+)"}));
+}
+
+// The scene's own buttons are wired as soon as the scene shows, however the run began.
+TEST(ShellWiring, SceneButtonsWorkFromTheFirstShowing) {
+  const char* starts[] = {
+      "touch game/play_btn\n",
+      "touch game/play_btn\nwait 1500\ntouch game/hm_btn\ntouch root/HomeMc/hmeyes_Btn\n"
+      "touch root/lmc/m1\nwait 200\ntouch game/loadbtn\n",
+      "touch game/play_btn\ntouch game/exit_btn\nwait-until game.currentLabel == \"finalpages\" 3000\n"
+      "touch game/again_btn\ntouch game/next_btns\n",
+  };
+  const char* presses[] = {
+      "touch game/hm_btn\nexpect root/HomeMc.visible == true\n",
+      "touch game/mute_btn\nexpect game.gametimePause == true\n",
+      "touch game/walk_btn\nexpect browser.last == \"" VORN_WALKTHROUGH1_URL "\"\n",
+  };
+  for (const char* start : starts)
+    for (const char* press : presses) {
+      auto out = playFresh(cat({kToLevelSelect, "touch root/lmc/m1\nwait 200\n", start,
+                                "expect game.currentLabel == \"main\"\n", press}));
+      EXPECT_EQ(out.exitCode, 0) << start << press << out.message;
+    }
 }
 
 // ---- Advertising client -----------------------------------------------------------------------------

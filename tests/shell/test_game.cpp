@@ -1,5 +1,6 @@
 #include "shell/test_game.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,7 @@ TestGame::TestGame(stage::Stage& stage, const stage::SymbolDef* symbol, platform
   expose("saves", [this] { return Value(saves); });
   expose("startCalls", [this] { return Value(startCalls); });
   expose("clockTicks", [this] { return Value(clockTicks); });
+  expose("clockShown", [this] { return Value(clockShown); });
 }
 
 platform::Store& TestGame::store() const { return svc_.stores.open("ShellTest" + symbol()->name); }
@@ -44,7 +46,11 @@ void TestGame::scene() {
   if (once) return;
   once = true;
   setInputEnabled(true);
-  gid = stage().setInterval(1000, [this] { score += 7; ++clockTicks; }, this);
+  gid = stage().setInterval(1000, [this] {
+    score += 7;
+    ++clockTicks;
+    advanceClock();
+  }, this);
   if (!bg_mut) BgonFun();
 }
 
@@ -104,6 +110,11 @@ void TestGame::saveFun() {
 }
 
 void TestGame::BgonFun() { svc_.sound.playLooped("bgSound"); }
+
+bool TestGame::musicPlaying() const {
+  const auto names = svc_.sound.playing();
+  return std::find(names.begin(), names.end(), "bgSound") != names.end();
+}
 
 void registerTestGame(stage::ClassRegistry& registry, platform::Services& services) {
   registry.add("TestGame", [&services](stage::Stage& s, const stage::SymbolDef* d) {

@@ -16,6 +16,8 @@ class TestGame : public stage::Clip, public shell::RunningGame {
   void GoFun() override;
   void saveFun() override;
   void BgonFun() override;
+  void advanceClock() override { ++clockShown; }
+  bool musicPlaying() const override;
   stage::Clip& gameClip() override { return *this; }
 
   platform::Store& store() const;
@@ -23,6 +25,7 @@ class TestGame : public stage::Clip, public shell::RunningGame {
   int saves = 0;
   int startCalls = 0;
   int clockTicks = 0;
+  int clockShown = 0;  // seconds the clock text has moved on
 
  private:
   void title();

@@ -312,6 +312,41 @@ TEST(Events, InputGateAndInactiveHitAreaLetTheObjectBeneathBePressed) {
   EXPECT_TRUE(under->inputEnabled());
 }
 
+// A held clip shows the down looks of its frame instead of the others, until the pointer comes up;
+// a frame without down looks, and every clip not held, keeps its looks.
+TEST(Events, AHeldClipShowsItsDownLooksUntilThePointerComesUp) {
+  Fixture f;
+  SymbolDef key = symbol("Key", 2);
+  key.looks.push_back({1, 2, {box(0, 0, 100, 100)}});
+  LookSpan pressed{1, 1, {box(0, 2, 100, 100), box(10, 12, 20, 20, false)}};
+  pressed.down = true;
+  key.looks.push_back(pressed);
+  f.add(key);
+  f.add(symbol("Root", 1, {place("key", "Key", 1, 1, 100, 100), place("other", "Key", 1, 1, 300, 100)}));
+  f.start();
+  Clip* held = f.at({"key"});
+  Clip* other = f.at({"other"});
+  auto ys = [](const Clip* c) {
+    std::vector<double> out;
+    for (const Look* l : c->currentLooks()) out.push_back(l->y);
+    return out;
+  };
+  const std::vector<double> up{0}, down{2, 12};
+  EXPECT_EQ(ys(held), up);
+  f.stage->pointerDown({150, 150});
+  EXPECT_TRUE(f.stage->held(*held));
+  EXPECT_TRUE(f.stage->held(*f.stage->root()));  // the chain above the target is held too
+  EXPECT_EQ(ys(held), down);
+  EXPECT_EQ(ys(other), up);
+  EXPECT_EQ(f.stage->hitTest({150, 201}), held);  // the down look's own hit area answers while held
+  held->gotoAndStop(2);                            // no down look on frame 2
+  EXPECT_EQ(ys(held), up);
+  held->gotoAndStop(1);
+  f.stage->pointerUp({400, 400});  // released elsewhere: up again all the same
+  EXPECT_FALSE(f.stage->held(*held));
+  EXPECT_EQ(ys(held), up);
+}
+
 TEST(Events, APictureTakesTapsOverItsBoxWhenMarkedHittable) {
   Fixture f;
   auto picture = [](bool hit) {
@@ -338,6 +373,22 @@ TEST(Events, APictureTakesTapsOverItsBoxWhenMarkedHittable) {
   } cases[] = {{{121, 121}, true}, {{199, 179}, true}, {{119, 150}, false}, {{150, 181}, false}, {{201, 150}, false}};
   for (const auto& c : cases)
     EXPECT_EQ(f.stage->hitTest(c.at) == f.at({"door"}), c.hits) << c.at.x << "," << c.at.y;
+}
+
+TEST(Events, AGateForOneNameLetsOnlyThoseDescendantsTakeInput) {
+  EventFixture f;
+  Clip* panel = f.at({"panel"});
+  Clip* under = f.at({"panel", "under"});
+  Clip* over = f.at({"panel", "over"});
+  panel->setInputOnlyFor("under");
+  EXPECT_EQ(f.stage->hitTest({150, 150}), under);  // "over" is passed over, "under" beneath it is hit
+  EXPECT_TRUE(under->takesInput());
+  EXPECT_FALSE(over->takesInput());
+  panel->setInputOnlyFor("nothing here");
+  EXPECT_EQ(f.stage->hitTest({150, 150}), nullptr);
+  panel->setInputOnlyFor("");
+  EXPECT_EQ(f.stage->hitTest({150, 150}), over);
+  EXPECT_TRUE(over->takesInput());
 }
 
 TEST(Events, HandlerRemovingItsOwnClipIsSafe) {

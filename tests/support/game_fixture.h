@@ -79,7 +79,7 @@ class NoNetwork : public platform::Network {
 };
 class NoBrowser : public platform::Browser {
  public:
-  void open(const std::string&) override {}
+  bool open(const std::string&) override { return false; }
   std::string last() const override { return {}; }
 };
 
