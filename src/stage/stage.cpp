@@ -352,9 +352,11 @@ void Stage::pointerDown(Point p) {
   pointer_ = p;
   step([&] {
     DisplayObject* target = hitTest(p);
+    if (!downTarget_.expired()) noteChange();  // a held clip's down looks go
     downTarget_.reset();
     if (!target) return;
     downTarget_ = target->weak_from_this();
+    noteChange();  // the clips holding the pointer may show down looks
     Event e{PointerEvent::Press, target, nullptr, p};
     for (auto& o : chainOf(target)) {
       if (o->disposed()) continue;
@@ -368,6 +370,7 @@ void Stage::pointerUp(Point p) {
   step([&] {
     auto down = downTarget_.lock();
     downTarget_.reset();
+    if (down) noteChange();  // its down looks go
     DisplayObject* target = hitTest(p);
     if (!down || !target || down.get() != target || !target->takesInput()) return;
     Event e{PointerEvent::Tap, target, nullptr, p};
