@@ -1,8 +1,11 @@
 // One 800 × 480 screenshot of a game 1 scene, and its two parts: drawing off-screen with the kept
-// painter, and writing the PNG.
+// painter, and writing the PNG; and drawing the busiest moment of game 1 (its 33-dial lock) off-screen.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 
@@ -49,7 +52,33 @@ void BM_ScreenshotWritePng(benchmark::State& state) {
   for (auto _ : state) frontend::writePng(shot, s.png);
 }
 
+// Game 1's escape script up to the open 33-dial lock, the moment with the most to draw.
+void BM_DrawBusiest(benchmark::State& state) {
+  platform::initLog("off");
+  std::ifstream in(std::filesystem::path(VORN_TEST_DIR) / "scripts" / "game1-escape.play");
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = automation::parseScript(text.str(), "game1-escape.play");
+  auto& commands = parsed.script->commands;
+  auto lock = std::find_if(commands.begin(), commands.end(), [](const automation::Command& c) {
+    auto* t = std::get_if<automation::Touch>(&c.action);
+    return t && t->path.text().find("/d2") != std::string::npos && t->path.text().find("dor3") != std::string::npos;
+  });
+  if (lock == commands.end()) {
+    state.SkipWithError("the script no longer opens the 33-dial lock");
+    return;
+  }
+  commands.erase(lock + 2, commands.end());
+  std::erase_if(commands, [](const automation::Command& c) { return std::holds_alternative<automation::Screenshot>(c.action); });
+  automation::App app(automation::AppOptions{});
+  automation::runScript(app, *parsed.script);
+  frontend::Shooter shooter(app.contentDir());
+  shooter.draw(app.stage(), true);
+  for (auto _ : state) benchmark::DoNotOptimize(shooter.draw(app.stage(), true));
+}
+
 BENCHMARK(BM_Screenshot)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusiest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotWritePng)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,6 @@
 // The window's costs, in one process on a display (bench/speed runs it under Xvfb):
-//   - CPU while the window rests on the title page and on a still game scene (the clock ticking);
+//   - CPU while the window rests on the title page and on a still game scene (the clock ticking),
+//     once it has prepared what may show next;
 //   - the frames of a game 1 playthrough drawn in the window: the worst one (a scene's first
 //     showing), and update + draw of the busiest scene once it is showing;
 //   - one 800 × 480 screenshot (drawn off-screen and written as a PNG), and the same with a new
@@ -63,16 +64,24 @@ void play(automation::App& app, const automation::Script& script, const automati
   }
 }
 
-// The share of a core the process used while the window ran on `app` for `ms` of real time.
-double restingCpu(frontend::Window& window, automation::App& app, int ms) {
+// The share of a core the process used while the window rested on `app` for `ms` of real time,
+// after a first `settleMs` in which it prepares what may show next (a burst that comes once).
+double restingCpu(frontend::Window& window, automation::App& app, int ms, int settleMs = 2000) {
   auto& services = app.services();
-  double cpu0 = cpuSeconds();
   auto t0 = Clock::now();
+  double cpu0 = 0, from = 0, lastCpu = cpuSeconds(), lastAt = 0;
+  bool settled = false;
   window.run(app.stage(), services.lifecycle, services.ads, [&](std::int64_t now) {
     app.poll(now);
-    if (msSince(t0) >= ms) services.lifecycle.quit();
+    double at = msSince(t0);
+    if (!settled && at >= settleMs) settled = true, cpu0 = cpuSeconds(), from = at;
+    if (getenv("VERBOSE") && at - lastAt >= 1000) {
+      std::fprintf(stderr, "at %.0f ms: %.1f %%\n", at, (cpuSeconds() - lastCpu) / ((at - lastAt) / 1000) * 100);
+      lastCpu = cpuSeconds(), lastAt = at;
+    }
+    if (at >= settleMs + ms) services.lifecycle.quit();
   });
-  return (cpuSeconds() - cpu0) / (msSince(t0) / 1000) * 100;
+  return (cpuSeconds() - cpu0) / ((msSince(t0) - from) / 1000) * 100;
 }
 
 std::size_t countDrawn(const stage::DisplayObject& o) {
@@ -129,7 +138,7 @@ int main(int argc, char** argv) {
     play(app, parse(toScene, "scene"));
     std::uint64_t before = window->framesDrawn();
     report("idle_scene_cpu_percent", restingCpu(*window, app, 4000));
-    report("idle_scene_frames_per_second", (window->framesDrawn() - before) / 4.0);
+    report("idle_scene_frames_per_second", (window->framesDrawn() - before) / 6.0);
   }
 
   // A playthrough with a frame drawn in the window after each command: the first frame after a
@@ -201,6 +210,7 @@ int main(int argc, char** argv) {
     const std::string png = (data.string() + "-shot.png");
     frontend::Shooter shooter(app.contentDir());
     shooter.save(app.stage(), png, true);
+    if (const char* dump = getenv("BUSIEST_PNG")) shooter.save(app.stage(), dump, true);
     std::vector<double> kept, fresh;
     for (int i = 0; i < 30; ++i) {
       auto t0 = Clock::now();

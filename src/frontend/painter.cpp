@@ -145,6 +145,8 @@ bool Painter::hidden(const Look& look, const Matrix& m) const {
   auto r = reach(look, m);
   if (!r) return false;
   if (r->right < 0 || r->bottom < 0 || r->left > outW_ || r->top > outH_) return true;
+  // Only what falls on the output needs covering.
+  r = Edges{std::max(r->left, 0.0), std::max(r->top, 0.0), std::min(r->right, double(outW_)), std::min(r->bottom, double(outH_))};
   for (const Occluder& o : occluders_)
     if (o.order > order_ && o.area.left <= r->left && o.area.top <= r->top && o.area.right >= r->right &&
         o.area.bottom >= r->bottom)
@@ -152,8 +154,9 @@ bool Painter::hidden(const Look& look, const Matrix& m) const {
   return false;
 }
 
-// The large opaque unturned rectangles of the frame (rounded ones less their corners), with their
-// place in the drawing order, so that what lies wholly under them is not drawn.
+// The large opaque unturned rectangles of the frame (rounded ones less their corners, and pictures
+// whose copies are opaque), with their place in the drawing order, so that what lies wholly under
+// them is not drawn.
 void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& parent, double parentAlpha) {
   if (!obj.visible() || obj.disposed()) return;
   double alpha = parentAlpha * std::clamp(obj.alpha(), 0.0, 1.0);
@@ -163,11 +166,19 @@ void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& paren
   if (!c) return;
   for (const Look* look : c->currentLooks()) {
     ++order_;
-    bool solid = (look->kind == Look::Kind::Rect || look->kind == Look::Kind::RoundRect) && look->fill &&
-                 look->fill->a == 255 && alpha >= 1 && axisAligned(m);
-    if (!solid) continue;
+    if (alpha < 1 || !axisAligned(m)) continue;
+    bool shape = (look->kind == Look::Kind::Rect || look->kind == Look::Kind::RoundRect) && look->fill && look->fill->a == 255;
+    int solid = look->kind == Look::Kind::Image && look->w > 0 && look->h > 0
+                    ? pictures_.knownSolidInset(look->image, static_cast<int>(look->w * m.a), static_cast<int>(look->h * m.d))
+                    : -1;
+    if (!shape && solid < 0) continue;
     double inset = look->kind == Look::Kind::RoundRect ? std::min(look->radius, std::min(look->w, look->h) / 2) : 0;
     Point a = m.apply({look->x + inset, look->y + inset}), b = m.apply({look->x + look->w - inset, look->y + look->h - inset});
+    if (solid >= 0) {
+      // A picture is drawn on whole pixels (see drawImage).
+      a = {std::round(a.x) + solid, std::round(a.y) + solid};
+      b = {std::round(b.x) - solid, std::round(b.y) - solid};
+    }
     if ((b.x - a.x) * (b.y - a.y) >= outW_ * outH_ / 8.0) occluders_.push_back({order_, {a.x, a.y, b.x, b.y}});
   }
   for (const auto& child : c->children())
@@ -241,7 +252,7 @@ void Painter::drawImage(const Look& look, const Matrix& m, double alpha) {
   Pictures::Drawn pic = pictures_.get(look.image, pw, ph);
   if (!pic.texture) return;
   if (!pic.exact) settled_ = false;
-  quad(pic.texture, corners, {255, 255, 255, 255}, alpha);
+  quad(pic.texture, corners, {255, 255, 255, 255}, alpha, pic.solidInset);
 }
 
 // The halo is the edges of every shape in the subtree stroked in the glow colour at a few widths,
@@ -334,7 +345,7 @@ void Painter::fillConvexShape(const std::vector<Point>& outline, Color c, double
   SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
 }
 
-void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Color c, double alpha) {
+void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Color c, double alpha, int solidInset) {
   SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
   const Point tl = corners[0], br = corners[2];
@@ -349,9 +360,30 @@ void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Colo
     SDL_Rect dst{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(br.x - tl.x), static_cast<int>(br.y - tl.y)};
     SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(texture, col.a);
-    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int k = solidInset;
+    if (k < 0 || col.a != 255 || tw != dst.w || th != dst.h || 2 * k >= std::min(tw, th)) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+      return;
+    }
+    // Its opaque inside replaces what is under it: copied, not blended; only the rim is blended.
+    auto part = [&](int x, int y, int w, int h) {
+      if (w <= 0 || h <= 0) return;
+      SDL_Rect from{x, y, w, h}, to{dst.x + x, dst.y + y, w, h};
+      SDL_RenderCopy(renderer_, texture, &from, &to);
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    part(k, k, tw - 2 * k, th - 2 * k);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    part(0, 0, tw, k);
+    part(0, th - k, tw, k);
+    part(0, k, k, th - 2 * k);
+    part(tw - k, k, k, th - 2 * k);
     return;
   }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
   SDL_Vertex v[4] = {{fpoint(corners[0]), col, {0, 0}},

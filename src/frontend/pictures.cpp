@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +15,33 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 192u << 20;     // rasterised copies kept beyond the current frame
 
+// The smallest inset from the edges inside which every pixel is opaque, when the picture is opaque
+// but for a rim (rounded corners, soft edges) of at most a quarter of its shorter side; -1 otherwise.
+int solidInsetOf(SDL_Surface* s) {
+  if (!s->format->Amask) return 0;
+  const Uint32 amask = s->format->Amask;
+  SDL_LockSurface(s);
+  auto opaque = [&](int x, int y) {
+    return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] & amask) == amask;
+  };
+  auto opaqueIn = [&](int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x)
+        if (!opaque(x, y)) return false;
+    return true;
+  };
+  int inset = -1;
+  for (int k = 0; k <= std::min(s->w, s->h) / 4; ++k) {
+    int x1 = s->w - k, y1 = s->h - k;
+    bool ring = opaqueIn(k, k, x1, k + 1) && opaqueIn(k, y1 - 1, x1, y1) && opaqueIn(k, k, k + 1, y1) &&
+                opaqueIn(x1 - 1, k, x1, y1);
+    if (!ring) continue;
+    if (opaqueIn(k, k, x1, y1)) inset = k;  // else a hole inside: no solid part
+    break;
+  }
+  SDL_UnlockSurface(s);
+  return inset;
+}
 }  // namespace
 
 bool isSvg(const std::string& file) {
@@ -46,6 +75,8 @@ Pictures::Source& Pictures::source(const std::string& file) {
     if (src.bitmap) {
       src.w = s->w;
       src.h = s->h;
+      int inset = solidInsetOf(s.get());
+      src.solidShare = inset < 0 ? -1 : static_cast<double>(inset) / std::max(1, std::min(s->w, s->h));
     } else {
       src.failed = true;
       spdlog::warn("frontend: image {} is not drawn: {}", path.string(), s ? SDL_GetError() : IMG_GetError());
@@ -54,11 +85,18 @@ Pictures::Source& Pictures::source(const std::string& file) {
   return sources_.emplace(file, std::move(src)).first->second;
 }
 
-// A copy of the SVG at w × h (0 × 0: at its own size, which it then learns).
-SDL_Texture* Pictures::rasterise(const std::string& file, Source& src, int w, int h) {
+// A copy of the SVG at exactly w × h (0 × 0: at its own size, which it then learns).
+Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w, int h) {
   SDL_RWops* rw = SDL_RWFromConstMem(src.svg.data(), static_cast<int>(src.svg.size()));
   SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
   if (rw) SDL_RWclose(rw);
+  if (s && w > 0 && h > 0 && (s->w != w || s->h != h)) {
+    // The loader keeps the picture's proportions, which may differ from the box's by a pixel: the
+    // copy is stretched to the box once here, so that it is drawn pixel for pixel.
+    SurfacePtr boxed(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format));
+    if (boxed && SDL_SoftStretchLinear(s.get(), nullptr, boxed.get(), nullptr) != 0) boxed.reset();
+    s = std::move(boxed);
+  }
   TexturePtr tex = s ? upload(s.get()) : nullptr;
   if (!tex) {
     spdlog::warn("frontend: picture {} is not drawn: {}", (contentDir_ / file).string(), IMG_GetError());
@@ -75,14 +113,22 @@ SDL_Texture* Pictures::rasterise(const std::string& file, Source& src, int w, in
   bytes_ += bytes;
   Copy& copy = copies_[{file, w, h}];
   bytes_ -= copy.bytes;
-  copy = {std::move(tex), frame_, bytes};
-  return copy.texture.get();
+  copy = {std::move(tex), frame_, bytes, solidInsetOf(s.get())};
+  src.solidShare = copy.solidInset < 0 ? -1 : static_cast<double>(copy.solidInset) / std::max(1, std::min(w, h));
+  return &copy;
+}
+
+int Pictures::knownSolidInset(const std::string& file, int w, int h) const {
+  auto it = sources_.find(file);
+  if (it == sources_.end() || it->second.failed || it->second.solidShare < 0) return -1;
+  if (it->second.solidShare == 0) return 0;  // opaque to its edges at any size
+  return static_cast<int>(std::ceil(it->second.solidShare * std::min(w, h))) + 1;
 }
 
 Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   Source& src = source(file);
   if (src.failed) return {};
-  if (src.bitmap) return {src.bitmap.get(), src.w, src.h, true};
+  if (src.bitmap) return {src.bitmap.get(), src.w, src.h, true, src.solidShare == 0 ? 0 : -1};
   if (pixelW <= 0 || pixelH <= 0) {
     if (src.w <= 0 && !rasterise(file, src, 0, 0)) return {};
     pixelW = src.w;
@@ -91,7 +137,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   auto it = copies_.find({file, pixelW, pixelH});
   if (it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), src.w, src.h, true};
+    return {it->second.texture.get(), src.w, src.h, true, it->second.solidInset};
   }
   if (!exact_) {
     // Drawn from the copy nearest in size until a copy of this size is made in idle time.
@@ -106,11 +152,12 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
       Wanted& w = wanted_[{file, pixelW, pixelH}];
       if (w.last != 0 && w.last + 1 == frame_) w.last = frame_;
       else w = {frame_, frame_};
-      return {nearest->texture.get(), src.w, src.h, false};
+      return {nearest->texture.get(), src.w, src.h, false, nearest->solidInset};
     }
   }
-  SDL_Texture* tex = rasterise(file, src, pixelW, pixelH);
-  return {tex, src.w, src.h, tex != nullptr};
+  Copy* copy = rasterise(file, src, pixelW, pixelH);
+  if (!copy) return {};
+  return {copy->texture.get(), src.w, src.h, true, copy->solidInset};
 }
 
 bool Pictures::makeWanted() {

@@ -25,9 +25,13 @@ class Pictures {
     SDL_Texture* texture = nullptr;  // null: the file could not be drawn (logged once)
     int w = 0, h = 0;                // the file's own size in pixels (SVG: its width and height)
     bool exact = true;               // false: scaled from a copy of another size
+    int solidInset = -1;             // every pixel this far in from the copy's edges is opaque; -1: not so
   };
   // The picture for drawing at pixelW × pixelH (SVG); with no size (<= 0) at its own size.
   Drawn get(const std::string& file, int pixelW, int pixelH);
+  // How far in from the edges of a w × h drawing of the picture every pixel is known to be opaque
+  // (from a copy made of it, with a pixel to spare); -1 when that is not known.
+  int knownSolidInset(const std::string& file, int w, int h) const;
   // Ends a frame: copies unused the longest go once the budget is exceeded.
   void endFrame();
 
@@ -43,6 +47,7 @@ class Pictures {
     TexturePtr bitmap;    // a PNG's texture
     int w = 0, h = 0;     // own size
     bool failed = false;
+    double solidShare = -1;  // the last copy's solid inset as a share of its shorter side; -1: none
   };
   struct Wanted {
     std::uint64_t first = 0, last = 0;  // the frames that drew this size scaled, in a row
@@ -51,11 +56,12 @@ class Pictures {
     TexturePtr texture;
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
+    int solidInset = -1;
   };
   using CopyKey = std::tuple<std::string, int, int>;
 
   Source& source(const std::string& file);
-  SDL_Texture* rasterise(const std::string& file, Source& src, int w, int h);
+  Copy* rasterise(const std::string& file, Source& src, int w, int h);
   TexturePtr upload(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;
