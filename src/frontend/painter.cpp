@@ -250,8 +250,8 @@ void Painter::drawImage(const Look& look, const Matrix& m, double alpha) {
   }
   if (pw < 1 || ph < 1) return;
   Pictures::Drawn pic = pictures_.get(look.image, pw, ph);
-  if (!pic.texture) return;
   if (!pic.exact) settled_ = false;
+  if (!pic.texture) return;
   quad(pic.texture, corners, {255, 255, 255, 255}, alpha, pic.solidInset);
 }
 

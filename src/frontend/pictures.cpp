@@ -85,9 +85,12 @@ Pictures::Source& Pictures::source(const std::string& file) {
   return sources_.emplace(file, std::move(src)).first->second;
 }
 
-// A copy of the SVG at exactly w × h (0 × 0: at its own size, which it then learns).
-Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w, int h) {
-  SDL_RWops* rw = SDL_RWFromConstMem(src.svg.data(), static_cast<int>(src.svg.size()));
+namespace {
+
+// The SVG rasterised at exactly w × h (0 × 0: at its own size); touches nothing shared, so it may run
+// on any thread.
+SurfacePtr rasterSurface(const std::string& svg, int w, int h) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr);
   if (rw) SDL_RWclose(rw);
   if (s && w > 0 && h > 0 && (s->w != w || s->h != h)) {
@@ -97,6 +100,19 @@ Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w,
     if (boxed && SDL_SoftStretchLinear(s.get(), nullptr, boxed.get(), nullptr) != 0) boxed.reset();
     s = std::move(boxed);
   }
+  return s;
+}
+
+}  // namespace
+
+Pictures::~Pictures() = default;
+
+Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w, int h) {
+  return keep(file, src, w, h, rasterSurface(src.svg, w, h));
+}
+
+// A rasterised copy made a texture and kept (0 × 0: the picture's own size, which it then learns).
+Pictures::Copy* Pictures::keep(const std::string& file, Source& src, int w, int h, SurfacePtr s) {
   TexturePtr tex = s ? upload(s.get()) : nullptr;
   if (!tex) {
     spdlog::warn("frontend: picture {} is not drawn: {}", (contentDir_ / file).string(), IMG_GetError());
@@ -118,6 +134,44 @@ Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w,
   return &copy;
 }
 
+void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
+  if (!pending_.insert(key).second) return;
+  if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back({key, &src.svg});
+  }
+  wake_.notify_one();
+}
+
+void Pictures::work(std::stop_token stop) {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    SurfacePtr s = rasterSurface(*job.svg, std::get<1>(job.key), std::get<2>(job.key));
+    std::lock_guard lock(mutex_);
+    done_.push_back({std::move(job.key), std::move(s)});
+  }
+}
+
+void Pictures::collect() {
+  std::vector<Done> done;
+  {
+    std::lock_guard lock(mutex_);
+    done.swap(done_);
+  }
+  for (Done& d : done) {
+    pending_.erase(d.key);
+    const auto& [file, w, h] = d.key;
+    keep(file, source(file), w, h, std::move(d.surface));
+  }
+}
+
 int Pictures::knownSolidInset(const std::string& file, int w, int h) const {
   auto it = sources_.find(file);
   if (it == sources_.end() || it->second.failed || it->second.solidShare < 0) return -1;
@@ -126,6 +180,7 @@ int Pictures::knownSolidInset(const std::string& file, int w, int h) const {
 }
 
 Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
+  if (!pending_.empty()) collect();
   Source& src = source(file);
   if (src.failed) return {};
   if (src.bitmap) return {src.bitmap.get(), src.w, src.h, true, src.solidShare == 0 ? 0 : -1};
@@ -155,12 +210,17 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
       return {nearest->texture.get(), src.w, src.h, false, nearest->solidInset};
     }
   }
+  if (!exact_) {
+    rasteriseLater({file, pixelW, pixelH}, src);
+    return {nullptr, src.w, src.h, false};
+  }
   Copy* copy = rasterise(file, src, pixelW, pixelH);
   if (!copy) return {};
   return {copy->texture.get(), src.w, src.h, true, copy->solidInset};
 }
 
 bool Pictures::makeWanted() {
+  if (!pending_.empty()) collect();
   for (auto it = wanted_.begin(); it != wanted_.end(); ++it) {
     if (it->second.last == it->second.first) continue;  // asked for in one frame only: still changing
     auto [file, w, h] = it->first;

@@ -1,11 +1,17 @@
 #pragma once
 // Picture files as textures: PNG as it is; SVG rasterised at the pixel size it is drawn at, when first
 // drawn there, and kept while used (within a memory budget) so a resize brings a sharp copy.
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "frontend/sdl_ptr.h"
 
@@ -16,15 +22,19 @@ bool isSvg(const std::string& file);
 class Pictures {
  public:
   // `renderer` must outlive this. Files are looked up under `contentDir`. With `exact`, every SVG is
-  // drawn from a copy of its drawn size. Otherwise a picture that has a copy of another size is drawn
-  // from that one, scaled, and a copy of the new size is made in idle time once the size has held
-  // for two frames, so neither a resize nor an animation rasterises while a frame is drawn.
+  // drawn from a copy of its drawn size. Otherwise no frame waits for a rasterisation: a picture
+  // that has a copy of another size is drawn from that one, scaled, and a copy of the new size is
+  // made in idle time once the size has held for two frames; one with no copy yet is rasterised on
+  // a thread of its own and drawn from the frame after it is ready.
   Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact);
+  ~Pictures();
+  Pictures(const Pictures&) = delete;
+  Pictures& operator=(const Pictures&) = delete;
 
   struct Drawn {
     SDL_Texture* texture = nullptr;  // null: the file could not be drawn (logged once)
     int w = 0, h = 0;                // the file's own size in pixels (SVG: its width and height)
-    bool exact = true;               // false: scaled from a copy of another size
+    bool exact = true;               // false: scaled from a copy of another size, or not ready yet
     int solidInset = -1;             // every pixel this far in from the copy's edges is opaque; -1: not so
   };
   // The picture for drawing at pixelW × pixelH (SVG); with no size (<= 0) at its own size.
@@ -59,10 +69,22 @@ class Pictures {
     int solidInset = -1;
   };
   using CopyKey = std::tuple<std::string, int, int>;
+  struct Job {
+    CopyKey key;
+    const std::string* svg;  // the Source's text, which lives as long as this
+  };
+  struct Done {
+    CopyKey key;
+    SurfacePtr surface;
+  };
 
   Source& source(const std::string& file);
   Copy* rasterise(const std::string& file, Source& src, int w, int h);
+  Copy* keep(const std::string& file, Source& src, int w, int h, SurfacePtr surface);
   TexturePtr upload(SDL_Surface* surface);
+  void rasteriseLater(const CopyKey& key, const Source& src);
+  void collect();  // keeps what the thread has rasterised
+  void work(std::stop_token stop);
 
   SDL_Renderer* renderer_;
   std::filesystem::path contentDir_;
@@ -72,6 +94,14 @@ class Pictures {
   std::map<CopyKey, Wanted> wanted_;  // sizes drawn scaled from another copy, to be made when idle
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
+
+  // The rasterising thread (started when first needed) and what passes to and from it.
+  std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<Job> jobs_;
+  std::vector<Done> done_;
+  std::set<CopyKey> pending_;  // asked for and not yet kept (main thread only)
+  std::jthread worker_;        // last: stopped and joined first
 };
 
 }  // namespace frontend

@@ -75,8 +75,17 @@ TEST_F(SvgPictures, AreRasterisedAtTheSizeTheyAreShownAt) {
 TEST_F(SvgPictures, ARestingWindowRedrawsSharpAfterAResize) {
   Canvas canvas(240, 160);
   Painter painter(canvas.renderer.get(), dir_, kDefaultFontPath, /*exactPictures=*/false);
-  painter.draw(stage_, 60, 40);  // the window at the stage's own size
-  EXPECT_TRUE(painter.settled());
+  // The window at the stage's own size. Its first frame does not wait for the picture, which is
+  // rasterised on another thread and drawn by a later frame.
+  painter.draw(stage_, 60, 40);
+  EXPECT_FALSE(painter.settled());
+  EXPECT_PRED3(near, pixel(canvas.surface.get(), 20, 20), (Rgb{255, 0, 0}), 3) << "not drawn yet";
+  for (int tries = 0; !painter.settled() && tries < 400; ++tries) {
+    SDL_Delay(5);
+    painter.draw(stage_, 60, 40);
+  }
+  ASSERT_TRUE(painter.settled());
+  EXPECT_PRED3(near, pixel(canvas.surface.get(), 20, 20), (Rgb{242, 177, 52}), 3) << "the badge's gold";
   // Four times larger, as after a resize: frames scale the copy the painter has (soft) and draw
   // without rasterising; once two frames asked for the new size, idle work makes a copy of it and
   // the next frame is sharp.
