@@ -61,8 +61,11 @@ std::vector<Point> placed(double x, double y, double w, double h, const Matrix& 
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath, bool exactPictures)
-    : renderer_(renderer), fonts_(std::move(fontPath)), pictures_(renderer, std::move(contentDir), exactPictures) {
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath, bool exactPictures,
+                 std::function<void()> pictureReady)
+    : renderer_(renderer),
+      fonts_(std::move(fontPath)),
+      pictures_(renderer, std::move(contentDir), exactPictures, std::move(pictureReady)) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -70,6 +73,7 @@ Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::
 void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   ++frame_;
   settled_ = true;
+  askAgain_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
@@ -87,8 +91,11 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
     occluders_.clear();  // the banner and idle work draw over everything
   }
   dropOldTexts();
+  copiesAtFrame_ = pictures_.copiesMade();
   pictures_.endFrame();
 }
+
+bool Painter::wantsFrame() { return askAgain_ || pictures_.copiesMade() != copiesAtFrame_ || pictures_.copiesWaiting(); }
 
 void Painter::drawBanner(const stage::Stage& stage, int outW, int outH) {
   Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
@@ -251,6 +258,7 @@ void Painter::drawImage(const Look& look, const Matrix& m, double alpha) {
   if (pw < 1 || ph < 1) return;
   Pictures::Drawn pic = pictures_.get(look.image, pw, ph);
   if (!pic.exact) settled_ = false;
+  if (pic.askAgain) askAgain_ = true;
   if (!pic.texture) return;
   quad(pic.texture, corners, {255, 255, 255, 255}, alpha, pic.solidInset);
 }

@@ -2,6 +2,7 @@
 // Draws a stage's display list onto an SDL renderer, stretched to fill the output.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +22,9 @@ class Painter {
  public:
   // `renderer` must outlive the painter. Images are looked up under `contentDir`. `exactPictures`:
   // see Pictures (off-screen shots want it; a window redraws until settled() instead).
+  // `pictureReady` is called from another thread when a picture rasterised there is ready.
   Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath = kDefaultFontPath,
-          bool exactPictures = true);
+          bool exactPictures = true, std::function<void()> pictureReady = {});
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
@@ -30,9 +32,12 @@ class Painter {
   void draw(const stage::Stage& stage, int outW, int outH);
   // The placeholder ad banner: a 320 × 50 strip (in stage units) at the bottom centre of the output.
   void drawBanner(const stage::Stage& stage, int outW, int outH);
-  // False when the last frame drew a picture scaled from a copy of another size: after prepare()
-  // has made a copy of its size, another frame draws it sharp.
+  // Whether the last frame drew every picture from a copy of its own size.
   bool settled() const { return settled_; }
+  // Whether a frame drawn now would be better than the last without any change on the stage: a
+  // picture was drawn at a size not asked for before (another frame confirms the size), or copies
+  // were made or rasterised since.
+  bool wantsFrame();
   // Idle work until `deadline` (SDL ticks) or none is left: copies of the pictures the last frames
   // drew scaled, then the pictures and texts the stage may show next at the outW × outH output, so
   // that a new scene shows without rendering them in its first frame. True while work is left.
@@ -91,6 +96,8 @@ class Painter {
   std::uint64_t frame_ = 0;
   double outputScale_ = 1;  // output pixels per stage unit
   bool settled_ = true;
+  bool askAgain_ = false;
+  std::uint64_t copiesAtFrame_ = 0;
   struct Occluder {
     std::size_t order;  // its look's place in the frame's drawing order
     Edges area;         // output pixels it covers

@@ -14,6 +14,7 @@ namespace frontend {
 namespace {
 
 constexpr std::size_t kBudgetBytes = 192u << 20;     // rasterised copies kept beyond the current frame
+constexpr std::uint64_t kWantedFrames = 240;         // frames a size drawn scaled is remembered
 
 // The smallest inset from the edges inside which every pixel is opaque, when the picture is opaque
 // but for a rim (rounded corners, soft edges) of at most a quarter of its shorter side; -1 otherwise.
@@ -48,8 +49,8 @@ bool isSvg(const std::string& file) {
   return file.size() >= 4 && SDL_strcasecmp(file.c_str() + file.size() - 4, ".svg") == 0;
 }
 
-Pictures::Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact)
-    : renderer_(renderer), contentDir_(std::move(contentDir)), exact_(exact) {}
+Pictures::Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact, std::function<void()> ready)
+    : renderer_(renderer), contentDir_(std::move(contentDir)), exact_(exact), ready_(std::move(ready)) {}
 
 TexturePtr Pictures::upload(SDL_Surface* surface) {
   TexturePtr tex(SDL_CreateTextureFromSurface(renderer_, surface));
@@ -154,9 +155,17 @@ void Pictures::work(std::stop_token stop) {
       jobs_.pop_front();
     }
     SurfacePtr s = rasterSurface(*job.svg, std::get<1>(job.key), std::get<2>(job.key));
-    std::lock_guard lock(mutex_);
-    done_.push_back({std::move(job.key), std::move(s)});
+    {
+      std::lock_guard lock(mutex_);
+      done_.push_back({std::move(job.key), std::move(s)});
+    }
+    if (ready_) ready_();
   }
+}
+
+bool Pictures::copiesWaiting() {
+  std::lock_guard lock(mutex_);
+  return !done_.empty();
 }
 
 void Pictures::collect() {
@@ -168,7 +177,7 @@ void Pictures::collect() {
   for (Done& d : done) {
     pending_.erase(d.key);
     const auto& [file, w, h] = d.key;
-    keep(file, source(file), w, h, std::move(d.surface));
+    if (keep(file, source(file), w, h, std::move(d.surface))) ++copiesMade_;
   }
 }
 
@@ -183,7 +192,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   if (!pending_.empty()) collect();
   Source& src = source(file);
   if (src.failed) return {};
-  if (src.bitmap) return {src.bitmap.get(), src.w, src.h, true, src.solidShare == 0 ? 0 : -1};
+  if (src.bitmap) return {src.bitmap.get(), src.w, src.h, true, false, src.solidShare == 0 ? 0 : -1};
   if (pixelW <= 0 || pixelH <= 0) {
     if (src.w <= 0 && !rasterise(file, src, 0, 0)) return {};
     pixelW = src.w;
@@ -192,7 +201,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   auto it = copies_.find({file, pixelW, pixelH});
   if (it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), src.w, src.h, true, it->second.solidInset};
+    return {it->second.texture.get(), src.w, src.h, true, false, it->second.solidInset};
   }
   if (!exact_) {
     // Drawn from the copy nearest in size until a copy of this size is made in idle time.
@@ -205,28 +214,29 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
     if (nearest) {
       nearest->lastUsed = frame_;
       Wanted& w = wanted_[{file, pixelW, pixelH}];
-      if (w.last != 0 && w.last + 1 == frame_) w.last = frame_;
-      else w = {frame_, frame_};
-      return {nearest->texture.get(), src.w, src.h, false, nearest->solidInset};
+      if (w.lastFrame != frame_) ++w.frames, w.lastFrame = frame_;
+      return {nearest->texture.get(), src.w, src.h, false, w.frames == 1, nearest->solidInset};
     }
   }
   if (!exact_) {
     rasteriseLater({file, pixelW, pixelH}, src);
-    return {nullptr, src.w, src.h, false};
+    return {nullptr, src.w, src.h, false, false};
   }
   Copy* copy = rasterise(file, src, pixelW, pixelH);
   if (!copy) return {};
-  return {copy->texture.get(), src.w, src.h, true, copy->solidInset};
+  return {copy->texture.get(), src.w, src.h, true, false, copy->solidInset};
 }
 
 bool Pictures::makeWanted() {
   if (!pending_.empty()) collect();
   for (auto it = wanted_.begin(); it != wanted_.end(); ++it) {
-    if (it->second.last == it->second.first) continue;  // asked for in one frame only: still changing
+    if (it->second.frames < 2) continue;  // asked for in one frame only: maybe a size passing by
     auto [file, w, h] = it->first;
     wanted_.erase(it);
     Source& src = source(file);
-    return !src.failed && !copies_.count({file, w, h}) && rasterise(file, src, w, h);
+    if (src.failed || copies_.count({file, w, h}) || !rasterise(file, src, w, h)) return false;
+    ++copiesMade_;
+    return true;
   }
   return false;
 }
@@ -240,7 +250,8 @@ bool Pictures::prefetch(const std::string& file, int pixelW, int pixelH) {
 }
 
 void Pictures::endFrame() {
-  std::erase_if(wanted_, [&](const auto& kv) { return kv.second.last != frame_; });
+  // A size not asked for again within a few seconds' frames was passing by (an animation).
+  std::erase_if(wanted_, [&](const auto& kv) { return kv.second.lastFrame + kWantedFrames < frame_; });
   while (bytes_ > kBudgetBytes) {
     auto oldest = copies_.end();
     for (auto it = copies_.begin(); it != copies_.end(); ++it)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -24,9 +25,9 @@ class Pictures {
   // `renderer` must outlive this. Files are looked up under `contentDir`. With `exact`, every SVG is
   // drawn from a copy of its drawn size. Otherwise no frame waits for a rasterisation: a picture
   // that has a copy of another size is drawn from that one, scaled, and a copy of the new size is
-  // made in idle time once the size has held for two frames; one with no copy yet is rasterised on
-  // a thread of its own and drawn from the frame after it is ready.
-  Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact);
+  // made in idle time once frames have asked for that size twice; one with no copy yet is
+  // rasterised on a thread of its own (which calls `ready` when done) and drawn when it is there.
+  Pictures(SDL_Renderer* renderer, std::filesystem::path contentDir, bool exact, std::function<void()> ready = {});
   ~Pictures();
   Pictures(const Pictures&) = delete;
   Pictures& operator=(const Pictures&) = delete;
@@ -35,6 +36,7 @@ class Pictures {
     SDL_Texture* texture = nullptr;  // null: the file could not be drawn (logged once)
     int w = 0, h = 0;                // the file's own size in pixels (SVG: its width and height)
     bool exact = true;               // false: scaled from a copy of another size, or not ready yet
+    bool askAgain = false;           // a size not asked for before: another frame should ask again
     int solidInset = -1;             // every pixel this far in from the copy's edges is opaque; -1: not so
   };
   // The picture for drawing at pixelW × pixelH (SVG); with no size (<= 0) at its own size.
@@ -45,7 +47,12 @@ class Pictures {
   // Ends a frame: copies unused the longest go once the budget is exceeded.
   void endFrame();
 
-  // Work for idle time. Makes one copy that the last two frames drew scaled; true if it did.
+  // Copies made so far of sizes frames asked for, and whether rasterised ones wait to be kept: a
+  // frame drawn before them can now be drawn better.
+  std::uint64_t copiesMade() const { return copiesMade_; }
+  bool copiesWaiting();
+
+  // Work for idle time. Makes one copy of a size frames drew scaled twice; true if it did.
   bool makeWanted();
   // Makes a copy of `file` at pixelW × pixelH ahead of its first drawing, when it has none and the
   // budget allows; true if it rasterised.
@@ -60,7 +67,8 @@ class Pictures {
     double solidShare = -1;  // the last copy's solid inset as a share of its shorter side; -1: none
   };
   struct Wanted {
-    std::uint64_t first = 0, last = 0;  // the frames that drew this size scaled, in a row
+    int frames = 0;              // how many frames drew this size scaled
+    std::uint64_t lastFrame = 0;  // the last of them
   };
   struct Copy {
     TexturePtr texture;
@@ -94,6 +102,8 @@ class Pictures {
   std::map<CopyKey, Wanted> wanted_;  // sizes drawn scaled from another copy, to be made when idle
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
+  std::uint64_t copiesMade_ = 0;
+  std::function<void()> ready_;
 
   // The rasterising thread (started when first needed) and what passes to and from it.
   std::mutex mutex_;

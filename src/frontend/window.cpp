@@ -9,7 +9,7 @@ namespace frontend {
 namespace {
 
 constexpr std::uint64_t kMaxStepMs = 100;  // a longer gap (a debugger pause) is not caught up
-constexpr std::uint64_t kFrameMs = 16;     // the next frame while a picture settles
+constexpr std::uint64_t kFrameMs = 16;     // the next frame, when the painter wants one
 constexpr std::int64_t kPollMs = 250;      // the longest rest between polls of the platform
 constexpr std::uint64_t kPrepareSlackMs = 4;  // of a rest, kept free of idle work
 
@@ -119,7 +119,12 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     spdlog::error("frontend: the window has no renderer: {}", SDL_GetError());
     return nullptr;
   }
-  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath, /*exactPictures=*/false);
+  // A picture rasterised on the painter's thread wakes the loop, which draws it.
+  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath, /*exactPictures=*/false, [] {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  });
   return w;
 }
 
@@ -165,7 +170,7 @@ int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::A
 
     // A frame only when something drawn can have changed.
     bool banner = ads.bannerShown();
-    if (exposed || drawnChanges != stage.changes() || banner != drawnBanner || !painter_->settled()) {
+    if (exposed || drawnChanges != stage.changes() || banner != drawnBanner || painter_->wantsFrame()) {
       draw(stage, banner);
       if (frames_ == 1) spdlog::info("frontend: first frame drawn");
       drawnChanges = stage.changes();
@@ -177,7 +182,7 @@ int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::A
     // moves; at most kPollMs, so the platform is still polled.
     std::uint64_t rest = kPollMs;
     if (auto due = stage.nextDue()) rest = static_cast<std::uint64_t>(std::clamp<stage::Ms>(*due - stage.now(), 0, kPollMs));
-    if (!painter_->settled()) rest = std::min(rest, kFrameMs);
+    if (painter_->wantsFrame()) rest = std::min(rest, kFrameMs);
     // Part of the rest prepares what may show next, so that no frame renders it; input waits for
     // at most one piece of that work.
     SDL_PumpEvents();
