@@ -36,6 +36,9 @@ class ScriptRun {
         return {1, script_.fileName + ":" + std::to_string(line_) + ": " + *failure};
       if (options_.afterEach) options_.afterEach(c);
     }
+    // The screenshots are written while the script goes on; a write that failed fails the run.
+    if (shooter_)
+      if (auto failed = shooter_->finish()) return {1, script_.fileName + ": could not write " + *failed};
     return {};
   }
 
@@ -124,7 +127,7 @@ class ScriptRun {
   Failure exec(const Screenshot& s) {
     std::filesystem::path file = options_.screenshotDir / (s.name + ".png");
     if (!shooter_) shooter_ = std::make_unique<frontend::Shooter>(app_.contentDir(), app_.stage().app().fontFile);
-    if (!shooter_->save(app_.stage(), file.string(), app_.services().ads.bannerShown()))
+    if (!shooter_->saveLater(app_.stage(), file.string(), app_.services().ads.bannerShown()))
       return "could not write " + file.string();
     return std::nullopt;
   }

@@ -95,6 +95,25 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   pictures_.endFrame();
 }
 
+void Painter::preparePictures(const stage::Stage& stage, int outW, int outH) {
+  const stage::Clip* root = stage.root();
+  if (!root) return;
+  pictures_.startNoting();
+  dryRun_ = true;
+  outW_ = outW;
+  outH_ = outH;
+  Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
+  outputScale_ = scaleOf(fit.matrix());
+  occluders_.clear();
+  order_ = 0;
+  findOccluders(*root, fit.matrix(), 1);
+  order_ = 0;
+  drawObject(*root, fit.matrix(), 1);
+  occluders_.clear();
+  dryRun_ = false;
+  pictures_.makeNoted();
+}
+
 bool Painter::wantsFrame() { return askAgain_ || pictures_.copiesMade() != copiesAtFrame_ || pictures_.copiesWaiting(); }
 
 void Painter::drawBanner(const stage::Stage& stage, int outW, int outH) {
@@ -114,8 +133,9 @@ void Painter::drawObject(const stage::DisplayObject& obj, const Matrix& parent, 
   double alpha = parentAlpha * std::clamp(obj.alpha(), 0.0, 1.0);
   if (alpha <= 0) return;
   Matrix m = parent * obj.localMatrix();
-  if (obj.glow()) drawGlow(obj, m, alpha);
+  if (obj.glow() && !dryRun_) drawGlow(obj, m, alpha);
   if (auto* t = dynamic_cast<const stage::TextField*>(&obj)) {
+    if (dryRun_) return;
     const stage::TextStyle& s = t->style();
     drawText({t->text(), s.fontSize, s.color, 0, 0, s.width, s.height, s.align}, m, alpha);
   } else if (auto* c = dynamic_cast<const stage::Clip*>(&obj)) {
@@ -195,6 +215,10 @@ void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& paren
 void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
   ++order_;
   if (hidden(look, m)) return;
+  if (dryRun_) {
+    if (look.kind == Look::Kind::Image) drawImage(look, m, alpha);  // notes it, draws nothing
+    return;
+  }
   switch (look.kind) {
     case Look::Kind::Text:
       drawText({look.text, look.fontSize, look.textColor, look.x, look.y, look.w, look.h, look.align}, m, alpha);

@@ -30,6 +30,9 @@ class Painter {
 
   // Clears the output and draws the stage's display list over all of its outW × outH pixels.
   void draw(const stage::Stage& stage, int outW, int outH);
+  // Rasterises, all at once on several threads, the pictures a frame of the stage would show that
+  // have no copy of their size yet (for off-screen shots, which wait for every picture).
+  void preparePictures(const stage::Stage& stage, int outW, int outH);
   // The placeholder ad banner: a 320 × 50 strip (in stage units) at the bottom centre of the output.
   void drawBanner(const stage::Stage& stage, int outW, int outH);
   // Whether the last frame drew every picture from a copy of its own size.
@@ -97,6 +100,7 @@ class Painter {
   double outputScale_ = 1;  // output pixels per stage unit
   bool settled_ = true;
   bool askAgain_ = false;
+  bool dryRun_ = false;  // a pass that only finds the pictures to rasterise
   std::uint64_t copiesAtFrame_ = 0;
   struct Occluder {
     std::size_t order;  // its look's place in the frame's drawing order

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -163,6 +164,39 @@ void Pictures::work(std::stop_token stop) {
   }
 }
 
+void Pictures::makeNoted() {
+  noting_ = false;
+  std::vector<CopyKey> keys(noted_.begin(), noted_.end());
+  noted_.clear();
+  std::vector<SurfacePtr> made(keys.size());
+  std::vector<const std::string*> svgs;
+  for (const auto& key : keys) svgs.push_back(&source(std::get<0>(key)).svg);
+  // Each thread takes the next picture not yet taken; the largest go first so the last to finish
+  // is a small one.
+  std::vector<std::size_t> order(keys.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::get<1>(keys[a]) * std::get<2>(keys[a]) > std::get<1>(keys[b]) * std::get<2>(keys[b]);
+  });
+  std::atomic<std::size_t> next = 0;
+  auto take = [&] {
+    for (std::size_t i; (i = next++) < order.size();) {
+      std::size_t k = order[i];
+      made[k] = rasterSurface(*svgs[k], std::get<1>(keys[k]), std::get<2>(keys[k]));
+    }
+  };
+  {
+    std::vector<std::jthread> helpers;
+    std::size_t threads = std::min<std::size_t>(keys.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(take);
+    take();
+  }
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    const auto& [file, w, h] = keys[k];
+    keep(file, source(file), w, h, std::move(made[k]));
+  }
+}
+
 bool Pictures::copiesWaiting() {
   std::lock_guard lock(mutex_);
   return !done_.empty();
@@ -220,6 +254,10 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   }
   if (!exact_) {
     rasteriseLater({file, pixelW, pixelH}, src);
+    return {nullptr, src.w, src.h, false, false};
+  }
+  if (noting_) {
+    noted_.insert({file, pixelW, pixelH});
     return {nullptr, src.w, src.h, false, false};
   }
   Copy* copy = rasterise(file, src, pixelW, pixelH);

@@ -52,6 +52,12 @@ class Pictures {
   std::uint64_t copiesMade() const { return copiesMade_; }
   bool copiesWaiting();
 
+  // While noting, a picture with no copy of the size asked for is only noted, not rasterised (and
+  // not drawn); makeNoted() then rasterises every noted picture at once, on as many threads as the
+  // machine has, so a frame showing new pictures waits for the longest of them rather than the sum.
+  void startNoting() { noting_ = true; }
+  void makeNoted();
+
   // Work for idle time. Makes one copy of a size frames drew scaled twice; true if it did.
   bool makeWanted();
   // Makes a copy of `file` at pixelW × pixelH ahead of its first drawing, when it has none and the
@@ -103,6 +109,8 @@ class Pictures {
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
   std::uint64_t copiesMade_ = 0;
+  bool noting_ = false;
+  std::set<CopyKey> noted_;
   std::function<void()> ready_;
 
   // The rasterising thread (started when first needed) and what passes to and from it.

@@ -18,7 +18,7 @@ struct FileCloser {
 Shooter::Shooter(std::filesystem::path contentDir, std::string fontPath)
     : contentDir_(std::move(contentDir)), fontPath_(std::move(fontPath)) {}
 
-Shooter::~Shooter() = default;
+Shooter::~Shooter() { finish(); }
 
 SDL_Surface* Shooter::draw(const stage::Stage& stage, bool banner) {
   int w = stage.app().width, h = stage.app().height;
@@ -38,6 +38,7 @@ SDL_Surface* Shooter::draw(const stage::Stage& stage, bool banner) {
     }
     painter_ = std::make_unique<Painter>(renderer_.get(), contentDir_, fontPath_);
   }
+  painter_->preparePictures(stage, w, h);
   painter_->draw(stage, w, h);
   if (banner) painter_->drawBanner(stage, w, h);
   SDL_RenderPresent(renderer_.get());
@@ -49,14 +50,67 @@ bool Shooter::save(const stage::Stage& stage, const std::string& pngPath, bool b
   return shot && writePng(shot, pngPath);
 }
 
+bool Shooter::saveLater(const stage::Stage& stage, const std::string& pngPath, bool banner) {
+  SDL_Surface* shot = draw(stage, banner);
+  if (!shot) return false;
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(pngPath.c_str(), "wb"), &std::fclose);
+  if (!file) {
+    spdlog::error("frontend: screenshot {} could not be written: the file could not be made", pngPath);
+    return false;
+  }
+  SurfacePtr copy(SDL_DuplicateSurface(shot));
+  if (!copy) return writePng(shot, file.get(), pngPath);
+  if (!writer_.joinable()) writer_ = std::jthread([this](std::stop_token stop) { writeAll(stop); });
+  {
+    std::lock_guard lock(mutex_);
+    writes_.push_back({std::move(copy), std::move(file), pngPath});
+  }
+  changed_.notify_all();
+  return true;
+}
+
+void Shooter::writeAll(std::stop_token stop) {
+  for (;;) {
+    Write w{nullptr, {nullptr, &std::fclose}, {}};
+    {
+      std::unique_lock lock(mutex_);
+      // Asked to stop, it still writes what was handed to it.
+      if (!changed_.wait(lock, stop, [&] { return !writes_.empty(); }) && writes_.empty()) return;
+      w = std::move(writes_.front());
+      writes_.pop_front();
+      writing_ = true;
+    }
+    bool ok = writePng(w.shot.get(), w.file.get(), w.path) && std::fclose(w.file.release()) == 0;
+    {
+      std::lock_guard lock(mutex_);
+      writing_ = false;
+      if (!ok && !failed_) failed_ = w.path;
+    }
+    changed_.notify_all();
+  }
+}
+
+std::optional<std::string> Shooter::finish() {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return writes_.empty() && !writing_; });
+  return failed_;
+}
+
 bool writePng(SDL_Surface* surface, const std::string& pngPath) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(pngPath.c_str(), "wb"));
+  if (!file) {
+    spdlog::error("frontend: screenshot {} could not be written: the file could not be made", pngPath);
+    return false;
+  }
+  return writePng(surface, file.get(), pngPath) && std::fclose(file.release()) == 0;
+}
+
+bool writePng(SDL_Surface* surface, std::FILE* file, const std::string& pngPath) {
   auto fail = [&](const char* why) {
     spdlog::error("frontend: screenshot {} could not be written: {}", pngPath, why);
     return false;
   };
   if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return fail("not an ARGB8888 surface");
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(pngPath.c_str(), "wb"));
-  if (!file) return fail("the file could not be made");
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (!info) {
@@ -67,7 +121,7 @@ bool writePng(SDL_Surface* surface, const std::string& pngPath) {
   for (int y = 0; y < surface->h; ++y) rows[y] = static_cast<png_bytep>(surface->pixels) + y * surface->pitch;
   volatile bool ok = false;  // read after a longjmp from libpng
   if (setjmp(png_jmpbuf(png)) == 0) {
-    png_init_io(png, file.get());
+    png_init_io(png, file);
     // Flat drawings compress well enough at the fastest level, and filters cost more than they save.
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
@@ -85,7 +139,7 @@ bool writePng(SDL_Surface* surface, const std::string& pngPath) {
   }
   png_destroy_write_struct(&png, &info);
   if (!ok) return fail("libpng failed");
-  if (std::fflush(file.get()) != 0 || std::ferror(file.get())) return fail("the disk refused it");
+  if (std::fflush(file) != 0 || std::ferror(file)) return fail("the disk refused it");
   return true;
 }
 

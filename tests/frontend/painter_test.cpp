@@ -211,6 +211,26 @@ TEST_F(Offscreen, ScreenshotToAnUnwritablePathFails) {
   EXPECT_FALSE(saveScreenshot(stage_, "/nonexistent-dir/shot.png"));
 }
 
+// Shots written on the shooter's thread: a file that cannot be made fails at once; one whose write
+// fails later (a full disk) is told by finish(), after the shots before and after it are written.
+TEST_F(Offscreen, ShotsWrittenLaterTellWhichFailed) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  auto dir = std::filesystem::temp_directory_path() / ("vorn_frontend_later_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  Shooter shooter({});
+  EXPECT_FALSE(shooter.saveLater(stage_, "/nonexistent-dir/shot.png", false));
+  EXPECT_TRUE(shooter.saveLater(stage_, (dir / "a.png").string(), false));
+  EXPECT_TRUE(shooter.saveLater(stage_, "/dev/full", false));
+  EXPECT_TRUE(shooter.saveLater(stage_, (dir / "b.png").string(), true));
+  EXPECT_EQ(shooter.finish(), std::optional<std::string>("/dev/full"));
+  for (const char* name : {"a.png", "b.png"}) {
+    SurfacePtr back(IMG_Load((dir / name).c_str()));
+    ASSERT_TRUE(back) << name << ": " << IMG_GetError();
+    EXPECT_PRED3(near, pixel(back.get(), 50, 45), (Rgb{0, 0, 255}), 3) << name;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Painter, MissingFontDrawsShapesWithoutText) {
   stage::Library lib = sceneLibrary();
   stage::ClassRegistry reg;
