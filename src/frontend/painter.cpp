@@ -78,30 +78,26 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  outW_ = outW;
-  outH_ = outH;
-  if (const stage::Clip* root = stage.root()) {
-    Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
-    outputScale_ = scaleOf(fit.matrix());
-    occluders_.clear();
-    order_ = 0;
-    findOccluders(*root, fit.matrix(), 1);
-    order_ = 0;
-    drawObject(*root, fit.matrix(), 1);
-    occluders_.clear();  // the banner and idle work draw over everything
-  }
+  walk(stage, outW, outH);
   dropOldTexts();
   copiesAtFrame_ = pictures_.copiesMade();
   pictures_.endFrame();
 }
 
 void Painter::preparePictures(const stage::Stage& stage, int outW, int outH) {
-  const stage::Clip* root = stage.root();
-  if (!root) return;
   pictures_.startNoting();
   dryRun_ = true;
+  walk(stage, outW, outH);
+  dryRun_ = false;
+  pictures_.makeNoted();
+}
+
+// The display list drawn over the outW × outH output, leaving out what an opaque panel hides.
+void Painter::walk(const stage::Stage& stage, int outW, int outH) {
   outW_ = outW;
   outH_ = outH;
+  const stage::Clip* root = stage.root();
+  if (!root) return;
   Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
   outputScale_ = scaleOf(fit.matrix());
   occluders_.clear();
@@ -109,9 +105,7 @@ void Painter::preparePictures(const stage::Stage& stage, int outW, int outH) {
   findOccluders(*root, fit.matrix(), 1);
   order_ = 0;
   drawObject(*root, fit.matrix(), 1);
-  occluders_.clear();
-  dryRun_ = false;
-  pictures_.makeNoted();
+  occluders_.clear();  // the banner and idle work draw over everything
 }
 
 bool Painter::wantsFrame() { return askAgain_ || pictures_.copiesMade() != copiesAtFrame_ || pictures_.copiesWaiting(); }

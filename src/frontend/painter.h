@@ -67,6 +67,7 @@ class Painter {
   };
   using Planned = std::variant<TextKey, PlannedPicture>;
 
+  void walk(const stage::Stage& stage, int outW, int outH);
   void drawObject(const stage::DisplayObject& obj, const stage::Matrix& parent, double parentAlpha);
   void drawLook(const stage::Look& look, const stage::Matrix& m, double alpha);
   std::optional<Edges> reach(const stage::Look& look, const stage::Matrix& m) const;
