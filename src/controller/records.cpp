@@ -12,15 +12,9 @@ using stage::Value;
 
 namespace {
 
-// Hotspots per scene view (scene s of a game), from the authored scenes.
-const std::vector<int>& sceneHotspots(int game) {
-  static const std::vector<int> g1{0, 6, 5, 7, 5, 6};
-  static const std::vector<int> g2{0, 4, 6, 4, 3, 5, 6};
-  static const std::vector<int> g3{0, 4, 6, 3, 3, 6, 4};
-  return game == 1 ? g1 : game == 2 ? g2 : g3;
-}
+const int* sceneHotspots(int game) { return kSceneHotspots[game]; }
 
-int sceneCount(int game) { return game == 1 ? 5 : 6; }
+int sceneCount(int game) { return kSceneCount[game]; }
 
 Value toValue(const IntList& l) {
   stage::List out;
@@ -232,21 +226,19 @@ void MyVar3::reset_fun() { startAll(3); }
 RecordView recordOf(int game) {
   switch (game) {
     case 1:
-      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, MyVar1::so, MyVar1::lastFrame,
+      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, MyVar1::lastFrame,
               MyVar1::TopCount, MyVar1::HitClip, MyVar1::array, &MyVar1::woodsCount, 34, &MyVar1::reset_fun};
     case 2:
-      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, MyVar2::so, MyVar2::lastFrame,
+      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, MyVar2::lastFrame,
               MyVar2::TopCount, MyVar2::HitClip, MyVar2::array, &MyVar2::BlackCount, 1, &MyVar2::reset_fun};
     default:
-      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, MyVar3::so, MyVar3::lastFrame,
+      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, MyVar3::lastFrame,
               MyVar3::TopCount, MyVar3::HitClip, MyVar3::array, nullptr, 0, &MyVar3::reset_fun};
   }
 }
 
 platform::Store& openStore(int game, platform::Stores& stores) {
-  RecordView r = recordOf(game);
-  if (!r.so) r.so = &stores.open(r.storeName);
-  return *r.so;
+  return stores.open(recordOf(game).storeName);
 }
 
 void saveRecord(int game, platform::Store& store) {
@@ -317,10 +309,7 @@ std::optional<Value> recordMember(int game, const std::string& member) {
 }
 
 void resetAllRecords() {
-  for (int g = 1; g <= 3; ++g) {
-    startAll(g);
-    recordOf(g).so = nullptr;
-  }
+  for (int g = 1; g <= 3; ++g) startAll(g);
 }
 
 }  // namespace controller
