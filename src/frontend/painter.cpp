@@ -19,6 +19,7 @@ constexpr std::size_t kTextBudgetBytes = 48u << 20;  // text textures kept beyon
 constexpr std::size_t kPlanMost = 2000;               // looks prepared ahead of a change
 constexpr std::uint64_t kReplanMs = 250;               // the plan follows the stage at most this often
 constexpr double kRasterMsPerPixel = 50e-6;           // roughly what an SVG costs to rasterise
+constexpr int kSplitPixels = 160 * 160;               // pictures drawn as a copied inside and a blended rim
 constexpr int kGlowLayers = 4;
 
 SDL_Color sdlColor(Color c, double alpha) {
@@ -365,10 +366,39 @@ void Painter::fillConvexShape(const std::vector<Point>& outline, Color c, double
     if (last && last->x == s.x0 && last->w == s.x1 - s.x0 && last->y + last->h == s.y) ++last->h;  // same span: one rect
     else rows.push_back({s.x0, s.y, s.x1 - s.x0, 1});
   }
+  rows = uncovered(rows);
   if (rows.empty()) return;
   SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
   SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+}
+
+// The parts of the rectangles no opaque panel drawn later covers: the pixels wholly inside a panel
+// are left for it (a darkening veil under a close-up is blended only around it).
+std::vector<SDL_Rect> Painter::uncovered(std::vector<SDL_Rect> rects) const {
+  for (const Occluder& o : occluders_) {
+    if (o.order <= order_) continue;
+    int l = static_cast<int>(std::ceil(o.area.left)), t = static_cast<int>(std::ceil(o.area.top));
+    int r = static_cast<int>(std::floor(o.area.right)), b = static_cast<int>(std::floor(o.area.bottom));
+    if (r <= l || b <= t) continue;
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& q : rects) {
+      int qr = q.x + q.w, qb = q.y + q.h;
+      if (q.x >= r || qr <= l || q.y >= b || qb <= t) {
+        out.push_back(q);
+        continue;
+      }
+      auto keep = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+      };
+      keep(q.x, q.y, qr, std::max(q.y, t));                                   // above the panel
+      keep(q.x, std::min(qb, b), qr, qb);                                     // below it
+      keep(q.x, std::max(q.y, t), std::max(q.x, l), std::min(qb, b));         // to its left
+      keep(std::min(qr, r), std::max(q.y, t), qr, std::min(qb, b));           // to its right
+    }
+    rects = std::move(out);
+  }
+  return rects;
 }
 
 void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Color c, double alpha, int solidInset) {
@@ -389,7 +419,9 @@ void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Colo
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     const int k = solidInset;
-    if (k < 0 || col.a != 255 || tw != dst.w || th != dst.h || 2 * k >= std::min(tw, th)) {
+    // A small picture blends whole: five copies would cost more than the blending saved.
+    if (k < 0 || col.a != 255 || tw != dst.w || th != dst.h || 2 * k >= std::min(tw, th) ||
+        (k > 0 && tw * th < kSplitPixels)) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_RenderCopy(renderer_, texture, nullptr, &dst);
       return;
@@ -397,8 +429,10 @@ void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Colo
     // Its opaque inside replaces what is under it: copied, not blended; only the rim is blended.
     auto part = [&](int x, int y, int w, int h) {
       if (w <= 0 || h <= 0) return;
-      SDL_Rect from{x, y, w, h}, to{dst.x + x, dst.y + y, w, h};
-      SDL_RenderCopy(renderer_, texture, &from, &to);
+      for (const SDL_Rect& to : uncovered({{dst.x + x, dst.y + y, w, h}})) {
+        SDL_Rect from{to.x - dst.x, to.y - dst.y, to.w, to.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+      }
     };
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
     part(k, k, tw - 2 * k, th - 2 * k);

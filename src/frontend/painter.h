@@ -79,6 +79,7 @@ class Painter {
   void drawGlow(const stage::DisplayObject& obj, const stage::Matrix& m, double alpha);
   void fill(const Triangles& tris, stage::Color c, double alpha);
   void fillConvexShape(const std::vector<Point>& outline, stage::Color c, double alpha);
+  std::vector<SDL_Rect> uncovered(std::vector<SDL_Rect> rects) const;
   // `solidInset`: how far in from its edges the texture is wholly opaque (-1: not so).
   void quad(SDL_Texture* texture, const std::vector<Point>& corners, stage::Color c, double alpha, int solidInset = -1);
   static std::optional<TextKey> textKey(const std::string& text, double fontSize, double boxW, const std::string& align,
