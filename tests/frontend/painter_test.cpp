@@ -249,7 +249,7 @@ TEST(Painter, MissingFontDrawsShapesWithoutText) {
 TEST(Painter, LeavesOutOnlyWhatAnOpaquePanelWhollyCovers) {
   struct Case {
     const char* what;
-    stage::Look cover;
+    std::vector<stage::Look> cover;
     Rgb atSquare, besideCover;
   };
   stage::Look translucent = rect(0, 0, 200, 100, {0, 0, 255, 128});
@@ -257,10 +257,11 @@ TEST(Painter, LeavesOutOnlyWhatAnOpaquePanelWhollyCovers) {
   rounded.kind = stage::Look::Kind::RoundRect;
   rounded.radius = 8;
   const Case cases[] = {
-      {"opaque panel over the square", rect(0, 0, 100, 100, kBlue), {0, 0, 255}, {255, 0, 0}},
-      {"panel covering part of the square", rect(25, 0, 100, 100, kBlue), {0, 255, 0}, {255, 0, 0}},
-      {"translucent panel", translucent, {0, 127, 128}, {127, 0, 128}},
-      {"rounded panel", rounded, {0, 0, 255}, {255, 0, 0}},
+      {"opaque panel over the square", {rect(0, 0, 100, 100, kBlue)}, {0, 0, 255}, {255, 0, 0}},
+      {"panel covering part of the square", {rect(25, 0, 100, 100, kBlue)}, {0, 255, 0}, {255, 0, 0}},
+      {"translucent panel", {translucent}, {0, 127, 128}, {127, 0, 128}},
+      {"rounded panel", {rounded}, {0, 0, 255}, {255, 0, 0}},
+      {"veil under a panel", {translucent, rect(0, 0, 100, 100, kGreen)}, {0, 255, 0}, {127, 0, 128}},
   };
   for (const auto& c : cases) {
     stage::Library lib;
@@ -268,7 +269,7 @@ TEST(Painter, LeavesOutOnlyWhatAnOpaquePanelWhollyCovers) {
     lib.app.height = 100;
     add(lib, clip("Root", {rect(0, 0, 200, 100, kRed)}, {place("under", "Square", {}), place("cover", "Cover", {})}));
     add(lib, clip("Square", {rect(20, 20, 10, 10, kGreen)}));
-    add(lib, clip("Cover", {c.cover}));
+    add(lib, clip("Cover", c.cover));
     stage::ClassRegistry reg;
     stage::Stage st(lib, reg);
     st.start("Root");
