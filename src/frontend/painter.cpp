@@ -93,6 +93,13 @@ void Painter::preparePictures(const stage::Stage& stage, int outW, int outH) {
   pictures_.makeNoted();
 }
 
+void Painter::preparePicturesAhead(const stage::Stage& stage, int outW, int outH) {
+  plan(stage, outW, outH);
+  plannedChanges_ = stage.changes();
+  for (const Planned& p : plan_)
+    if (auto* pic = std::get_if<PlannedPicture>(&p)) pictures_.prefetchLater(pic->file, pic->w, pic->h);
+}
+
 // The display list drawn over the outW × outH output, leaving out what an opaque panel hides.
 void Painter::walk(const stage::Stage& stage, int outW, int outH) {
   outW_ = outW;

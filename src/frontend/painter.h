@@ -33,6 +33,9 @@ class Painter {
   // Rasterises, all at once on several threads, the pictures a frame of the stage would show that
   // have no copy of their size yet (for off-screen shots, which wait for every picture).
   void preparePictures(const stage::Stage& stage, int outW, int outH);
+  // Starts rasterising, on background threads, the pictures the stage may show next (see prepare),
+  // so that later shots find them made.
+  void preparePicturesAhead(const stage::Stage& stage, int outW, int outH);
   // The placeholder ad banner: a 320 × 50 strip (in stage units) at the bottom centre of the output.
   void drawBanner(const stage::Stage& stage, int outW, int outH);
   // Whether the last frame drew every picture from a copy of its own size.

@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 192u << 20;     // rasterised copies kept beyond the current frame
 constexpr std::uint64_t kWantedFrames = 240;         // frames a size drawn scaled is remembered
+constexpr unsigned kWorkers = 3;                     // background rasterising threads
 
 // The smallest inset from the edges inside which every pixel is opaque, when the picture is opaque
 // but for a rim (rounded corners, soft edges) of at most a quarter of its shorter side; -1 otherwise.
@@ -113,10 +114,10 @@ Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w,
   return keep(file, src, w, h, rasterSurface(src.svg, w, h));
 }
 
-// A rasterised copy made a texture and kept (0 × 0: the picture's own size, which it then learns).
+// A rasterised copy kept (0 × 0: the picture's own size, which it then learns); it becomes a texture
+// when first drawn, so pictures made ahead and never shown cost no texture.
 Pictures::Copy* Pictures::keep(const std::string& file, Source& src, int w, int h, SurfacePtr s) {
-  TexturePtr tex = s ? upload(s.get()) : nullptr;
-  if (!tex) {
+  if (!s) {
     spdlog::warn("frontend: picture {} is not drawn: {}", (contentDir_ / file).string(), IMG_GetError());
     src.failed = true;
     return nullptr;
@@ -131,14 +132,26 @@ Pictures::Copy* Pictures::keep(const std::string& file, Source& src, int w, int 
   bytes_ += bytes;
   Copy& copy = copies_[{file, w, h}];
   bytes_ -= copy.bytes;
-  copy = {std::move(tex), frame_, bytes, solidInsetOf(s.get())};
-  src.solidShare = copy.solidInset < 0 ? -1 : static_cast<double>(copy.solidInset) / std::max(1, std::min(w, h));
+  int inset = solidInsetOf(s.get());
+  copy = {nullptr, std::move(s), frame_, bytes, inset};
+  src.solidShare = inset < 0 ? -1 : static_cast<double>(inset) / std::max(1, std::min(w, h));
   return &copy;
+}
+
+SDL_Texture* Pictures::textureOf(Copy& copy) {
+  if (!copy.texture && copy.raster) {
+    copy.texture = upload(copy.raster.get());
+    if (copy.texture) copy.raster.reset();
+  }
+  return copy.texture.get();
 }
 
 void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
   if (!pending_.insert(key).second) return;
-  if (!worker_.joinable()) worker_ = std::jthread([this](std::stop_token stop) { work(stop); });
+  pendingBytes_ += static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
+  if (workers_.empty())
+    for (unsigned i = 0; i < std::min(kWorkers, std::max(1u, std::thread::hardware_concurrency())); ++i)
+      workers_.emplace_back([this](std::stop_token stop) { work(stop); });
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back({key, &src.svg});
@@ -146,12 +159,20 @@ void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
   wake_.notify_one();
 }
 
+void Pictures::prefetchLater(const std::string& file, int pixelW, int pixelH) {
+  if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count({file, pixelW, pixelH})) return;
+  if (bytes_ + pendingBytes_ + static_cast<std::size_t>(pixelW) * pixelH * 4 > kBudgetBytes) return;
+  const Source& src = source(file);
+  if (!src.failed) rasteriseLater({file, pixelW, pixelH}, src);
+}
+
 void Pictures::work(std::stop_token stop) {
   for (;;) {
     Job job;
     {
       std::unique_lock lock(mutex_);
-      if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); })) return;
+      // Stopped, what was not begun is dropped.
+      if (!wake_.wait(lock, stop, [&] { return !jobs_.empty(); }) || stop.stop_requested()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
@@ -160,13 +181,27 @@ void Pictures::work(std::stop_token stop) {
       std::lock_guard lock(mutex_);
       done_.push_back({std::move(job.key), std::move(s)});
     }
+    done_cv_.notify_all();
     if (ready_) ready_();
   }
 }
 
 void Pictures::makeNoted() {
   noting_ = false;
-  std::vector<CopyKey> keys(noted_.begin(), noted_.end());
+  // Those the background threads have begun are waited for; the others, queued or not, made here.
+  std::vector<CopyKey> keys, inHand;
+  {
+    std::lock_guard lock(mutex_);
+    for (const auto& key : noted_) {
+      auto queued = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.key == key; });
+      if (queued != jobs_.end()) {
+        jobs_.erase(queued);
+        pending_.erase(key);
+        pendingBytes_ -= static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
+      }
+      (pending_.count(key) ? inHand : keys).push_back(key);
+    }
+  }
   noted_.clear();
   std::vector<SurfacePtr> made(keys.size());
   std::vector<const std::string*> svgs;
@@ -195,6 +230,16 @@ void Pictures::makeNoted() {
     const auto& [file, w, h] = keys[k];
     keep(file, source(file), w, h, std::move(made[k]));
   }
+  auto waiting = [&] {
+    return std::any_of(inHand.begin(), inHand.end(), [&](const CopyKey& k) { return pending_.count(k) > 0; });
+  };
+  while (waiting()) {
+    {
+      std::unique_lock lock(mutex_);
+      done_cv_.wait(lock, [&] { return !done_.empty(); });
+    }
+    collect();
+  }
 }
 
 bool Pictures::copiesWaiting() {
@@ -210,6 +255,7 @@ void Pictures::collect() {
   }
   for (Done& d : done) {
     pending_.erase(d.key);
+    pendingBytes_ -= static_cast<std::size_t>(std::get<1>(d.key)) * std::get<2>(d.key) * 4;
     const auto& [file, w, h] = d.key;
     if (keep(file, source(file), w, h, std::move(d.surface))) ++copiesMade_;
   }
@@ -235,7 +281,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   auto it = copies_.find({file, pixelW, pixelH});
   if (it != copies_.end()) {
     it->second.lastUsed = frame_;
-    return {it->second.texture.get(), src.w, src.h, true, false, it->second.solidInset};
+    return {textureOf(it->second), src.w, src.h, true, false, it->second.solidInset};
   }
   if (!exact_) {
     // Drawn from the copy nearest in size until a copy of this size is made in idle time.
@@ -249,7 +295,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
       nearest->lastUsed = frame_;
       Wanted& w = wanted_[{file, pixelW, pixelH}];
       if (w.lastFrame != frame_) ++w.frames, w.lastFrame = frame_;
-      return {nearest->texture.get(), src.w, src.h, false, w.frames == 1, nearest->solidInset};
+      return {textureOf(*nearest), src.w, src.h, false, w.frames == 1, nearest->solidInset};
     }
   }
   if (!exact_) {
@@ -262,7 +308,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
   }
   Copy* copy = rasterise(file, src, pixelW, pixelH);
   if (!copy) return {};
-  return {copy->texture.get(), src.w, src.h, true, false, copy->solidInset};
+  return {textureOf(*copy), src.w, src.h, true, false, copy->solidInset};
 }
 
 bool Pictures::makeWanted() {

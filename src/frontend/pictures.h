@@ -57,6 +57,9 @@ class Pictures {
   // machine has, so a frame showing new pictures waits for the longest of them rather than the sum.
   void startNoting() { noting_ = true; }
   void makeNoted();
+  // Rasterises `file` at pixelW × pixelH on the background threads, ahead of a frame that may show
+  // it (when it has no such copy and the budget allows); a frame that comes to it waits for it.
+  void prefetchLater(const std::string& file, int pixelW, int pixelH);
 
   // Work for idle time. Makes one copy of a size frames drew scaled twice; true if it did.
   bool makeWanted();
@@ -77,7 +80,8 @@ class Pictures {
     std::uint64_t lastFrame = 0;  // the last of them
   };
   struct Copy {
-    TexturePtr texture;
+    TexturePtr texture;  // made from `raster` when first drawn
+    SurfacePtr raster;
     std::uint64_t lastUsed = 0;
     std::size_t bytes = 0;
     int solidInset = -1;
@@ -95,6 +99,7 @@ class Pictures {
   Source& source(const std::string& file);
   Copy* rasterise(const std::string& file, Source& src, int w, int h);
   Copy* keep(const std::string& file, Source& src, int w, int h, SurfacePtr surface);
+  SDL_Texture* textureOf(Copy& copy);
   TexturePtr upload(SDL_Surface* surface);
   void rasteriseLater(const CopyKey& key, const Source& src);
   void collect();  // keeps what the thread has rasterised
@@ -115,11 +120,12 @@ class Pictures {
 
   // The rasterising thread (started when first needed) and what passes to and from it.
   std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable_any wake_, done_cv_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
   std::set<CopyKey> pending_;  // asked for and not yet kept (main thread only)
-  std::jthread worker_;        // last: stopped and joined first
+  std::size_t pendingBytes_ = 0;
+  std::vector<std::jthread> workers_;  // last: stopped and joined first
 };
 
 }  // namespace frontend

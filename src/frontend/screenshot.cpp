@@ -59,6 +59,8 @@ bool Shooter::saveLater(const stage::Stage& stage, const std::string& pngPath, b
     return false;
   }
   SurfacePtr copy(SDL_DuplicateSurface(shot));
+  // While the script goes on to its next shot, the pictures that may show then are rasterised.
+  painter_->preparePicturesAhead(stage, shot->w, shot->h);
   if (!copy) return writePng(shot, file.get(), pngPath);
   if (!writer_.joinable()) writer_ = std::jthread([this](std::stop_token stop) { writeAll(stop); });
   {
