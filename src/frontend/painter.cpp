@@ -85,12 +85,10 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   pictures_.endFrame();
 }
 
-void Painter::preparePictures(const stage::Stage& stage, int outW, int outH) {
+void Painter::drawWaitingForPictures(const stage::Stage& stage, int outW, int outH) {
   pictures_.startNoting();
-  dryRun_ = true;
-  walk(stage, outW, outH);
-  dryRun_ = false;
-  pictures_.makeNoted();
+  draw(stage, outW, outH);
+  if (pictures_.makeNoted()) draw(stage, outW, outH);
 }
 
 void Painter::preparePicturesAhead(const stage::Stage& stage, int outW, int outH) {
@@ -135,9 +133,8 @@ void Painter::drawObject(const stage::DisplayObject& obj, const Matrix& parent, 
   double alpha = parentAlpha * std::clamp(obj.alpha(), 0.0, 1.0);
   if (alpha <= 0) return;
   Matrix m = parent * obj.localMatrix();
-  if (obj.glow() && !dryRun_) drawGlow(obj, m, alpha);
+  if (obj.glow()) drawGlow(obj, m, alpha);
   if (auto* t = dynamic_cast<const stage::TextField*>(&obj)) {
-    if (dryRun_) return;
     const stage::TextStyle& s = t->style();
     drawText({t->text(), s.fontSize, s.color, 0, 0, s.width, s.height, s.align}, m, alpha);
   } else if (auto* c = dynamic_cast<const stage::Clip*>(&obj)) {
@@ -217,10 +214,6 @@ void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& paren
 void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
   ++order_;
   if (hidden(look, m)) return;
-  if (dryRun_) {
-    if (look.kind == Look::Kind::Image) drawImage(look, m, alpha);  // notes it, draws nothing
-    return;
-  }
   switch (look.kind) {
     case Look::Kind::Text:
       drawText({look.text, look.fontSize, look.textColor, look.x, look.y, look.w, look.h, look.align}, m, alpha);

@@ -30,9 +30,10 @@ class Painter {
 
   // Clears the output and draws the stage's display list over all of its outW × outH pixels.
   void draw(const stage::Stage& stage, int outW, int outH);
-  // Rasterises, all at once on several threads, the pictures a frame of the stage would show that
-  // have no copy of their size yet (for off-screen shots, which wait for every picture).
-  void preparePictures(const stage::Stage& stage, int outW, int outH);
+  // draw(), for off-screen shots, which wait for every picture: the pictures the frame shows that
+  // have no copy of their size yet are rasterised all at once on several threads, and the frame is
+  // drawn again with them.
+  void drawWaitingForPictures(const stage::Stage& stage, int outW, int outH);
   // Starts rasterising, on background threads, the pictures the stage may show next (see prepare),
   // so that later shots find them made.
   void preparePicturesAhead(const stage::Stage& stage, int outW, int outH);
@@ -105,7 +106,6 @@ class Painter {
   double outputScale_ = 1;  // output pixels per stage unit
   bool settled_ = true;
   bool askAgain_ = false;
-  bool dryRun_ = false;  // a pass that only finds the pictures to rasterise
   std::uint64_t copiesAtFrame_ = 0;
   struct Occluder {
     std::size_t order;  // its look's place in the frame's drawing order

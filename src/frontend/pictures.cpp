@@ -186,8 +186,9 @@ void Pictures::work(std::stop_token stop) {
   }
 }
 
-void Pictures::makeNoted() {
+bool Pictures::makeNoted() {
   noting_ = false;
+  if (noted_.empty()) return false;
   // Those the background threads have begun are waited for; the others, queued or not, made here.
   std::vector<CopyKey> keys, inHand;
   {
@@ -240,6 +241,7 @@ void Pictures::makeNoted() {
     }
     collect();
   }
+  return true;
 }
 
 bool Pictures::copiesWaiting() {

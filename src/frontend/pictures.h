@@ -53,10 +53,11 @@ class Pictures {
   bool copiesWaiting();
 
   // While noting, a picture with no copy of the size asked for is only noted, not rasterised (and
-  // not drawn); makeNoted() then rasterises every noted picture at once, on as many threads as the
-  // machine has, so a frame showing new pictures waits for the longest of them rather than the sum.
+  // not drawn); makeNoted() ends noting and rasterises every noted picture at once, on as many
+  // threads as the machine has, so a frame showing new pictures waits for the longest of them
+  // rather than the sum. False when nothing was noted.
   void startNoting() { noting_ = true; }
-  void makeNoted();
+  bool makeNoted();
   // Rasterises `file` at pixelW × pixelH on the background threads, ahead of a frame that may show
   // it (when it has no such copy and the budget allows); a frame that comes to it waits for it.
   void prefetchLater(const std::string& file, int pixelW, int pixelH);

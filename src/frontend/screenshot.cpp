@@ -38,8 +38,7 @@ SDL_Surface* Shooter::draw(const stage::Stage& stage, bool banner) {
     }
     painter_ = std::make_unique<Painter>(renderer_.get(), contentDir_, fontPath_);
   }
-  painter_->preparePictures(stage, w, h);
-  painter_->draw(stage, w, h);
+  painter_->drawWaitingForPictures(stage, w, h);
   if (banner) painter_->drawBanner(stage, w, h);
   SDL_RenderPresent(renderer_.get());
   return surface_.get();
