@@ -108,8 +108,10 @@ def controller(game):
     syms[P + "PlayBtn"] = button("Play  ▸", 200, 58, size=A.SIZES["heading"])
     load = A.button_shapes("Continue", -100, -26, 200, 52, "secondary")
     syms[P + "LoadBtn"] = {"kind": "clip", "frames": 2, "looks": A.spans_with_down([looks(*load, frames=1)]) + [
-        looks(*[A.strip_marks(s) for s in A.button_shapes("No saved game", -100, -26, 200, 52, "disabled",
-                                                          size=A.SIZES["small"]) if not s.get("hit")], frames=2)]}
+        # Not hit; over the room's picture its see-through face needs a dark ground to read as a button.
+        looks(A.rrect(-100, -26, 200, 52, fill="#141b2e", radius=12),
+              *[{k: v for k, v in s.items() if k != "hit"} for s in A.button_shapes(
+                  "No saved game", -100, -26, 200, 52, "disabled", size=A.SIZES["small"])], frames=2)]}
     syms[P + "AgainBtn"] = button("Done", 180, 52)
     syms[P + "MoreBtn"] = button("More games", 170, 46, "secondary", size=A.SIZES["small"])
     syms[P + "NextBtn"] = button("Play again", 200, 52, "secondary", icon="replay")
@@ -253,7 +255,7 @@ def controller(game):
                                           {"rect": [0, 45, 800, 1], "fill": "#00000060"})]}
     # The shell's countdown (SampTxt, right edge 790) stands on the right part of this pill.
     syms[P + "CountdownPill"] = {"looks": [looks(*[A.strip_marks(s) for s in
-                                                   A.value_pill("Countdown", "hourglass", 156, 32, 76, hit=False)])]}
+                                                   A.value_pill("Countdown", "hourglass", 156, 32, 84, hit=False)])]}
     frame_looks = [
         looks(picture("shell/backdrop.svg", 0, 0, 800, 480), frames=[1, playpage]),
         looks(*title_looks(game), frames=2),
