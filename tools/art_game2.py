@@ -1592,7 +1592,12 @@ def side_stairs(g):
     g.rect(380, 112, 120, 22, fill=g.shade(OAK), stroke=OUTLINE, sw=OUTLINE_W)
     for bx in range(392, 500, 22):
         g.line([(bx, 112), (bx, 134)], stroke=IRON_D, sw=4)
-    g.line([(250, FLOOR_Y), (430, 140)], stroke=IRON_D, sw=4)   # a rail
+    # An iron hand rail on posts above the steps' edges (a lone line across the steps read as a crack).
+    rail = lambda px: 314 - (px - 256) * 190 / 130
+    for i in (0, 2, 4):
+        px = 258 + i * 26
+        g.line([(px, FLOOR_Y - (i + 1) * 38), (px, rail(px))], stroke=IRON_D, sw=3)
+    g.line([(256, rail(256)), (386, rail(386))], stroke=IRON_D, sw=4)
     light_pool(g, 200, 200, 200, 150, 0.35)
     sconce(g, 180, 210)
     barrel(g, 620, 330, 50, 62)
