@@ -46,12 +46,81 @@ def look(shapes, frames=None):
     return span
 
 
+# The facts of the instances whose class is one per kind, by the name each builder gives the clip:
+# - G1Pickup: the item, the record flag taking it sets, the hotspot of its view it retires;
+# - G1Wood: a piece of the counted item 34 and its own flag;
+# - G1Mirror (a close-up whose look follows the game): the flag that shows the done look, its frame, a
+#   later look, the flag that hides the picture pt1, or the item pt1 offers and its flag;
+# - G1Clue: the flag the clue sets and the frame that sets it;
+# - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
+#   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
+# - G1View: the scene a view shows.
+CLASS_FACTS = {
+    "G1Pickup1": ("G1Pickup", {"item": 1, "taken": "nife_taken", "retire": 1}),
+    "G1Pickup3": ("G1Pickup", {"item": 3, "taken": "liver_taken", "retire": 4}),
+    "G1Pickup13": ("G1Pickup", {"item": 13, "taken": "cutter_taken", "retire": 5}),
+    "G1Pickup5": ("G1Pickup", {"item": 5, "taken": "stone1_taken"}),
+    "G1Pickup17": ("G1Pickup", {"item": 17, "taken": "roap1_taken"}),
+    "G1Pickup23": ("G1Pickup", {"item": 23, "taken": "chain_taken"}),
+    "G1Pickup9": ("G1Pickup", {"item": 9, "taken": "stick1_taken"}),
+    "G1Pickup18": ("G1Pickup", {"item": 18, "taken": "src_taken"}),
+    "G1Pickup32": ("G1Pickup", {"item": 32, "taken": "r1_taken"}),
+    "G1Pickup33": ("G1Pickup", {"item": 33, "taken": "r2_taken"}),
+    "G1Pickup15": ("G1Pickup", {"item": 15, "taken": "paper_taken"}),
+    "G1Pickup31": ("G1Pickup", {"item": 31, "taken": "hammer_taken"}),
+    "G1Wood1": ("G1Wood", {"item": 34, "taken": "woods1_taken"}),
+    "G1Wood2": ("G1Wood", {"item": 34, "taken": "woods2_taken"}),
+    "G1Wood3": ("G1Wood", {"item": 34, "taken": "woods3_taken"}),
+    "G1Wood4": ("G1Wood", {"item": 34, "taken": "woods4_taken"}),
+    "G1S1M1": ("G1Mirror", {"done": "nife2_hitted", "doneFrame": 3, "pickup": 4, "pickupTaken": "wood1_taken"}),
+    "G1S1M2": ("G1Mirror", {"done": "puzzlesolved2", "doneFrame": 3, "hidesPt": "tool2_taken"}),
+    "G1S1M3": ("G1Mirror", {"done": "puzzlesolved7", "doneFrame": 3, "hidesPt": "tool4_taken"}),
+    "G1S1M6": ("G1Mirror", {"done": "nife_hitted", "doneFrame": 3, "hidesPt": "belt_taken"}),
+    "G1S2M2": ("G1Mirror", {"done": "puzzlesolved4", "doneFrame": 3, "hidesPt": "spaner_taken"}),
+    "G1S2M3": ("G1Mirror", {"done": "src_hitted", "doneFrame": 3}),
+    "G1S2M4": ("G1Mirror", {"done": "belt_hitted", "doneFrame": 3, "later": "liver_hitted", "laterFrame": 4}),
+    "G1S3M1": ("G1Mirror", {"done": "stone1_hitted", "doneFrame": 3, "hidesPt": "glass_taken"}),
+    "G1S3M2": ("G1Mirror", {"done": "puzzlesolved6", "doneFrame": 3, "hidesPt": "lock_taken"}),
+    "G1S3M4": ("G1Mirror", {"done": "puzzlesolved5", "doneFrame": 3}),
+    "G1S4M1": ("G1Mirror", {"done": "puzzlesolved1", "doneFrame": 3, "hidesPt": "tool1_taken"}),
+    "G1S4M2": ("G1Mirror", {"done": "axe1_hitted", "doneFrame": 3}),
+    "G1S4M3": ("G1Mirror", {"done": "key_hitted", "doneFrame": 3, "hidesPt": "black2_taken"}),
+    "G1S4M5": ("G1Mirror", {"done": "sant_hitted", "doneFrame": 3, "hidesPt": "piece1_taken"}),
+    "G1Look3": ("G1Mirror", {"done": "open3", "doneFrame": 2}),
+    "G1TargetS1M6": ("G1ItemTarget", {"item": 1, "done": "nife_hitted", "on": 6, "end": 7, "shared": "nife2_hitted",
+                                      "reward": 2, "rewardTaken": "belt_taken", "retire": 6}),
+    "G1TargetS2M3": ("G1ItemTarget", {"item": 18, "done": "src_hitted", "on": 7, "end": 8,
+                                      "reward": 19, "rewardTaken": "magnut_taken", "retire": 3}),
+    "G1TargetS3M1": ("G1ItemTarget", {"item": 5, "done": "stone1_hitted", "on": 11, "end": 12,
+                                      "reward": 6, "rewardTaken": "glass_taken", "retire": 1}),
+    "G1TargetS4M2": ("G1ItemTarget", {"item": 10, "done": "axe1_hitted", "on": 9, "end": 10,
+                                      "reward": 11, "rewardTaken": "tool3_taken", "retire": 2}),
+    "G1TargetS4M3": ("G1ItemTarget", {"item": 21, "done": "key_hitted", "on": 3, "end": 4,
+                                      "reward": 22, "rewardTaken": "black2_taken", "retire": 3}),
+    "G1TargetS4M5": ("G1ItemTarget", {"item": 24, "done": "sant_hitted", "on": 4, "end": 5,
+                                      "reward": 25, "rewardTaken": "piece1_taken", "retire": 5}),
+    "G1View1": ("G1View", {"scene": 1}),
+    "G1View2": ("G1View", {"scene": 2}),
+    "G1View3": ("G1View", {"scene": 3}),
+    "G1View4": ("G1View", {"scene": 4}),
+    "G1View5": ("G1View", {"scene": 5}),
+    "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
+    "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
+}
+
+
 def sym(name, frames=1, labels=None, looks=None, children=None, cls=None, kind=None):
+    params = None
+    if cls in CLASS_FACTS:
+        cls, params = CLASS_FACTS[cls]
+        assert params.get("end", frames) == frames, (name, "its facts' end frame is not the symbol's last frame")
     s = {}
     if kind:
         s["kind"] = kind
     if cls:
         s["class"] = cls
+    if params:
+        s["params"] = params
     if frames != 1:
         s["frames"] = frames
     if labels:

@@ -16,12 +16,125 @@ from content_kit import PANEL, TEXT, look, rect, text, write_json
 SYMBOLS = {}
 
 
-def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None):
+# The item targets' facts, by the name of the clip each builder draws: its item, the record flag its use
+# sets, how the item leaves the inventory (`use`), the frames `on` (input back) and `last`, and
+# optionally the reward on `last` (an item, or a black `piece`), the hotspot it retires, the inspected
+# item it replaces and the flag of a shared item's other use. All of them are the class G2ItemTarget.
+TARGET_FACTS = {
+    "G2Target9": {"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14},
+    "G2Target23a": {"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26},
+    "G2Target6a": {"item": 6, "flag": "openArr[2]", "use": "SharedHidden", "on": 15, "last": 16, "reward": 15,
+                   "retire": 4, "other": "HitArr[6]"},
+    "G2Target6b": {"item": 6, "flag": "HitArr[6]", "use": "SharedHidden", "on": 21, "last": 22, "piece": 3,
+                   "retire": 5, "other": "openArr[2]"},
+    "G2Target18": {"item": 18, "flag": "HitArr[18]", "use": "AtOnce", "on": 20, "last": 21},
+    "G2Target28": {"item": 28, "flag": "HitArr[28]", "use": "AtOnce", "on": 14, "last": 15},
+    "G2Target23b": {"item": 23, "flag": "openArr[9]", "use": "Frn", "on": 14, "last": 15, "reward": 24, "retire": 2},
+    "G2Target13": {"item": 13, "flag": "HitArr[13]", "use": "AtOnce", "on": 20, "last": 21, "reward": 17, "retire": 3},
+    "G2Target26": {"item": 26, "flag": "HitArr[26]", "use": "AtOnce", "on": 18, "last": 19},
+    "G2Target10": {"item": 10, "flag": "HitArr[10]", "use": "Stn", "on": 24, "last": 25, "reward": 18, "retire": 3},
+    "G2Target24": {"item": 24, "flag": "HitArr[24]", "use": "AtOnce", "on": 17, "last": 18, "reward": 27, "retire": 4},
+    "G2Target25": {"item": 25, "flag": "HitArr[25]", "use": "AtOnce", "on": 13, "last": 14, "reward": 32, "retire": 4},
+    "G2Target23c": {"item": 23, "flag": "HitArr[23]", "use": "Frn", "on": 10, "last": 11},
+    "G2Target31": {"item": 31, "flag": "HitArr[31]", "use": "AtOnce", "on": 24, "last": 25, "reward": 26, "retire": 6},
+    "G2PanelItem7": {"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22, "replaces": 7},
+    "G2PanelItem14": {"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4, "replaces": 14},
+}
+
+
+# The close-ups whose closed look follows the game (class G2Mirror): the flag that shows the finished
+# look (the last frame) and the flag that hides the pictured reward `pt2` there once it is taken.
+MIRROR_FACTS = {
+    "G2Closeup12": {"done": "PuzzleArr[9]"},
+    "G2Closeup13": {"done": "PuzzleArr[1]", "hidesPt": "BlackArr[1]"},
+    "G2Closeup21": {"done": "PuzzleArr[7]", "hidesPt": "ObjArr[30]"},
+    "G2Closeup22": {"done": "PuzzleArr[6]"},
+    "G2Closeup24": {"done": "openArr[2]", "hidesPt": "ObjArr[15]"},
+    "G2Closeup31": {"done": "openArr[5]", "hidesPt": "BlackArr[2]"},
+    "G2Closeup32": {"done": "HitArr[28]"},
+    "G2Closeup33": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[20]"},
+    "G2Closeup34": {"done": "HitArr[8]", "hidesPt": "ObjArr[16]"},
+    "G2Closeup41": {"done": "PuzzleArr[2]", "hidesPt": "ObjArr[2]"},
+    "G2Closeup42": {"done": "openArr[9]"},
+    "G2Closeup43": {"done": "HitArr[13]"},
+    "G2Closeup51": {"done": "HitArr[26]"},
+    "G2Closeup53": {"done": "HitArr[10]"},
+    "G2Closeup54": {"done": "HitArr[24]", "hidesPt": "ObjArr[27]"},
+    "G2Closeup55": {"done": "PuzzleArr[3]", "hidesPt": "ObjArr[3]"},
+    "G2Closeup62": {"done": "PuzzleArr[8]", "hidesPt": "ObjArr[28]"},
+    "G2Closeup63": {"done": "PuzzleArr[4]", "hidesPt": "ObjArr[4]"},
+    "G2Closeup64": {"done": "HitArr[25]", "hidesPt": "ObjArr[32]"},
+    "G2Closeup65": {"done": "HitArr[23]"},
+    "G2Closeup66": {"done": "HitArr[31]", "hidesPt": "ObjArr[26]"},
+}
+
+
+# The dial locks (class G2DialLock): the flag solving sets, the solution (faces of d1..dN), the flag
+# that must hold as well, the frames, the reward, and what solving does besides: an item spent, or a
+# hotspot of another scene's view retired ([scene, hotspot]).
+LOCK_FACTS = {
+    "G2Lock1": {"solved": "PuzzleArr[1]", "solution": [4, 5, 2, 7], "needs": "HitArr[23]", "retireIn": [6, 5],
+                "on": 12, "last": 13, "piece": 1, "retire": 3},
+    "G2Lock9": {"solved": "PuzzleArr[9]", "solution": [3, 8, 6, 1], "needs": "clueArr[4]", "spend": 32,
+                "on": 24, "last": 25, "reward": 31, "retire": 2},
+    "G2Lock2": {"solved": "PuzzleArr[2]", "solution": [3, 1, 4, 6, 5], "needs": "clueArr[3]", "spend": 22,
+                "on": 14, "last": 15, "reward": 2, "retire": 1},
+    "G2Lock3": {"solved": "PuzzleArr[3]", "solution": [2, 5, 4, 3], "needs": "HitArr[18]", "retireIn": [2, 6],
+                "on": 13, "last": 14, "reward": 3, "retire": 5},
+    "G2Lock4": {"solved": "PuzzleArr[4]", "solution": [2, 5, 4, 3], "needs": "HitArr[2]", "spend": 19,
+                "on": 19, "last": 20, "reward": 4, "retire": 3},
+}
+
+
+# The staged targets (class G2StagedTarget): the first stage's item and flag; the second stage's item,
+# flag and use, whether its picture d1 fades in; the frames and the reward.
+STAGED_FACTS = {
+    "G2Target8": {"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4},
+    "G2Target27": {"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
+                   "on": 21, "last": 22, "piece": 2, "retire": 1},
+    "G2PanelTarget19": {"item1": 3, "flag1": "HitArr[3]", "item2": 2, "flag2": "HitArr[2]", "fade2": True,
+                        "on": 58, "last": 59},
+}
+
+
+# The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
+# G2View): the scene each shows.
+CLUE_FACTS = {
+    "G2Closeup11": {"seen": "clueArr[2]", "frame": 2},
+    "G2Clue32": {"seen": "clueArr[4]", "frame": 1},
+}
+VIEW_FACTS = {"G2View%d" % s: {"scene": s} for s in range(1, 7)}
+
+
+def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
+    if cls in CLUE_FACTS:
+        params = CLUE_FACTS[cls]
+        cls = "G2Clue"
+    if cls in VIEW_FACTS:
+        params = VIEW_FACTS[cls]
+        cls = "G2View"
+    if cls in STAGED_FACTS:
+        params = STAGED_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+        cls = "G2StagedTarget"
+    if cls in LOCK_FACTS:
+        params = LOCK_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+        cls = "G2DialLock"
+    if cls in MIRROR_FACTS:
+        params = MIRROR_FACTS[cls]
+        cls = "G2Mirror"
+    if cls in TARGET_FACTS:
+        params = TARGET_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+        cls = "G2ItemTarget"
     s = {"frames": frames}
     if kind:
         s["kind"] = kind
     if cls:
         s["class"] = cls
+    if params:
+        s["params"] = params
     if labels:
         s["labels"] = labels
     s["looks"] = looks or []
@@ -820,7 +933,7 @@ def hotspot(s, k):
 def pickup(item):
     _, x, y, size = A.PICKUPS[item]
     obj = item_sym(item, size, hit=True)
-    return sym("G2Pickup%d" % item, 1, [], [put("pt2", obj, 1, x, y)], "G2Pickup%d" % item)
+    return sym("G2Pickup%d" % item, 1, [], [put("pt2", obj, 1, x, y)], "G2Pickup", params={"item": item})
 
 
 def clue_texts(s):

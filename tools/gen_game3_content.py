@@ -471,7 +471,7 @@ def scene(s, closeups, pickups, extra=()):
     for k, _ in closeups:
         hs, pos = hotspot(s, k)
         ch.append(place("d%d" % k, hs, 1, *pos))
-    S[view] = {"class": view, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
+    S[view] = {"class": "G3View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
     S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1),
                                                             place("Down_btn", "G3Back", 1, *BACK)]}
 
@@ -479,7 +479,7 @@ def scene(s, closeups, pickups, extra=()):
 def pickups():
     """The plain pickups: each object, pressable, where it lies on its scene."""
     for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34):
-        S["G3Pickup%d" % k] = {"class": "G3Pickup%d" % k, "children": [place("pt2", item_take(k, 44), 1)]}
+        S["G3Pickup%d" % k] = {"class": "G3Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
 
 
 def scenes():

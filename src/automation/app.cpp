@@ -138,11 +138,10 @@ void App::autosave() {
   if (game && game->once && run_->lifecycle->active()) game->saveFun();
 }
 
-// The static shell flags and game records belong to one run (they point into its stores), so they
-// go back to their start values with it, as at a new process.
+// The static game records belong to one run (they point into its stores), so they go back to their
+// start values with it, as at a new process. The shell flags are the root clip's and go with the run.
 void App::quit() {
   run_.reset();
-  shell::resetMyVar();
   controller::resetRecords();
 }
 

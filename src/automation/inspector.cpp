@@ -140,7 +140,7 @@ std::variant<Value, std::string> read(const App& app, const Expr& e) {
       v = objectValue(*f.object, e.name);
       break;
     }
-    case K::MyVar: v = orNone(shell::readMyVar(e.name)); break;
+    case K::MyVar: v = orNone(shell::readMyVar(app.stage().root(), e.name)); break;
     case K::Record: v = orNone(controller::readRecord(e.game, e.name)); break;
     case K::Store: v = orNone(services.stores.open(e.name).get(e.key)); break;
     case K::Disk: v = orNone(services.stores.onDisk(e.name, e.key)); break;

@@ -382,6 +382,20 @@ std::string asString(const json& v, const Where& w, const Path& path) {
   return std::string(str(v));
 }
 
+// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers.
+stage::Value asParam(const json& v, const Where& w, const Path& path) {
+  if (v.IsBool()) return v.GetBool();
+  if (v.IsString()) return std::string(str(v));
+  if (v.IsInt() || v.IsInt64() || v.IsUint64()) return asInt(v, w, path);
+  if (v.IsNumber()) return asNumber(v, w, path);
+  if (v.IsArray()) {
+    stage::List l;
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) l.emplace_back(asInt(v[i], w, path.at(i)));
+    return l;
+  }
+  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);
+}
+
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -611,7 +625,8 @@ stage::SymbolDef parseSymbol(const std::string& name, const json& v, const Where
     else if (kind == "text") def.kind = stage::SymbolDef::Kind::Text;
     else w.fail("kind", "kind " + inQuotes(kind) + " is not clip, button or text");
   }
-  static constexpr std::string_view common[] = {"kind", "class", "frames", "labels", "autoplay", "looks", "children"};
+  static constexpr std::string_view common[] = {"kind", "class", "params", "frames", "labels", "autoplay", "looks",
+                                                "children"};
   static constexpr std::string_view textOnly[] = {"text", "size", "color", "box", "align"};
   for (const auto& m : v.GetObject()) {
     const std::string_view key = str(m.name);
@@ -623,6 +638,13 @@ stage::SymbolDef parseSymbol(const std::string& name, const json& v, const Where
   }
 
   if (auto* p = member(v, "class")) def.className = asString(*p, w, "class");
+  if (auto* p = member(v, "params")) {
+    asObject(*p, w, "params");
+    for (const auto& m : p->GetObject()) {
+      const std::string key(str(m.name));
+      def.params[key] = asParam(m.value, w, Path("params").key(key));
+    }
+  }
   if (auto* p = member(v, "frames")) def.frames = asInt(*p, w, "frames");
   if (auto* p = member(v, "autoplay")) def.autoplay = asBool(*p, w, "autoplay");
   if (auto* p = member(v, "labels")) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "content/loader.h"
+#include "content/params.h"
 
 namespace content {
 namespace {
@@ -165,6 +166,11 @@ std::string symbolProblem(const SymbolDef& def, const Symbols& lib, const stage:
     for (const auto& need : info->needs)
       if (auto p = neededChildProblem(def, lib, need); !p.empty()) return p;
   }
+  const auto* info = def.className.empty() ? nullptr : registry.find(def.className);
+  if (auto p = paramsProblem(def, info); !p.empty()) return p;
+  if (info && info->paramNeeds)
+    for (const auto& need : info->paramNeeds(def))
+      if (auto p = neededChildProblem(def, lib, need); !p.empty()) return p;
   return {};
 }
 

@@ -12,20 +12,6 @@ using stage::Value;
 
 namespace {
 
-constexpr double kOffStrip = -500;
-constexpr const char* kIconPress = "pannalscontentclicks";
-
-std::string twoDigits(int n) {
-  std::string s = std::to_string(n);
-  return s.size() < 2 ? "0" + s : s;
-}
-
-// Removes every entry equal to value, scanning from `from` (0 for the inventory, 1 for hotspot lists).
-void spliceValue(std::vector<int>& list, int value, std::size_t from) {
-  if (list.size() <= from) return;
-  list.erase(std::remove(list.begin() + static_cast<std::ptrdiff_t>(from), list.end(), value), list.end());
-}
-
 shell::ShellHost* hostOf(const DisplayObject& obj) { return dynamic_cast<shell::ShellHost*>(obj.root()); }
 
 }  // namespace
@@ -93,15 +79,13 @@ GameController::GameController(stage::Stage& stage, const stage::SymbolDef* symb
   expose("Rstr", [this] { return Value(Rstr); });
   expose("Tstr", [this] { return Value(Tstr); });
   expose("array", [this] { return Value(stage::List(layoutList().begin(), layoutList().end())); });
-  expose("timerunss", [this] { return Value(timerunss); });
-  expose("min", [this] { return Value(min); });
-  expose("sec", [this] { return Value(sec); });
+  clock_.exposeTo(*this);
   expose("anothermov", [this] {
     auto* c = anothermovClip();
     return c ? Value(c->name()) : Value();
   });
-  expose("zm", [this] { return Value(zm); });
-  expose("selected", [this] { return selected_ ? Value(selected_) : Value(); });
+  expose("zm", [this] { return Value(flight_.zm); });
+  expose("selected", [this] { return strip_.selectedItem() ? Value(strip_.selectedItem()) : Value(); });
   expose("bgSndObj", [this] { return bgSndObj ? Value(*bgSndObj) : Value(); });
   expose("bgChannel", [this] { return Value(bgChannel); });
   expose("subSoundObj", [this] { return subSoundObj ? Value(*subSoundObj) : Value(); });
@@ -139,10 +123,7 @@ Clip* GameController::called() const { return clip("called"); }
 Clip* GameController::called1() const { return clip("called1"); }
 Clip* GameController::drops() const { return clip("drops"); }
 stage::TextField* GameController::timer_txt() const { return text("timer_txt"); }
-Clip* GameController::anothermovClip() const {
-  auto p = anothermov.lock();
-  return p && !p->disposed() ? dynamic_cast<Clip*>(p.get()) : nullptr;
-}
+Clip* GameController::anothermovClip() const { return strip_.anothermovClip(); }
 Clip* GameController::sceneView() const {
   for (int k = 1; k <= params_.holders; ++k)
     if (auto* holder = clip("dor" + std::to_string(k)))
@@ -157,7 +138,7 @@ void GameController::titleFrame() {
   mutStart = bg_mut = ef_mut = gametimePause = gameStatus = timedeactive = gametimeStart = false;
   Rstr.clear();
   Tstr.clear();
-  zm = 0;
+  flight_.zm = 0;
 
   stop();
   if (auto* b = child("play_btn")) b->setVisible(true);
@@ -184,16 +165,16 @@ void GameController::titleFrame() {
 
   array.clear();
   arrayIsRecord = false;
-  timerunss = 0;
+  clock_.reset();
   score = 0;
   once = false;
-  selected_ = 0;
+  strip_.forgetSelection();
 }
 
 void GameController::resetvaribl() {
   array = {};
   arrayIsRecord = false;
-  timerunss = 0;
+  clock_.reset();
   score = 0;
   once = false;
 }
@@ -294,7 +275,7 @@ void GameController::coomonfunscalls() {
   if (auto* b = child("BlackTween1")) b->setVisible(false);
   once = true;
   startMusic();
-  gid = stage().setInterval(1000, [this] { gametimer(); }, this);
+  gid = PlayClock::start(*this);
   if (auto* r = Right_btn()) r->on(stage::PointerEvent::Press, "Right_btnFun", [this](stage::Event&) { Right_btnFun(); });
   if (auto* l = Left_btn()) l->on(stage::PointerEvent::Press, "Left_btnFun", [this](stage::Event&) { Left_btnFun(); });
   if (auto* d = Down_btn()) d->on(stage::PointerEvent::Press, "Down_btnFun", [this](stage::Event&) { Down_btnFun(); });
@@ -353,144 +334,27 @@ void GameController::allremovedfuns() {
   stage().clearTimer(gid);
   if (params_.clearsTIntAtEnd) stage().clearTimer(tInt);
   gameStatus = true;
-  for (int id = 1; id <= record().total; ++id)
-    if (auto* ic = icon(id)) ic->off(stage::PointerEvent::Press, kIconPress);
+  strip_.stopPresses();
 }
 
 void GameController::DisabledFunc() { setInputEnabled(false); }
 void GameController::EnabledFunc() { setInputEnabled(true); }
 
 // ---------------------------------------------------------------------------------------------------
-// Inventory strip
+// Inventory strip and pickup flight: the operations clips call, carried out by the owned parts
 
-void GameController::inventrys() {
-  for (int id = 1; id <= record().total; ++id) {
-    auto* ic = icon(id);
-    if (!ic) continue;
-    ic->props()["id"] = Value(id);
-    ic->on(stage::PointerEvent::Press, kIconPress, [this, id](stage::Event&) {
-      if (auto* pressed = icon(id)) pannalscontentclicks(*pressed);
-    });
-  }
-}
-
-void GameController::select(int id) {
-  selected_ = id;
-  showSelection();
-}
-
-void GameController::clearSelection() {
-  selected_ = 0;
-  showSelection();
-}
-
-void GameController::deselect(int id) {
-  if (isSelected(id)) clearSelection();
-}
-
-void GameController::showSelection() {
-  RecordView rec = record();
-  for (int id = 1; id <= rec.total; ++id)
-    if (auto* ic = icon(id)) ic->gotoAndStop(id == selected_ ? 2 : 1);
-  const auto at = std::find(rec.array.begin(), rec.array.end(), selected_);
-  const int place = selected_ != 0 && at != rec.array.end() ? static_cast<int>(at - rec.array.begin()) : -1;
-  for (int i = 0; auto* nn = marker(i); ++i) nn->gotoAndStop(i == place ? 2 : 1);
-  if (auto* n = ntxt()) {
-    if (selected_ != 0) n->gotoAndStop(selected_);
-    else n->gotoAndStop("end");
-  }
-}
-
-void GameController::closePanel() {
-  clearSelection();
-  if (auto* p = panel()) p->gotoAndStop(1);
-}
-
-void GameController::pannalscontentclicks(Clip& pressed) {
-  playSound("Button");
-  anothermov = pressed.shared_from_this();
-  pressed.setAlpha(1);
-
-  const auto idIt = pressed.props().find("id");
-  const int id = idIt != pressed.props().end() ? idIt->second.asInt() : 0;
-  if (isSelected(id)) clearSelection();
-  else select(id);
-
-  // A listed item opens its page while the panel is closed; it is not left selected.
-  RecordView rec = record();
-  if (auto* p = panel(); p && p->currentFrame() == 1) {
-    const auto listed = std::find(rec.InwArr.begin() + (rec.InwArr.empty() ? 0 : 1), rec.InwArr.end(), id);
-    if (listed != rec.InwArr.end()) {
-      clearSelection();
-      p->gotoAndStop(static_cast<int>(listed - rec.InwArr.begin()) + 1);
-    }
-  }
-
-  if (params_.badgeAfterPress) {
-    BtextFun();
-    ntxt_fun();
-  }
-}
-
-void GameController::loopFun() {
-  const auto& list = record().array;
-  for (std::size_t a = 0; a < list.size(); ++a) {
-    auto* ic = icon(list[a]);
-    auto* nn = marker(static_cast<int>(a));
-    if (ic && nn) ic->setPosition(nn->x(), nn->y());
-  }
-}
-
-void GameController::panMdFun() { clearSelection(); }
-
-void GameController::ntxt_fun() {
-  if (params_.game != 1) return;
-  if (auto* ic = icon(34))
-    if (auto* badge = ic->text("gtxt")) {
-      badge->setVisible(true);
-      badge->setText(std::to_string(MyVar1::woodsCount));
-    }
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Removal and counted items
-
-void GameController::coomonremo() {
-  playSound("Button");
-  Clip* item = anothermovClip();
-  if (auto* c = called()) c->setX(kOffStrip);
-  RecordView rec = record();
-  if (item) {
-    const auto idIt = item->props().find("id");
-    if (idIt != item->props().end()) spliceValue(rec.array, idIt->second.asInt(), 0);
-    item->setX(kOffStrip);
-  }
-  loopFun();
-  clearSelection();
-}
-
-void GameController::PanelSpliceFun(int id) {
-  if (auto* ic = icon(id)) ic->setX(kOffStrip);
-  spliceValue(record().array, id, 0);
-  clearSelection();
-}
-
-void GameController::BtextFun() {
-  RecordView rec = record();
-  if (!rec.count || rec.countedItem == 0) return;
-  Clip* ic = icon(rec.countedItem);
-  if (*rec.count <= 0) {
-    if (ic) ic->setX(kOffStrip);
-    spliceValue(rec.array, rec.countedItem, 0);
-    loopFun();
-    deselect(rec.countedItem);  // an item that left the strip is not selected
-  }
-  if (ic)
-    if (auto* badge = ic->text("gtxt")) {
-      badge->setVisible(true);
-      badge->setText(std::to_string(*rec.count));
-    }
-}
+void GameController::inventrys() { strip_.inventrys(); }
+void GameController::select(int id) { strip_.select(id); }
+void GameController::clearSelection() { strip_.clearSelection(); }
+void GameController::deselect(int id) { strip_.deselect(id); }
+void GameController::closePanel() { strip_.closePanel(); }
+void GameController::pannalscontentclicks(Clip& pressed) { strip_.pannalscontentclicks(pressed); }
+void GameController::loopFun() { strip_.loopFun(); }
+void GameController::panMdFun() { strip_.clearSelection(); }
+void GameController::ntxt_fun() { strip_.ntxt_fun(); }
+void GameController::coomonremo() { strip_.coomonremo(); }
+void GameController::PanelSpliceFun(int id) { strip_.PanelSpliceFun(id); }
+void GameController::BtextFun() { strip_.BtextFun(); }
 
 void GameController::MarrSpliceFun2(int) {}
 void GameController::MarrSpliceFun3(int) {}
@@ -499,9 +363,6 @@ void GameController::MarrSpliceFun40(int value, IntList& list) { spliceValue(lis
 void GameController::stn_fun() {}
 void GameController::kn_fun() {}
 void GameController::frn_fun() {}
-
-// ---------------------------------------------------------------------------------------------------
-// Pickup animation
 
 void GameController::subtakeInv(DisplayObject& clip, int id) {
   if (params_.hidesPickupClip) clip.setVisible(false);
@@ -513,136 +374,17 @@ void GameController::subtakeInv1(DisplayObject& clip, int id) {
   subtakeInv1(id);
 }
 
-void GameController::pickupStart(int id) {
-  DisabledFunc();
-  playSound("object");
-}
-
-void GameController::subtakeInv(int id) {
-  pickupStart(id);
-  RecordView rec = record();
-  rec.array.insert(rec.array.begin(), id);
-  clearSelection();
-  if (auto* ic = icon(id)) ic->setY(74.2);
-
-  Clip* pic = called();
-  Clip* flash = drops();
-  if (!pic || !flash) {  // not on a scene frame: lay out and give input back at once
-    loopFun();
-    EnabledFunc();
-    return;
-  }
-  const stage::Point at = stageToLocal(stage().lastPointer());
-  pic->setAlpha(1);
-  pic->setVisible(true);
-  pic->gotoAndStop(id);
-  pic->setPosition(at.x, at.y);
-  pic->setScale(0);
-  flash->setPosition(390, 200);
-  flash->setAlpha(0);
-  flash->setScale(1.2);
-
-  if (auto* c = content()) {
-    stage::TweenTo top;
-    top.y = 0;
-    stage().tween(*c, 0.2, top);
-  }
-  auto join = [this] {
-    if (++zm < 2) return;
-    zm = 0;
-    Clip* p = called();
-    Clip* f = drops();
-    if (!p || !f) return;
-    f->setPosition(p->x(), p->y());
-    f->setScale(1.2);
-    stage::TweenTo bounce;
-    bounce.alpha = 1;
-    bounce.scale(1);
-    stage().tween(*f, 0.3, bounce, stage::Ease::BounceOut, [this] {
-      stage().setTimeout(100, [this] {
-        if (auto* f2 = drops()) f2->setX(kOffStrip);
-        DisabledFunc();
-        Clip* p2 = called();
-        if (!p2) return;
-        stage().tween(*p2, 0.4, stage::TweenTo{}.moveTo(40, 90).scale(0.4), stage::Ease::SineIn, [this] {
-          if (auto* p3 = called()) forloop2(*p3);
-        });
-      }, this);
-    });
-  };
-  stage::TweenTo fade;
-  fade.alpha = 0.7;
-  stage().tween(*flash, 0.3, fade, stage::Ease::QuadOut, join);
-  stage().tween(*pic, 0.3, stage::TweenTo{}.moveTo(390, 200).scale(1.5), stage::Ease::QuadOut, join);
-}
-
-void GameController::subtakeInv1(int id) {
-  pickupStart(id);
-  clearSelection();
-  Clip* pic = called();
-  if (!pic) {
-    EnabledFunc();
-    return;
-  }
-  pic->setAlpha(1);
-  pic->setVisible(true);
-  pic->gotoAndStop(id);
-  pic->setPosition(390, 200);
-  pic->setScale(1);
-  if (auto* f = drops()) f->setPosition(390, 200);
-  stage().tween(*pic, 0.4, stage::TweenTo{}.scale(1.8), stage::Ease::QuadOut, [this] {
-    Clip* p = called();
-    if (!p) return;
-    stage().tween(*p, 0.4, stage::TweenTo{}.scale(1), stage::Ease::QuadOut, [this] {
-      if (auto* p2 = called()) forloop2(*p2);
-    });
-  });
-}
-
-void GameController::forloop2(Clip& picture) {
-  picture.setX(kOffStrip);
-  picture.setScale(1);
-  if (auto* f = drops()) f->setX(kOffStrip);
-  BtextFun();
-  funloop();
-}
-
-void GameController::funloop() {
-  loopFun();
-  RecordView rec = record();
-  Clip* pic = called();
-  Clip* pulse = nullptr;
-  stage::Ease ease = stage::Ease::BounceOut;
-  double from = 0.8;
-  if (rec.countedItem != 0 && pic && pic->currentFrame() == rec.countedItem) {
-    pulse = icon(rec.countedItem);
-    ease = stage::Ease::QuadOut;
-    from = 0.4;
-  } else if (!rec.array.empty()) {
-    pulse = icon(rec.array.front());
-  }
-  if (!pulse) {
-    EnabledFunc();
-    return;
-  }
-  pulse->setScale(from);
-  stage().tween(*pulse, 0.5, stage::TweenTo{}.scale(1), ease, [this] { EnabledFunc(); });
-}
+void GameController::subtakeInv(int id) { flight_.subtakeInv(id); }
+void GameController::subtakeInv1(int id) { flight_.subtakeInv1(id); }
+void GameController::forloop2(Clip& picture) { flight_.forloop2(picture); }
+void GameController::funloop() { flight_.funloop(); }
 
 // ---------------------------------------------------------------------------------------------------
 // Clock, score and sound
 
-void GameController::gametimer() {
-  advanceClock();
-  score += 7;
-}
+void GameController::gametimer() { PlayClock::second(*this); }
 
-void GameController::advanceClock() {
-  ++timerunss;
-  min = twoDigits(timerunss / 60);
-  sec = twoDigits(timerunss % 60);
-  if (auto* t = timer_txt()) t->setText(min + ":" + sec);
-}
+void GameController::advanceClock() { clock_.advance(timer_txt()); }
 
 void GameController::playSound(const std::string& name) {
   if (ef_mut) return;

@@ -2,12 +2,17 @@
 // GameController: the one design of the three game controllers Vorn1, Vorn2 and Vorn3. A controller is
 // the game's authored timeline (idle frame 1, title frame 2, the scene frames, "finalpages", "playpage");
 // its frame scripts carry the life of one game. The shell drives it through shell::RunningGame; the clips
-// of the game reach it with controllerOf(*this) and call the operations below.
+// of the game reach it with controllerOf(*this) and call the operations below. It owns its parts, one
+// file each: the inventory strip (icons and selection), the pickup flight and the play clock; the
+// operations the clips call keep their names here and are carried out by those parts.
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "controller/inventory_strip.h"
+#include "controller/pickup_flight.h"
+#include "controller/play_clock.h"
 #include "controller/records.h"
 #include "platform/services.h"
 #include "shell/running_game.h"
@@ -65,10 +70,6 @@ class GameController : public stage::Clip, public shell::RunningGame {
   // The controller's inventory list. After Continue it is the record's list itself (arrayIsRecord).
   std::vector<int> array;
   bool arrayIsRecord = false;
-  int timerunss = 0;
-  std::string min, sec;
-  std::weak_ptr<stage::DisplayObject> anothermov;  // the strip icon pressed last
-  int zm = 0;                                      // join counter of the pickup animation
   std::optional<std::string> bgSndObj;             // the music, once the set-up made it
   int bgChannel = 0;
   std::optional<std::string> subSoundObj;          // the effect played last
@@ -87,8 +88,8 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void panMdFun();              // deselect all
   // The strip's selection: none (0) or one held item. The icons, the highlighted place and the
   // description always show it; clips ask here rather than reading an icon's frame.
-  int selectedItem() const { return selected_; }
-  bool isSelected(int id) const { return id != 0 && selected_ == id; }
+  int selectedItem() const { return strip_.selectedItem(); }
+  bool isSelected(int id) const { return strip_.isSelected(id); }
   void select(int id);
   void clearSelection();
   void deselect(int id);        // clears the selection when it is id
@@ -137,6 +138,10 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void funloop();
   void forloop2(stage::Clip& picture);
 
+  // The owned parts.
+  PlayClock& clock() { return clock_; }  // timerunss, min, sec
+  InventoryStrip& strip() { return strip_; }  // the icons, the selection, anothermov
+  PickupFlight& flight() { return flight_; }  // zm
   const GameParams& params() const { return params_; }
   RecordView record() const { return recordOf(params_.game); }
   platform::Store& store() const;
@@ -147,13 +152,13 @@ class GameController : public stage::Clip, public shell::RunningGame {
   void finalFrame();
   void startMusic();
   void showWhereItLeads(stage::DisplayObject* arrow, const std::string& target);
-  void pickupStart(int id);
-  void showSelection();
   std::vector<int>& layoutList();  // the list the set-up lays out
 
   platform::Services& services_;
   GameParams params_;
-  int selected_ = 0;
+  PlayClock clock_;
+  InventoryStrip strip_{*this};
+  PickupFlight flight_{*this};
 };
 
 class Vorn1 : public GameController {

@@ -12,15 +12,9 @@ using stage::Value;
 
 namespace {
 
-// Hotspots per scene view (scene s of a game), from the authored scenes.
-const std::vector<int>& sceneHotspots(int game) {
-  static const std::vector<int> g1{0, 6, 5, 7, 5, 6};
-  static const std::vector<int> g2{0, 4, 6, 4, 3, 5, 6};
-  static const std::vector<int> g3{0, 4, 6, 3, 3, 6, 4};
-  return game == 1 ? g1 : game == 2 ? g2 : g3;
-}
+const int* sceneHotspots(int game) { return kSceneHotspots[game]; }
 
-int sceneCount(int game) { return game == 1 ? 5 : 6; }
+int sceneCount(int game) { return kSceneCount[game]; }
 
 Value toValue(const IntList& l) {
   stage::List out;

@@ -165,6 +165,13 @@ bool isRecordingSceneFrame(int game, int frame);
 // Number of hotspots of the scene view on a scene frame (0 for a frame without one).
 int hotspotCount(int game, int frame);
 
+// The hotspots d1..dN of scene s's view in game g (index [g][s]; 0 where there is no such scene): the
+// one place the counts stand. The views are registered with them, the content must hold that many, and
+// a save's hotspot lists are checked against them.
+inline constexpr int kSceneHotspots[4][7] = {
+    {0}, {0, 6, 5, 7, 5, 6}, {0, 4, 6, 4, 3, 5, 6}, {0, 4, 6, 3, 3, 6, 4}};
+inline constexpr int kSceneCount[4] = {0, 5, 6, 6};
+
 // A member as the inspector and the store see it (one-based lists with "" at index 0).
 std::optional<stage::Value> recordMember(int game, const std::string& member);
 

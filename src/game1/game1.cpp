@@ -1,7 +1,7 @@
 #include "game1/game1.h"
 
-#include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/kinds.h"
+#include "room/scene.h"
 #include "game1/tables.h"
 
 namespace game1 {
@@ -31,18 +31,35 @@ void addAll(stage::ClassRegistry& reg, const std::vector<Named<Row>>& rows,
 
 void registerClasses(stage::ClassRegistry& registry) {
   const Game1Tables& t = game1Tables();
-  registerHolder(registry, "SceneHolderClip");
-  for (const auto& v : t.views) registerView(registry, v.cls, v.row);
-
-  addAll<PickupClip>(registry, t.pickups, +[](const Reward&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
-  addAll<CountedPickupClip>(registry, t.woods,
-                            +[](const CountedRow&) { return std::vector<NeededChild>{{"1", "pt1"}}; });
-  addAll<SceneMirrorClip>(registry, t.mirrors, +[](const MirrorRow& r) {
-    std::vector<NeededChild> n;
-    if (r.pickup.item || r.hidesPt.exists()) n.push_back({std::to_string(r.doneFrame), "pt1"});
-    return n;
+  room::registerHolder(registry, "SceneHolderClip");
+  room::registerViews(registry, "G1View", 1, [](int s) {
+    controller::IntList* lists[] = {nullptr, &controller::MyVar1::MArr1, &controller::MyVar1::MArr2,
+                                    &controller::MyVar1::MArr3, &controller::MyVar1::MArr4, &controller::MyVar1::MArr5};
+    return lists[s];
   });
-  addAll<ClueClip>(registry, t.clues, +[](const ClueRow&) { return std::vector<NeededChild>{}; });
+
+  registry.add("G1Pickup",
+               [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, 1); },
+               {{"1", "pt1"}});
+  registry.declareParams("G1Pickup", PickupClip::params(1));
+  registry.add("G1ItemTarget", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ItemTargetClip>(s, d, 1);
+  });
+  registry.declareParams("G1ItemTarget", ItemTargetClip::params(1), ItemTargetClip::needsOf);
+  registry.add("G1Wood",
+               [](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<CountedPickupClip>(s, d, CountedPickupClip::rowOf(1, *d));
+               },
+               {{"1", "pt1"}});
+  registry.declareParams("G1Wood", CountedPickupClip::params(1));
+  registry.add("G1Mirror", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(1, *d));
+  });
+  registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf());
+  registry.add("G1Clue", [](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(1, *d));
+  });
+  registry.declareParams("G1Clue", ClueClip::params(1));
   for (const auto& r : t.targets) {
     const TargetRow row = r.row;
     registry.add(r.cls,

@@ -10,13 +10,13 @@ namespace {
 using V = controller::MyVar1;
 
 void hideBack(StepClip& c) {
-  if (auto* h = holderOf(c)) h->showBack(false);
+  if (auto* h = room::holderOf(c)) h->showBack(false);
 }
 void addObj3(StepClip& c) {
-  if (auto* v = viewOf(c)) v->addObjFun(3);
+  if (auto* v = room::viewOf(c)) v->addObjFun(3);
 }
 void addObj5(StepClip& c) {
-  if (auto* v = viewOf(c)) v->addObjFun(5);
+  if (auto* v = room::viewOf(c)) v->addObjFun(5);
 }
 void fillScene5(StepClip&) {
   for (int k : {1, 2, 3, 4}) V::MArr5.push_back(k);
@@ -24,13 +24,6 @@ void fillScene5(StepClip&) {
 void retireClue3(controller::GameController& g) { g.MarrSpliceFun3(5); }
 void retireClue5(controller::GameController& g) { g.MarrSpliceFun5(1); }
 void paperLeaves(controller::GameController& g) { g.PanelSpliceFun(15); }
-
-// A one-stage item use that plays from frame 2 and ends on `end`.
-StepRow oneUse(int item, bool& done, int on, int end, Flag shared = {}) {
-  return StepRow{{Step{.frame = 1, .area = "mc", .item = item, .done = done, .skipTo = end, .go = 2, .play = true,
-                       .shared = shared}},
-                 {2}, {on}, {}, end};
-}
 
 // The entry of a lock with a second level: `mc` hides the holder's back button and shows frame 2.
 Step innerEntry(bool& solved, int end) {
@@ -45,45 +38,10 @@ std::vector<Step> itemStage(int item, bool& used, int stageFrame) {
 
 Game1Tables build() {
   Game1Tables t;
-  t.views = {{"G1View1", {&V::MArr1, 6}}, {"G1View2", {&V::MArr2, 5}}, {"G1View3", {&V::MArr3, 7}},
-             {"G1View4", {&V::MArr4, 5}}, {"G1View5", {&V::MArr5, 6}}};
 
-  t.pickups = {
-      {"G1Pickup1", {1, V::nife_taken, 1}},    {"G1Pickup3", {3, V::liver_taken, 4}},
-      {"G1Pickup13", {13, V::cutter_taken, 5}}, {"G1Pickup5", {5, V::stone1_taken}},
-      {"G1Pickup17", {17, V::roap1_taken}},    {"G1Pickup23", {23, V::chain_taken}},
-      {"G1Pickup9", {9, V::stick1_taken}},     {"G1Pickup18", {18, V::src_taken}},
-      {"G1Pickup32", {32, V::r1_taken}},       {"G1Pickup33", {33, V::r2_taken}},
-      {"G1Pickup15", {15, V::paper_taken}},    {"G1Pickup31", {31, V::hammer_taken}},
-  };
-  t.woods = {{"G1Wood1", {V::woods1_taken, &V::woodsCount, 34}},
-             {"G1Wood2", {V::woods2_taken, &V::woodsCount, 34}},
-             {"G1Wood3", {V::woods3_taken, &V::woodsCount, 34}},
-             {"G1Wood4", {V::woods4_taken, &V::woodsCount, 34}}};
 
-  t.mirrors = {
-      {"G1S1M1", {.done = V::nife2_hitted, .doneFrame = 3, .pickup = {4, V::wood1_taken}}},
-      {"G1S1M2", {.done = V::puzzlesolved2, .doneFrame = 3, .hidesPt = V::tool2_taken}},
-      {"G1S1M3", {.done = V::puzzlesolved7, .doneFrame = 3, .hidesPt = V::tool4_taken}},
-      {"G1S1M6", {.done = V::nife_hitted, .doneFrame = 3, .hidesPt = V::belt_taken}},
-      {"G1S2M2", {.done = V::puzzlesolved4, .doneFrame = 3, .hidesPt = V::spaner_taken}},
-      {"G1S2M3", {.done = V::src_hitted, .doneFrame = 3}},
-      {"G1S2M4", {.done = V::belt_hitted, .doneFrame = 3, .later = V::liver_hitted, .laterFrame = 4}},
-      {"G1S3M1", {.done = V::stone1_hitted, .doneFrame = 3, .hidesPt = V::glass_taken}},
-      {"G1S3M2", {.done = V::puzzlesolved6, .doneFrame = 3, .hidesPt = V::lock_taken}},
-      {"G1S3M4", {.done = V::puzzlesolved5, .doneFrame = 3}},
-      {"G1S4M1", {.done = V::puzzlesolved1, .doneFrame = 3, .hidesPt = V::tool1_taken}},
-      {"G1S4M2", {.done = V::axe1_hitted, .doneFrame = 3}},
-      {"G1S4M3", {.done = V::key_hitted, .doneFrame = 3, .hidesPt = V::black2_taken}},
-      {"G1S4M5", {.done = V::sant_hitted, .doneFrame = 3, .hidesPt = V::piece1_taken}},
-      {"G1Look3", {.done = V::open3, .doneFrame = 2}},
-  };
-  t.clues = {{"G1S5M1", {V::seen_2, 2}}, {"G1Page3", {V::seen_4, 1}}};
 
   t.targets = {
-      {"G1TargetS1M6", {oneUse(1, V::nife_hitted, 6, 7, V::nife2_hitted), {2, V::belt_taken, 6}}},
-      {"G1TargetS2M3", {oneUse(18, V::src_hitted, 7, 8), {19, V::magnut_taken, 3}}},
-      {"G1TargetS3M1", {oneUse(5, V::stone1_hitted, 11, 12), {6, V::glass_taken, 1}}},
       {"G1TargetS3M3",
        {StepRow{{Step{.frame = 1, .item = 16, .done = V::spaner_hitted, .skipTo = 6, .go = 2, .play = true},
                  Step{.frame = 6, .area = "mc1", .item = 20, .done = V::mag_hitted, .skipTo = 31, .go = 7,
@@ -101,14 +59,11 @@ Game1Tables build() {
                       .play = true}},
                 {3}, {15}, {}, 16},
         {24, V::sant_taken, 6}}},
-      {"G1TargetS4M2", {oneUse(10, V::axe1_hitted, 9, 10), {11, V::tool3_taken, 2}}},
-      {"G1TargetS4M3", {oneUse(21, V::key_hitted, 3, 4), {22, V::black2_taken, 3}}},
       {"G1TargetS4M4",
        {StepRow{{Step{.frame = 1, .area = "mc1", .item = 27, .done = V::lock_hitted, .skipTo = 2, .go = 2},
                  Step{.frame = 2, .area = "mc", .done = V::open6, .skipTo = 13, .go = 3, .play = true}},
                 {3}, {12}, {}, 13},
         {28, V::arr_taken, 4}}},
-      {"G1TargetS4M5", {oneUse(24, V::sant_hitted, 4, 5), {25, V::piece1_taken, 5}}},
   };
 
   t.openers = {

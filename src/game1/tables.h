@@ -3,10 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/kinds.h"
+#include "room/scene.h"
 
 namespace game1 {
+
+// Game 1 is built of the room kit's kinds.
+using namespace room;
 
 template <class Row>
 struct Named {
@@ -25,11 +28,6 @@ struct PanelRow {
 };
 
 struct Game1Tables {
-  std::vector<Named<SceneViewParams>> views;
-  std::vector<Named<Reward>> pickups;
-  std::vector<Named<CountedRow>> woods;
-  std::vector<Named<MirrorRow>> mirrors;
-  std::vector<Named<ClueRow>> clues;
   std::vector<Named<TargetRow>> targets;
   std::vector<Named<OpenerRow>> openers;
   std::vector<Named<SceneAnimationRow>> animations;

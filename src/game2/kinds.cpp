@@ -12,220 +12,12 @@ using stage::Value;
 
 namespace {
 
-constexpr const char* kTap = "tap";
-constexpr const char* kRewardPress = "pt2_fun_2";
-constexpr double kFade = 0.3;
-
 bool open(const controller::TextList& l, int i) { return i < static_cast<int>(l.size()) && l[i] == "open"; }
 bool held(int id) { return std::find(MyVar2::array.begin(), MyVar2::array.end(), id) != MyVar2::array.end(); }
 const Lists& lists2() { return listsOf<MyVar2>(); }
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------------
-// Helpers
-
-void G2Clip::showBack(bool shown) {
-  if (auto* h = holder()) h->showBack(shown);
-}
-
-void G2Clip::release(int id, std::optional<double> alpha) {
-  if (auto* g = game()) g->deselect(id);
-  if (auto* ic = icon(id); ic && alpha) ic->setAlpha(*alpha);
-}
-
-void G2Clip::consume(Use use, const Flag& other) {
-  auto* g = game();
-  if (!g) return;
-  switch (use) {
-    case Use::AtOnce: g->coomonremo(); break;
-    case Use::Shared:
-    case Use::SharedHidden:
-      if (other.isSet()) g->coomonremo();
-      break;
-    case Use::Stn: g->stn_fun(); break;
-    case Use::Kn: g->kn_fun(); break;
-    case Use::Frn: g->frn_fun(); break;
-  }
-}
-
-void G2Clip::inputOff() {
-  if (auto* g = game()) g->DisabledFunc();
-}
-void G2Clip::inputOn() {
-  if (auto* g = game()) g->EnabledFunc();
-}
-
-void G2Clip::onTap(const std::string& name, std::function<void()> fn) {
-  if (auto* c = child(name)) c->on(PointerEvent::Tap, kTap, [fn = std::move(fn)](stage::Event&) { fn(); });
-}
-void G2Clip::offTap(const std::string& name) {
-  if (auto* c = child(name)) c->off(PointerEvent::Tap, kTap);
-}
-
-void G2Clip::armOpen() {
-  onTap("rc", [this] {
-    showBack(false);
-    gotoAndStop(2);
-  });
-}
-void G2Clip::armClose() {
-  onTap("Down_btn", [this] {
-    showBack(true);
-    gotoAndStop(1);
-  });
-}
-
-void G2Clip::useOn(const std::string& area, int item, Flag done, std::function<void()> then) {
-  onTap(area, [this, area, item, done, then = std::move(then)] {
-    if (!selected(item)) return;
-    offTap(area);
-    done.set();
-    release(item);
-    consume(Use::AtOnce);
-    then();
-  });
-}
-
-void G2Clip::fadeIn(const std::string& layer, std::function<void()> then) {
-  inputOff();
-  fade(layer, 1, std::move(then));
-}
-
-void G2Clip::addOpenFrame(std::function<bool()> done, int last) {
-  addFrameScript(1, [this, done = std::move(done), last] {
-    stop();
-    if (done()) {
-      gotoAndStop(last);
-      return;
-    }
-    armOpen();
-  });
-}
-
-void G2Clip::addCloseUp(std::function<bool()> done, int last, std::function<void()> arm) {
-  addOpenFrame(std::move(done), last);
-  addFrameScript(2, [this, arm = std::move(arm)] {
-    stop();
-    armClose();
-    arm();
-  });
-  addFrameScript(3, [this] { showBack(true); });
-}
-
-void G2Clip::addRewardFrame(int last, Reward r) {
-  addFrameScript(last, [this, r = std::move(r)] {
-    stop();
-    armReward(r);
-  });
-}
-
-void G2Clip::later(int ms, std::function<void()> fn) { stage().setTimeout(ms, std::move(fn), this); }
-
-void G2Clip::fade(const std::string& name, double to, std::function<void()> done) {
-  auto* c = child(name);
-  if (!c) {
-    if (done) done();
-    return;
-  }
-  stage::TweenTo t;
-  t.alpha = to;
-  stage().tween(*c, kFade, t, stage::Ease::QuadOut, std::move(done));
-}
-
-void G2Clip::setAlphaOf(const std::string& name, double a) {
-  if (auto* c = child(name)) c->setAlpha(a);
-}
-
-void G2Clip::exposeStages(std::vector<int> items) {
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    const int id = items[i];
-    expose("Hcount" + std::to_string(i + 1), [id] { return Value(id); });
-  }
-}
-
-void G2Clip::exposeReward(const Reward& r) {
-  if (r.piece) expose("Bcount1", [] { return Value(1); });
-  else if (r.item) expose("Bcount2", [id = r.item] { return Value(id); });
-}
-
-void G2Clip::exposeSolution(const std::vector<int>& faces) {
-  stage::List list{Value("")};
-  for (int f : faces) list.push_back(Value(f));
-  expose("crctArr", [list] { return Value(list); });
-}
-
-bool G2Clip::rewardTaken(const Reward& r) const {
-  if (r.piece) return MyVar2::BlackArr[r.piece] == 0;
-  if (r.taken.exists()) return r.taken.isSet();
-  return rec_.ObjArr[r.item] == 0;
-}
-
-void G2Clip::armReward(const Reward& r) {
-  auto* pt = child("pt2");
-  if (!pt || !r.any()) return;
-  if (rewardTaken(r)) {
-    pt->setVisible(false);
-    return;
-  }
-  pt->on(PointerEvent::Press, kRewardPress, [this, r](stage::Event&) { takeReward(r); });
-}
-
-void G2Clip::takeReward(const Reward& r) {
-  auto* g = game();
-  auto* pt = child("pt2");
-  if (!g || !pt) return;
-  if (r.piece) {
-    // Black pieces: no inventory-length guard; the first held piece brings item 1 into the strip.
-    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
-    MyVar2::BlackArr[r.piece] = 0;
-    const bool first = MyVar2::BlackCount <= 0;
-    MyVar2::BlackCount += 1;
-    if (first) {
-      g->subtakeInv(*pt, 1);
-    } else {
-      // The short animation shows `drops` as it stands; give it its resting look first.
-      if (auto* f = g->drops()) {
-        f->setAlpha(1);
-        f->setScale(1);
-      }
-      g->subtakeInv1(*pt, 1);
-    }
-  } else {
-    if (static_cast<int>(rec_.array.size()) > rec_.INVCount) return;
-    pt->setVisible(false);
-    if (r.taken.exists()) r.taken.set();
-    else rec_.ObjArr[r.item] = 0;
-    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
-    g->subtakeInv(*pt, r.item);
-  }
-  pt->off(PointerEvent::Press, kRewardPress);
-  if (r.retire)
-    if (auto* v = view()) v->arrSpliceFun(r.retire);
-  if (r.closesPanel)
-    if (auto* p = g->panel()) p->gotoAndStop(1);  // disposes this page after the step
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Pickups and mirrors
-
-PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int item, const Lists& rec)
-    : G2Clip(s, d, rec) {
-  expose("Bcount2", [this] { return Value(Bcount2); });
-  addFrameScript(1, [this, item] {
-    stop();
-    Bcount2 = item;
-    armReward(Reward{.item = item});
-  });
-}
-
-game1::MirrorRow closeupRow(Cond finished, Cond pictureTaken) {
-  return {.done = Flag(std::move(finished), {}),
-          .hidesPt = pictureTaken ? Flag(std::move(pictureTaken), {}) : Flag(),
-          .child = "pt2"};
-}
-
-ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
+ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
   addFrameScript(1, [this] {
     stop();
     if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) gotoAndStop(3);
@@ -241,7 +33,7 @@ ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::Symbo
   });
 }
 
-ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Cond finished) : G2Clip(s, d, lists2()) {
+ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Cond finished) : ListClip(s, d, lists2()) {
   const int last = d->frames;
   addFrameScript(1, [this, finished, last] {
     stop();
@@ -250,43 +42,12 @@ ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Con
   // Reached only by a continued game saved after the exit was used: straight to the final frame.
   addFrameScript(last, [this] {
     stop();
-    if (auto* g = game()) game1::showFinalPages(*g);
+    if (auto* g = game()) room::showFinalPages(*g);
   });
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Item targets
-
-ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, TargetRow row, const Lists& rec)
-    : G2Clip(s, d, rec), row_(std::move(row)) {
-  exposeStages({row_.item});
-  exposeReward(row_.reward);
-  addFrameScript(1, [this] {
-    stop();
-    if (row_.flag.isSet()) gotoAndStop(row_.last);
-    else onTap("mc1", [this] { mc1_fun(); });
-  });
-  addFrameScript(row_.on, [this] {
-    inputOn();
-    if (row_.use != Use::AtOnce)
-      if (auto* ic = icon(row_.item)) ic->setAlpha(1);
-  });
-  addRewardFrame(row_.last, row_.reward);
-}
-
-void ItemTargetClip::mc1_fun() {
-  if (!selected(row_.item)) return;
-  offTap("mc1");
-  row_.flag.set();
-  const bool hidden = row_.use == Use::Shared ? !row_.other.isSet() : row_.use != Use::AtOnce;
-  release(row_.item, hidden ? std::optional<double>(0) : std::nullopt);
-  consume(row_.use, row_.other);
-  inputOff();
-  gotoAndPlay(2);
 }
 
 StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row)
-    : G2Clip(s, d, lists2()), row_(std::move(row)) {
+    : ListClip(s, d, lists2()), row_(std::move(row)) {
   exposeStages(row_.item2 ? std::vector<int>{row_.item1, row_.item2} : std::vector<int>{row_.item1});
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
@@ -317,6 +78,31 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
   addRewardFrame(row_.last, row_.reward);
 }
 
+StagedRow StagedTargetClip::rowOf(const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(2, d.textParam(name)) : Flag(); };
+  auto fade = d.params.find("fade2");
+  return {.item1 = d.intParam("item1"), .flag1 = flag("flag1"), .item2 = d.intParam("item2"), .flag2 = flag("flag2"),
+          .use2 = useNamed(d.textParam("use2")), .fade2 = fade != d.params.end() && fade->second.asBool(),
+          .on = d.intParam("on"), .last = d.intParam("last", 2), .reward = rewardOf(d)};
+}
+
+std::vector<stage::ParamDecl> StagedTargetClip::params() {
+  using K = stage::ParamDecl::Kind;
+  auto p = rewardParams(2);
+  p.insert(p.end(), {room::itemParam(2, "item1"), room::flagParam(2, "flag1"), room::itemParam(2, "item2", true),
+                     room::flagParam(2, "flag2", true), useParam("use2", true), {"fade2", K::Bool, true},
+                     {"on", K::Frame, true}, {"last", K::Frame, true}});
+  return p;
+}
+
+std::vector<stage::NeededChild> StagedTargetClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "mc1"}, {"1", "d2"}};
+  if (d.intParam("item2")) n.push_back({"2", "mc2"});
+  if (auto f = d.params.find("fade2"); f != d.params.end() && f->second.asBool()) n.push_back({"2", "d1"});
+  if (d.intParam("reward") || d.intParam("piece")) n.push_back({std::to_string(d.intParam("last", 2)), "pt2"});
+  return n;
+}
+
 void StagedTargetClip::mc2_fun() {
   if (!selected(row_.item2)) return;
   offTap("mc2");
@@ -332,7 +118,7 @@ void StagedTargetClip::mc2_fun() {
 // ---------------------------------------------------------------------------------------------------
 // The three-stage target
 
-ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
+ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
   exposeStages({5, 10, 16, 21});
   exposeReward(Reward{.item = 23});
   auto bothUsed = [] { return open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6); };
@@ -425,61 +211,6 @@ void ThreeStageTargetClip::fadeEnd() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Dials and locks
-
-void DialSet::arm(G2Clip& owner, stage::Clip& on, int n, std::function<void()> check) {
-  stage::Clip* host = &on;
-  G2Clip* o = &owner;
-  for (int i = 1; i <= n; ++i) {
-    auto* dial = on.clip("d" + std::to_string(i));
-    if (!dial) continue;
-    dial->on(PointerEvent::Tap, "FunCall", [host, o, i, check](stage::Event&) {
-      if (auto* g = o->game()) g->playSound("click");
-      if (auto* dl = host->clip("d" + std::to_string(i))) dl->nextFrame();
-      check();
-    });
-  }
-}
-
-void DialSet::disarm(stage::Clip& on, int n) {
-  for (int i = 1; i <= n; ++i)
-    if (auto* dial = on.clip("d" + std::to_string(i))) dial->off(PointerEvent::Tap, "FunCall");
-}
-
-bool DialSet::matches(const stage::Clip& on, const std::vector<int>& solution) {
-  int count = 0;
-  for (std::size_t i = 0; i < solution.size(); ++i) {
-    auto* dial = on.clip("d" + std::to_string(i + 1));
-    if (dial && dial->currentFrame() == solution[i]) ++count;
-  }
-  return count == static_cast<int>(solution.size());
-}
-
-DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row, const Lists& rec)
-    : G2Clip(s, d, rec), row_(std::move(row)) {
-  exposeSolution(row_.solution);
-  exposeReward(row_.reward);
-  addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] {
-    solved_ = false;
-    DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this] { check(); });
-  });
-  addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward);
-}
-
-void DialPuzzleClip::check() {
-  if (solved_ || !DialSet::matches(*this, row_.solution) || !row_.prereq()) return;
-  solved_ = true;
-  row_.solved.set();
-  auto* g = game();
-  if (!g) return;
-  g->DisabledFunc();
-  if (row_.effect) row_.effect(*g);
-  DialSet::disarm(*this, static_cast<int>(row_.solution.size()));
-  later(200, [this] { gotoAndPlay(3); });
-}
-
-// ---------------------------------------------------------------------------------------------------
 // The ring
 
 namespace {
@@ -491,7 +222,7 @@ bool neighbours(int a, int b) {
 }
 }  // namespace
 
-SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
+SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
   expose("rCount", [this] { return Value(rCount_); });
   expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
   expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
@@ -599,7 +330,7 @@ void SwapPuzzleClip::r_fun1(int k) {
 // Click-order puzzles
 
 ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row)
-    : G2Clip(s, d, lists2()), row_(std::move(row)) {
+    : ListClip(s, d, lists2()), row_(std::move(row)) {
   expose("str", [this] { return Value(str); });
   expose("str1", [this] { return Value(str1); });
   exposeReward(row_.reward);
@@ -653,7 +384,7 @@ const std::vector<int> kPieceSolution{3, 2, 1, 4};  // the dial stage behind the
 }  // namespace
 
 ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row)
-    : G2Clip(s, d, lists2()), row_(std::move(row)) {
+    : ListClip(s, d, lists2()), row_(std::move(row)) {
   exposeStages(row_.items);
   exposeReward(row_.reward);
   addCloseUp([this] { return allUsed(); }, row_.last, [this] {
@@ -690,7 +421,7 @@ void ItemSlotPuzzleClip::fadeEnd() {
   gotoAndPlay(3);
 }
 
-PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
   exposeStages({1});
   exposeSolution(kPieceSolution);
   exposeReward(Reward{.item = 29});
@@ -752,32 +483,9 @@ void PieceSlotPuzzleClip::check() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Switches, reveals, click-through, exit
+// Reveals, exit
 
-FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, SwitchRow row, const Lists& rec)
-    : G2Clip(s, d, rec) {
-  addFrameScript(1, [this, row] {
-    stop();
-    if (row.flag.isSet()) {
-      gotoAndStop(2);
-      return;
-    }
-    setAlphaOf(row.after, 0);
-    onTap(row.area, [this, row] {
-      offTap(row.area);
-      row.flag.set();
-      inputOff();
-      fade(row.before, 0);
-      fade(row.after, 1, [this] {
-        inputOn();
-        gotoAndStop(2);
-      });
-    });
-  });
-  addFrameScript(2, [this] { stop(); });
-}
-
-ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second) : G2Clip(s, d, lists2()) {
+ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second) : ListClip(s, d, lists2()) {
   addFrameScript(1, [this, first] {
     stop();
     if (first.isSet()) {
@@ -801,11 +509,7 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag 
   });
 }
 
-ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
-  addFrameScript(1, [this] { setInputEnabled(false); });
-}
-
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, lists2()) {
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
   exposeStages({30, 17});
   addFrameScript(1, [this] {
     awaitItem(MyVar2::HitArr[30] == 0, "a2", "mc1", 30, hitFlag(30), [this] {
@@ -826,7 +530,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(
   addFrameScript("a3", [this] { inputOff(); });
   addFrameScript(75, [this] {
     stop();
-    game1::startCompletionOverlay(*this);
+    room::startCompletionOverlay(*this);
   });
 }
 

@@ -4,8 +4,8 @@
 
 #include "controller/game_controller.h"
 #include "controller/records.h"
-#include "game1/kinds.h"
-#include "game1/scene.h"
+#include "room/kinds.h"
+#include "room/scene.h"
 #include "game3/kinds.h"
 #include "game3/tables.h"
 
@@ -27,29 +27,29 @@ template <class T, class Row>
 void addShared(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
   r.add(cls,
         [row](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, row, game2::listsOf<MyVar3>());
+          return std::make_shared<T>(s, d, row, room::list::listsOf<MyVar3>());
         },
         std::move(needs));
 }
 
-game2::Cond holds(Flag f) {
+room::list::Cond holds(Flag f) {
   return [f] { return f.isSet(); };
 }
 
 // The done look is frame 3; a pictured reward is hidden there once taken.
-game1::MirrorRow mirror(const MirrorRow& row) {
+room::MirrorRow mirror(const MirrorRow& row) {
   const int picture = row.picture;
-  return game2::closeupRow(holds(row.done), [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; });
+  return room::list::closeupRow(holds(row.done), [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; });
 }
 
 // A shared item (one with another use) stays held, its icon hidden, until both uses are made.
-game2::TargetRow target(const TargetRow& row) {
-  return {row.item,    row.flag, row.other.exists() ? game2::Use::Shared : game2::Use::AtOnce,
+room::list::TargetRow target(const TargetRow& row) {
+  return {row.item,    row.flag, row.other.exists() ? room::list::Use::Shared : room::list::Use::AtOnce,
           row.on,      row.last, row.reward.reward(),
           row.other};
 }
 
-game2::LockRow lock(const DialRow& row) {
+room::list::LockRow lock(const DialRow& row) {
   const LockEffect e = row.effect;
   return {row.solved, row.solution, holds(row.prerequisite),
           [e](controller::GameController& g) {
@@ -82,20 +82,26 @@ V operator+(V a, const V& b) {
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry) {
-  game1::registerHolder(registry, "G3Holder");
-  controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
-                                  &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
-  for (int s = 1; s <= 6; ++s)
-    game1::registerView(registry, "G3View" + std::to_string(s), {lists[s], kHotspots[s]});
+  room::registerHolder(registry, "G3Holder");
+  room::registerViews(registry, "G3View", 3, [](int s) {
+    controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
+                                    &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
+    return lists[s];
+  });
 
-  for (const auto& row : pickupRows()) addShared<game2::PickupClip>(registry, row.cls, row.item, {{"1", "pt2"}});
+  registry.add("G3Pickup",
+               [](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<room::list::PickupClip>(s, d, room::list::listsOf<controller::MyVar3>());
+               },
+               {{"1", "pt2"}});
+  registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
   for (const auto& row : mirrorRows()) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});
-    addRow<game1::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
+    addRow<room::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
   }
   for (const auto& row : targetRows())
-    addShared<game2::ItemTargetClip>(registry, row.cls, target(row),
+    addShared<room::list::ItemTargetClip>(registry, row.cls, target(row),
                                      std::vector<NeededChild>{{"1", "mc1"}} + rewardNeed(row.reward, row.last));
   {
     const auto& row = twoStageRow();
@@ -113,11 +119,11 @@ void registerClasses(stage::ClassRegistry& registry) {
   for (const auto& row : childAnimRows()) addRow<ChildAnimClip>(registry, row.cls, row, {});
   addRow<OpenerClip>(registry, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
   addRow<EventAnimationClip>(registry, eventAnimRow().cls, eventAnimRow(), {});
-  registry.add<game2::ClickThroughClip>("G3ClickThrough");
+  registry.add<room::list::ClickThroughClip>("G3ClickThrough");
   registry.add<ClickableClip>("G3Clickable");
 
   for (const auto& row : dialRows())
-    addShared<game2::DialPuzzleClip>(registry, row.cls, lock(row),
+    addShared<room::list::DialPuzzleClip>(registry, row.cls, lock(row),
                                      std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
                                          numbered("2", "d", static_cast<int>(row.solution.size())) +
                                          rewardNeed(row.reward, row.last));
@@ -142,8 +148,8 @@ void registerClasses(stage::ClassRegistry& registry) {
                           row.use ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
                                   : std::vector<NeededChild>{{"1", "pt2"}});
   addRow<ClueRevealClip>(registry, clueRevealRow().cls, clueRevealRow(), {{"1", "mc1"}});
-  addRow<game1::ClueClip>(registry, "G3PageClue26", game1::ClueRow{clueFlag(), 1}, {});
-  addShared<game2::FadeSwitchClip>(registry, "G3PageSwitch36", game2::SwitchRow{switchFlag(), "mc1", "d2", "d1"},
+  addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(), 1}, {});
+  addShared<room::list::FadeSwitchClip>(registry, "G3PageSwitch36", room::list::SwitchRow{switchFlag(), "mc1", "d2", "d1"},
                                    {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
 
   addRow<ExitDoorClip>(registry, "G3ExitDoor", exitRow(), {{"2", "cnt"}});

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "controller/game_controller.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 
 namespace game3 {
 
@@ -318,7 +318,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
   });
   addFrameScript(row.overlay, [this] {
     stop();
-    game1::startCompletionOverlay(*this);
+    room::startCompletionOverlay(*this);
   });
   addFrameScript(row.ending, [this] {
     stop();
@@ -327,7 +327,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
     // A continued game whose exit was used ends here, while the game is still being resumed: finish
     // after the resume has returned, so that the tick it starts is stopped with the others and the
     // scene is removed outside its own frame scripts.
-    stage().setTimeout(0, [g] { game1::showFinalPages(*g); }, g);  // dropped with the game if it is removed first
+    stage().setTimeout(0, [g] { room::showFinalPages(*g); }, g);  // dropped with the game if it is removed first
   });
 }
 

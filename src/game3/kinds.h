@@ -1,44 +1,41 @@
 #pragma once
 // Game 3's clip kinds and rows. Each kind is one behaviour class; the per-instance constants (items,
 // frames, flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own
-// class name, so the content names the row it plays. Pickups, single targets and dial locks are game 2's
-// kinds on MyVar3 (game3.cpp turns their rows into game 2's); the mirrors and the clue page are game 1's.
+// class name, so the content names the row it plays. Pickups, single targets and dial locks are the room
+// kit's list kinds on MyVar3 (game3.cpp turns their rows into the kit's); the mirrors and the clue page
+// are its kinds.
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "controller/records.h"
-#include "game1/flag.h"
-#include "game2/kinds.h"
+#include "room/flag.h"
+#include "room/list_kinds.h"
 #include "stage/stage.h"
 
 namespace game3 {
 
-using game1::Flag;
+using room::Flag;
 
 // An item that a press on `pt2` takes by game 3's pickup rule.
 struct RewardRow {
   int item = 0;      // 0: nothing to take
   int retire = 0;    // hotspot of the host's scene view retired on taking (0: none)
   int replaces = 0;  // panel pages: the inspected item that leaves first; the panel then closes
-  game2::Reward reward() const {
+  room::list::Reward reward() const {
     return {.item = item, .retire = retire, .spliceFirst = replaces, .closesPanel = replaces != 0};
   }
 };
 
-// Base of game 3's own kinds: game 2's helpers (back button, input gate, taps, fades, delays, rewards)
-// on MyVar3, over game 1's GameClip (game, view, holder, icons, selection).
-class G3Clip : public game2::G2Clip {
+// Base of game 3's own kinds: the kit's list helpers (back button, input gate, taps, fades, delays, rewards)
+// on MyVar3, over the room kit's GameClip (game, view, holder, icons, selection).
+class G3Clip : public room::list::ListClip {
  public:
-  G3Clip(stage::Stage& s, const stage::SymbolDef* d) : G2Clip(s, d, game2::listsOf<controller::MyVar3>()) {}
+  G3Clip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, room::list::listsOf<controller::MyVar3>()) {}
 };
 
 // --- Pickups and mirrors ---------------------------------------------------------------------------
 
-struct PickupRow {
-  const char* cls;
-  int item;
-};
 
 struct MirrorRow {
   const char* cls;
@@ -132,7 +129,7 @@ class EventAnimationClip : public G3Clip {
   EventAnimationClip(stage::Stage& s, const stage::SymbolDef* d, EventAnimRow row);
 };
 
-// Frame 1 switches pointer input on for itself and its children (the click-through clip is game 2's).
+// Frame 1 switches pointer input on for itself and its children (the click-through clip is the kit's).
 class ClickableClip : public G3Clip {
  public:
   ClickableClip(stage::Stage& s, const stage::SymbolDef* d);

@@ -23,12 +23,6 @@ Flag both(Flag a, Flag b) {
 
 }  // namespace
 
-const std::vector<PickupRow>& pickupRows() {
-  static const std::vector<PickupRow> rows{
-      {"G3Pickup1", 1}, {"G3Pickup2", 2}, {"G3Pickup3", 3}, {"G3Pickup4", 4}, {"G3Pickup5", 5},
-      {"G3Pickup6", 6}, {"G3Pickup7", 7}, {"G3Pickup8", 8}, {"G3Pickup9", 9}, {"G3Pickup34", 34}};
-  return rows;
-}
 
 // Scene and close-up in the class name. The done looks of 5/3 and 6/3 picture nothing: their rewards
 // would otherwise stay pictured after they were taken.

@@ -2,11 +2,11 @@
 // Game 3's instances: one row per clip, registered under the row's class name.
 #include <vector>
 
+#include "controller/records.h"
 #include "game3/kinds.h"
 
 namespace game3 {
 
-const std::vector<PickupRow>& pickupRows();
 const std::vector<MirrorRow>& mirrorRows();
 const std::vector<TargetRow>& targetRows();
 const TwoStageRow& twoStageRow();
@@ -24,7 +24,7 @@ Flag switchFlag();  // the page of item 36
 const ExitRow& exitRow();
 const StripRow& stripRow();
 
-// The scene views: hotspot count per scene 1..6.
-inline constexpr int kHotspots[] = {0, 4, 6, 3, 3, 6, 4};
+// The scene views: hotspot count per scene 1..6 (the controller's table).
+inline constexpr const int (&kHotspots)[7] = controller::kSceneHotspots[3];
 
 }  // namespace game3

@@ -1,25 +1,36 @@
 #pragma once
 // The root clip `Ads` — the app shell — with its shell flags `MyVar` and the overlay clip classes
-// of its timeline. The shell drives a running game only through shell::RunningGame.
+// of its timeline. The shell drives a running game only through shell::RunningGame. Ads hosts the
+// running game and owns its parts, one file each: play ticks, network pause, ad client, exit dialog,
+// level select and web links.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/services.h"
+#include "shell/ad_client.h"
+#include "shell/exit_dialog.h"
+#include "shell/level_select.h"
+#include "shell/network_pause.h"
+#include "shell/play_ticks.h"
 #include "shell/running_game.h"
+#include "shell/web_links.h"
 #include "stage/stage.h"
 
 namespace shell {
 
-// Shell flags: static, start values at app start, never reset as a whole by the shell.
+// The shell flags, one set per run (held by the root clip): start values at app start, never reset
+// as a whole by the shell.
 struct MyVar {
-  static inline int ntmc = 0;          // level of the last accepted level tap, 1 to 3
-  static inline bool monopen = false;  // play was started in the running game and it was not left
-  static inline bool monVal = false;   // the network pause holds
+  int ntmc = 0;          // level of the last accepted level tap, 1 to 3
+  bool monopen = false;  // play was started in the running game and it was not left
+  bool monVal = false;   // the network pause holds
 };
 
 class Ads : public stage::Clip, public ShellHost {
  public:
+  static constexpr double kDialogShownY = 0, kDialogHiddenY = -800;
+
   Ads(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services);
   ~Ads() override;
 
@@ -30,6 +41,14 @@ class Ads : public stage::Clip, public ShellHost {
 
   platform::Services& services() const { return svc_; }
 
+  // The shell's parts.
+  PlayTicks& ticks() { return ticks_; }
+  NetworkPause& network() { return network_; }
+  AdClient& adClient() { return adClient_; }
+  ExitDialog& exitDialog() { return exitDialog_; }
+  LevelSelect& levelSelect() { return levelSelect_; }
+  WebLinks& links() { return links_; }
+
   // Input gate of the shell: the root clip and everything below it, the running game included.
   void DisabledFunc();
   void EnabledFunc();
@@ -37,86 +56,51 @@ class Ads : public stage::Clip, public ShellHost {
   void EnFunc() { EnabledFunc(); }
   void playSound(const std::string& name);
 
-  // Level select and unlock dialog.
-  void startFun(int first, int last);
-  void m_load(stage::Event& e);
-  void Ad_Show_Func();
-  void Yes_Tween();
-  void No_Tween();
-  void SourceMovie();
-
   // Running-game host and the handlers of the game's buttons.
-  void LoadCompleteFun();
+  void LoadCompleteFun();  // the game of the level held, on its title frame
   void play_fun();
   void loadbtn_fun();
   void nxtpage();
-  void morebtn_fun();
   void rtnpage() {}
   void nc_Fun();
-  void walk_fun();
   void NextLev_fun();
   void playNow();
   void hmeyes_Fun();
   void hmeno_Fun();
-  void PrivacyFun();
-  // Hands an address to the browser; when none takes it, the player is shown the address instead.
-  bool openLink(const std::string& url);
-  void linkFailed(const std::string& url);
 
-  // Play ticks, pause and resume, network watch.
-  void stopPlayTicks();
+  // The play ticks again, as after a pause (the walkthrough's pause is over too), and stopped.
   void startPlayTicks();
-  void initAds();
-  void timerFun();
-  void gametimer(stage::TimerId self);
+  void stopPlayTicks() { ticks_.stopPlayTicks(); }
+
+  // Pause and resume.
   void handleDeactivate();
   void onResume();
   void handleActivate();
-  void onNetwork_ChangeHandler() { isConnectionOn(); }
-  void isConnectionOn();
-  void okBtnFun();
 
   // Sound panel (the panel's own handlers are in SoundPanelClip).
   void muteFun();
   void mutTween();
   void resetSoundToggles();  // both toggles on frame 1 (sound on)
 
-  // Exit dialog and hardware keys.
-  void handleKeys(platform::KeyEvent& e);
-  void ExitAdFun() { ETween1(); }
-  void ETween1();
-  void ETween2();
-  void ETween3();
+  void initialisedHandler() { adClient_.initialisedHandler(); }
 
-  // Advertising client.
-  void AdMobExample();
-  void initialisedHandler();
-  void banner_new() { createAdView(); }
-  void createAdView();
-  void destroyAd();
-  void preloadRewardAd() { rewardedVideo_load(); }
-  void rewardedVideo_load();
-
-  // Helpers the overlay clips share.
-  bool showsMain() const;                  // frame 4, "main"
-  bool completionRunning() const;          // nMc on "a2" and its animation past frame 1
+  // Helpers the parts and the overlay clips share.
+  static bool shows(const stage::Clip& c, const char* label);  // c shows the frame labelled so
+  bool showsMain() const;                    // frame 4, "main"
+  bool showsFinal(RunningGame& g) const;     // the game shows "finalpages"
+  bool completionRunning() const;            // nMc on "a2" and its animation past frame 1
   stage::Clip* completionAnimation() const;  // nMc/ins, or null
-  stage::TimerId keptScoreTick() const { return keptScoreTick_; }
+  stage::TimerId keptScoreTick() const { return ticks_.keptScoreTick(); }
+  void clearTimer(stage::TimerId& id);       // clears the timer and forgets its id
+  // Platform notices can outlive this clip (a relaunch in the same process): each checks this token.
+  std::weak_ptr<bool> lifeToken() const { return lifeToken_; }
+  bool alive(const std::weak_ptr<bool>& token) const { return !token.expired() && !disposed(); }
 
-  // Fields the Parts name.
+  MyVar myVar;  // the shell flags, read by the inspector as MyVar.F
+
+  // Fields the Parts name here (the parts expose theirs on this clip too).
   std::vector<std::string> nArr;  // controller classes by level; entry 0 empty
-  bool LevelAdShow2 = false;
-  bool LevelAdShow3 = false;
-  bool gametimeStart = false;
-  bool gameInterPause = false;
-  bool hasWifi = false;
   bool FinalAdShow = false;
-  std::string my_VIDEO_ID1, my_VIDEO_ID2, my_VIDEO_ID3;
-  bool _setupComplete = false;
-  bool _adView = false;           // a banner is held
-  bool _rewardedVideoAd = false;  // the rewarded-video object was made
-  std::string _adUnitId;
-  std::string _rewardedVideoUnitId;
 
  private:
   void frame1();
@@ -125,29 +109,20 @@ class Ads : public stage::Clip, public ShellHost {
   void frame4();
   void wireTitleButtons();
   void removeGame();
-  stage::TimerId startCountdown(RunningGame& g);
-  stage::TimerId startScoreTick(RunningGame& g);
-  void restartCountdown(RunningGame& g);
-  void keepScoreTick(stage::TimerId id);
-  void clearTimer(stage::TimerId& id);
-  void showCountdown(double seconds);
-  void showLinkNotice(const std::string& url);
-  void hideLinkNotice();
-  void resumeAfterWalkthrough();
-  const std::string& videoId(int level) const;
-  bool alive(const std::weak_ptr<bool>& token) const { return !token.expired() && !disposed(); }
 
   platform::Services& svc_;
-  std::shared_ptr<bool> lifeToken_ = std::make_shared<bool>(true);  // platform callbacks check it
+  std::shared_ptr<bool> lifeToken_ = std::make_shared<bool>(true);
   std::weak_ptr<stage::Clip> currentSWF_;
-  std::weak_ptr<stage::DisplayObject> tmc_;
-  stage::TimerId keptScoreTick_ = 0;
-  stage::TimerId offlineDelay_ = 0;  // the network loss's pause, due 10 ms after the loss
-  bool networkPaused_ = false;       // that pause has taken effect and the network is not back yet
   int lastChannel_ = 0;
-  stage::TimerId noticeTimer_ = 0;   // hides the link notice
-  bool walkthroughPaused_ = false;   // the walkthrough paused play and nothing has resumed it yet
-  bool musicBeforeExitDialog_ = false;  // the game's music played when the exit dialog opened
+  PlayTicks ticks_{*this};
+  NetworkPause network_{*this};
+  AdClient adClient_{*this};
+  ExitDialog exitDialog_{*this};
+  LevelSelect levelSelect_{*this};
+  WebLinks links_{*this};
+
+ public:
+  const bool& _setupComplete = adClient_._setupComplete;  // the ad client's, under the name the Parts give
 };
 
 // Reaches the root clip from any clip of the shell.

@@ -27,7 +27,7 @@ StartupLoaderClip::StartupLoaderClip(stage::Stage& stage, const stage::SymbolDef
 LevelSelectClip::LevelSelectClip(stage::Stage& stage, const stage::SymbolDef* symbol) : Clip(stage, symbol) {
   addFrameScript(1, [this] {
     stop();
-    if (Ads* ads = adsOf(*this)) ads->startFun(1, 3);
+    if (Ads* ads = adsOf(*this)) ads->levelSelect().startFun(1, 3);
     if (auto* n1 = child("n1")) n1->on(PointerEvent::Tap, "shell.n1_Fun", [this](Event&) { n1_Fun(); });
   });
 }
@@ -129,14 +129,14 @@ NoNetworkOverlayClip::NoNetworkOverlayClip(stage::Stage& stage, const stage::Sym
   addFrameScript(1, [this] {
     stop();
     if (auto* ok = child("okBtn"))
-      ok->on(PointerEvent::Tap, "shell.okBtnFun", [this](Event&) { if (Ads* a = adsOf(*this)) a->okBtnFun(); });
+      ok->on(PointerEvent::Tap, "shell.okBtnFun", [this](Event&) { if (Ads* a = adsOf(*this)) a->network().okBtnFun(); });
   });
 }
 
 PrivacyLinkButton::PrivacyLinkButton(stage::Stage& stage, const stage::SymbolDef* symbol) : Clip(stage, symbol) {
   addFrameScript(1, [this] {
     stop();
-    on(PointerEvent::Press, "shell.PrivacyFun", [this](Event&) { if (Ads* a = adsOf(*this)) a->PrivacyFun(); });
+    on(PointerEvent::Press, "shell.PrivacyFun", [this](Event&) { if (Ads* a = adsOf(*this)) a->links().PrivacyFun(); });
   });
 }
 

@@ -34,6 +34,17 @@ class RunningGame {
   virtual void advanceClock() = 0;
   virtual bool musicPlaying() const = 0;  // the game's music loop plays now
 
+  // The points one second of play scores.
+  static constexpr int kScorePerSecond = 7;
+
+  // One second of play counted by the one-second tick `tick`: it scores when `scores`, and the tick
+  // in `gid` is the clock, so it also moves the clock text on. The game's own clock is always the one
+  // in `gid`; a shell score tick moves the clock only once it has taken that place.
+  void playSecond(stage::TimerId tick, bool scores) {
+    if (scores) score += kScorePerSecond;
+    if (tick == gid) advanceClock();
+  }
+
   // The controller's own clip (frames, labels, named buttons).
   virtual stage::Clip& gameClip() = 0;
 

@@ -26,17 +26,14 @@ void registerClasses(stage::ClassRegistry& registry, platform::Services& service
   registry.add<PrivacyLinkButton>("PrivacyLinkButton");
 }
 
-std::optional<stage::Value> readMyVar(const std::string& name) {
-  if (name == "ntmc") return stage::Value(MyVar::ntmc);
-  if (name == "monopen") return stage::Value(MyVar::monopen);
-  if (name == "monVal") return stage::Value(MyVar::monVal);
+std::optional<stage::Value> readMyVar(const stage::DisplayObject* root, const std::string& name) {
+  auto* ads = dynamic_cast<const Ads*>(root);
+  if (!ads) return std::nullopt;
+  const MyVar& v = ads->myVar;
+  if (name == "ntmc") return stage::Value(v.ntmc);
+  if (name == "monopen") return stage::Value(v.monopen);
+  if (name == "monVal") return stage::Value(v.monVal);
   return std::nullopt;
-}
-
-void resetMyVar() {
-  MyVar::ntmc = 0;
-  MyVar::monopen = false;
-  MyVar::monVal = false;
 }
 
 }  // namespace shell

@@ -11,10 +11,8 @@ namespace shell {
 // Registers the root clip `Ads` and the shell's clip classes.
 void registerClasses(stage::ClassRegistry& registry, platform::Services& services);
 
-// A field of the shell flags `MyVar` by name (ntmc, monopen, monVal), for the inspector.
-std::optional<stage::Value> readMyVar(const std::string& name);
-
-// Back to the start values, as at app start (a relaunch in the same process).
-void resetMyVar();
+// A field of the shell flags `MyVar` of the run whose root clip is `root` by name (ntmc, monopen,
+// monVal), for the inspector; none when the root is not the shell.
+std::optional<stage::Value> readMyVar(const stage::DisplayObject* root, const std::string& name);
 
 }  // namespace shell

@@ -31,6 +31,14 @@ void ClassRegistry::add(const std::string& name, ClipFactory make, std::vector<N
   classes_[name] = ClassInfo{std::move(make), std::move(needs)};
 }
 
+void ClassRegistry::declareParams(const std::string& name, std::vector<ParamDecl> params,
+                                  std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds) {
+  auto it = classes_.find(name);
+  if (it == classes_.end()) return;
+  it->second.params = std::move(params);
+  it->second.paramNeeds = std::move(paramNeeds);
+}
+
 const ClassInfo* ClassRegistry::find(const std::string& name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : &it->second;

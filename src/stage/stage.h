@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stage/display.h"
+#include "stage/params.h"
 #include "stage/symbol.h"
 
 namespace stage {
@@ -42,6 +43,9 @@ using ClipFactory = std::function<std::shared_ptr<Clip>(Stage&, const SymbolDef*
 struct ClassInfo {
   ClipFactory make;
   std::vector<NeededChild> needs;
+  std::vector<ParamDecl> params;  // what the class reads from its symbol's params
+  // The children an instance needs by its params (a reward pickup on the frame its params name).
+  std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds;
 };
 
 class ClassRegistry {
@@ -51,6 +55,9 @@ class ClassRegistry {
   void add(const std::string& name, std::vector<NeededChild> needs = {}) {
     add(name, [](Stage& s, const SymbolDef* d) { return std::make_shared<T>(s, d); }, std::move(needs));
   }
+  // The parameters the class registered under `name` reads (none unless declared).
+  void declareParams(const std::string& name, std::vector<ParamDecl> params,
+                     std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds = {});
   const ClassInfo* find(const std::string& name) const;
   bool has(const std::string& name) const { return find(name) != nullptr; }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "stage/value.h"
+
 namespace stage {
 
 struct Color {
@@ -78,10 +80,21 @@ struct SymbolDef {
   std::string className;            // behaviour class registered under this name, or empty
   bool autoplay = false;            // plays from frame 1 when created (decorative loops)
   TextStyle text;                   // Kind::Text
+  std::map<std::string, Value> params;  // the instance's facts for its class (checked at load)
 
   int frameOf(const std::string& label) const {
     auto it = labels.find(label);
     return it == labels.end() ? 0 : it->second;
+  }
+  // A parameter's value; the loader has checked it against the class's declaration.
+  int intParam(const std::string& name, int absent = 0) const {
+    auto it = params.find(name);
+    return it == params.end() ? absent : it->second.asInt();
+  }
+  const std::string& textParam(const std::string& name) const {
+    static const std::string none;
+    auto it = params.find(name);
+    return it == params.end() ? none : it->second.asText();
   }
 };
 

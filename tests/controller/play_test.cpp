@@ -417,7 +417,7 @@ TEST(Pickup, FlightBlocksInputFor1600ms) {
   EXPECT_EQ(h.c->called()->x(), -500);
   EXPECT_EQ(h.c->drops()->x(), -500);
   EXPECT_DOUBLE_EQ(h.c->icon(7)->scaleX(), 1);
-  EXPECT_EQ(h.c->zm, 0);
+  EXPECT_EQ(h.c->flight().zm, 0);
   EXPECT_EQ(std::count(h.sound.once.begin(), h.sound.once.end(), "object"), 1);
 }
 
@@ -563,7 +563,7 @@ TEST(Clock, TextAndScore) {
                        Case{3599, "59:59"}, Case{6000, "100:00"}}) {
     Harness h(1);
     h.play();
-    h.c->timerunss = k.seconds - 1;
+    h.c->clock().timerunss = k.seconds - 1;
     h.c->gametimer();
     EXPECT_EQ(h.c->timer_txt()->text(), k.text);
   }

@@ -260,7 +260,7 @@ namespace {
 TEST_F(Game3, AnOpenCloseUpCoversEverythingOnItsView) {
   MyVar3::MArr5.push_back(2);
   show(5);
-  game1::SceneViewClip& v = view(5);
+  room::SceneViewClip& v = view(5);
   std::vector<stage::DisplayObject*> under{v.clip("p9")->child("pt2"), v.clip("op35")->child("mc1")};
   for (int k = 2; k <= 6; ++k) under.push_back(v.hotspot(k));
   for (auto* o : under) ASSERT_TRUE(reaches(o)) << o->name();

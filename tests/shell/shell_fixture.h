@@ -47,19 +47,15 @@ inline automation::AppOptions shellTestOptions() {
 
 // Plays the script on a fresh app of its own (for tables of cases).
 inline automation::Outcome playFresh(std::string_view text, const std::string& name = "case") {
-  shell::resetMyVar();
   automation::App app(shellTestOptions());
   auto parsed = automation::parseScript(text, name);
   if (!parsed.ok()) return {2, parsed.error->text()};
-  auto out = automation::runScript(app, *parsed.script);
-  shell::resetMyVar();
-  return out;
+  return automation::runScript(app, *parsed.script);
 }
 
 class ShellTest : public ::testing::Test {
  protected:
-  ShellTest() : app(shellTestOptions()) { shell::resetMyVar(); }
-  ~ShellTest() override { shell::resetMyVar(); }
+  ShellTest() : app(shellTestOptions()) {}
 
   // Launches the app and plays the script; fails the test at the first expectation that fails.
   void play(std::string_view text) {

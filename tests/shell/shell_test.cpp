@@ -267,10 +267,22 @@ TEST_F(ShellTest, LevelWithoutControllerLeavesTheLevelSelectUsable) {
   auto* lmc = ads().clip("lmc");
   tap(lmc->child("m3"), {100, 75});
   EXPECT_EQ(ads().runningGame(), nullptr);
-  EXPECT_EQ(shell::MyVar::ntmc, 3);
+  EXPECT_EQ(ads().myVar.ntmc, 3);
   EXPECT_TRUE(ads().inputEnabled());
   tap(lmc->child("m1"), {100, 75});
   EXPECT_NE(game(), nullptr);
+}
+
+// Two runs in one process: each has its own shell flags; playing in one leaves the other's alone.
+TEST_F(ShellTest, TwoRunsInOneProcessShareNoShellFlags) {
+  automation::App other(shellTestOptions());
+  auto idle = automation::parseScript(cat({kToLevelSelect, "expect MyVar.ntmc == 0\n"}), "other");
+  ASSERT_TRUE(idle.ok());
+  ASSERT_EQ(automation::runScript(other, *idle.script).exitCode, 0);
+  play(cat({kToLevelSelect, kPlayLevel1, "expect MyVar.ntmc == 1\nexpect MyVar.monopen == true\n"}));
+  const auto& flags = dynamic_cast<shell::Ads&>(*other.stage().root()).myVar;
+  EXPECT_EQ(flags.ntmc, 0);
+  EXPECT_FALSE(flags.monopen);
 }
 
 // ---- Play ticks -------------------------------------------------------------------------------------
@@ -609,7 +621,6 @@ TEST(ShellSoundPanel, ClosedOnTitlePageTicksCountNothingUntilPlayOrContinue) {
     std::size_t timers;  // countdown and score tick, and after Play the clock
   };
   for (const Case& c : {Case{"touch game/play_btn", 28, 3}, Case{"touch game/loadbtn", 14, 2}}) {
-    shell::resetMyVar();
     automation::App app(shellTestOptions());
     auto parsed = automation::parseScript(cat({kToLevelSelect, kPlayLevel1, R"(
 wait 1500
@@ -638,7 +649,6 @@ expect game.currentLabel == "main"
     app.advance(2000);
     EXPECT_EQ(g->score - before, c.pointsIn2s) << c.start;
     EXPECT_EQ(app.stage().timerCount(), c.timers) << c.start;
-    shell::resetMyVar();
   }
 }
 

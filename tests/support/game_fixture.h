@@ -18,7 +18,7 @@
 #include "controller/controller.h"
 #include "controller/game_controller.h"
 #include "controller/records.h"
-#include "game1/scene.h"
+#include "room/scene.h"
 #include "platform/services.h"
 #include "shell/running_game.h"
 #include "stage/stage.h"
@@ -198,8 +198,8 @@ class GameFixture : public ::testing::Test, public TestStage {
     stage_->step([&] { game_->gotoAndStop(label(s)); });
   }
 
-  game1::SceneViewClip& view(int s) {
-    return *game_->clip("dor" + std::to_string(s))->childAs<game1::SceneViewClip>("dor");
+  room::SceneViewClip& view(int s) {
+    return *game_->clip("dor" + std::to_string(s))->childAs<room::SceneViewClip>("dor");
   }
   stage::Clip* closeup(int s, int k) { return view(s).closeup(k); }
   stage::Clip* cnt(int s, int k, const char* name = "cnt") { return closeup(s, k)->clip(name); }

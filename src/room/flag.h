@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace game1 {
+namespace room {
 
 class Flag {
  public:
@@ -34,4 +34,4 @@ class Flag {
   std::function<void()> set_;
 };
 
-}  // namespace game1
+}  // namespace room

@@ -7,6 +7,7 @@
 // Content clips inside a close-up reach their view with viewOf(*this) and their holder with
 // holderOf(*this), and may only: call arrSpliceFun, endFun and addObjFun; play a named scene child from
 // frame 2 (playSceneChild); show or hide the holder's back button (showBack).
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@
 
 namespace controller { class GameController; }
 
-namespace game1 {
+namespace room {
 
 class SceneViewClip;
 
@@ -76,8 +77,13 @@ class SceneViewClip : public stage::Clip {
 SceneViewClip* viewOf(stage::DisplayObject& obj);
 SceneHolderClip* holderOf(stage::DisplayObject& obj);
 
-// Registers the holder class under `holderClass` (once per game is enough) and a view class.
+// Registers the holder class under `holderClass` (once per game is enough).
 void registerHolder(stage::ClassRegistry& registry, const std::string& holderClass);
-void registerView(stage::ClassRegistry& registry, const std::string& viewClass, SceneViewParams params);
 
-}  // namespace game1
+// Registers one view class for all scene views of game `game`: its param "scene" (1 to the game's
+// scene count) picks the record's hotspot list (`lists`), the hotspot count (the controller's table)
+// and so the children d1..dN, m1..mN the view needs.
+void registerViews(stage::ClassRegistry& registry, const std::string& viewClass, int game,
+                   std::function<controller::IntList*(int scene)> lists);
+
+}  // namespace room

@@ -1,18 +1,20 @@
 #pragma once
-// The clip kinds of the escape games, each one behaviour class configured by a row of constants:
-// pickups, mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel
-// pages, the wood slots and the exit door. Game 1's rows are in tables.cpp; games 2 and 3 can build
-// their own rows (flags are `Flag`s, so list entries work as well as named Booleans).
+// The room kit's clip kinds, each one behaviour class configured by a row of constants: pickups,
+// mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel pages,
+// the wood slots and the exit door. Each game builds its own rows (game 1's are in its tables.cpp;
+// flags are `Flag`s, so list entries work as well as named Booleans).
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "game1/flag.h"
+#include "room/flag.h"
+#include "room/params.h"
 #include "stage/stage.h"
 
 namespace controller { class GameController; }
 
-namespace game1 {
+namespace room {
 
 class SceneViewClip;
 class SceneHolderClip;
@@ -51,6 +53,11 @@ class GameClip : public stage::Clip {
 class PickupClip : public GameClip {
  public:
   PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row);
+
+  // From the symbol's params: "item", "taken" (a flag of game `game`'s record) and, optionally,
+  // "retire" (the hotspot of the scene view that taking it retires).
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game);
+  static std::vector<stage::ParamDecl> params(int game);
 };
 
 struct CountedRow {
@@ -62,6 +69,11 @@ struct CountedRow {
 class CountedPickupClip : public GameClip {
  public:
   CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row);
+
+  // From the symbol's params: the counted "item" and the piece's own flag "taken"; the count is the
+  // record's count of the game's counted item.
+  static CountedRow rowOf(int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
 
  private:
   void take();
@@ -82,6 +94,14 @@ class SceneMirrorClip : public GameClip {
  public:
   SceneMirrorClip(stage::Stage& s, const stage::SymbolDef* d, MirrorRow row);
 
+  // From the symbol's params: the flag "done" and optionally its frame "doneFrame" (else the last), a
+  // "later" flag with its "laterFrame", the flag "hidesPt" that hides the picture pt1, or the item
+  // "pickup" that pt1 offers with its flag "pickupTaken".
+  // `child` names the picture or pickup (games 2 and 3: pt2), which must stand on the done frame.
+  static MirrorRow rowOf(int game, const stage::SymbolDef& d, const char* child = "pt1");
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> needsOf(std::string child = "pt1");
+
  private:
   MirrorRow row_;
 };
@@ -94,6 +114,10 @@ struct ClueRow {
 class ClueClip : public GameClip {
  public:
   ClueClip(stage::Stage& s, const stage::SymbolDef* d, ClueRow row);
+
+  // From the symbol's params: the flag "seen" and the "frame" that sets it (default 1).
+  static ClueRow rowOf(int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
 };
 
 // ---------------------------------------------------------------------------------------------------
@@ -141,9 +165,20 @@ class StepClip : public GameClip {
   StepRow row_;
 };
 
+// A one-stage item use: `item` on `mc` sets `done` and plays from frame 2 (input off there), frame
+// `on` gives input back, `end` is the last frame; `shared`: the flag of the item's other use.
+StepRow oneUse(int item, Flag done, int on, int end, Flag shared = {});
+
 class ItemTargetClip : public StepClip {
  public:
   ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward);
+
+  // A one-stage use (oneUse) from the symbol's params: "item", "done", the frames "on" and "end",
+  // optionally "shared", and the reward pt1 on `end`: "reward", its flag "rewardTaken" and the hotspot
+  // it "retire"s.
+  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, int game);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void endFrame() override;
@@ -382,4 +417,4 @@ class PieceSlotClip : public GameClip {
   PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d);
 };
 
-}  // namespace game1
+}  // namespace room

@@ -1,10 +1,11 @@
-#include "game1/scene.h"
+#include "room/scene.h"
 
 #include <algorithm>
 
 #include "controller/game_controller.h"
+#include "room/params.h"
 
-namespace game1 {
+namespace room {
 
 using stage::DisplayObject;
 using stage::PointerEvent;
@@ -191,11 +192,16 @@ void registerHolder(stage::ClassRegistry& registry, const std::string& holderCla
   registry.add<SceneHolderClip>(holderClass, SceneHolderClip::needs());
 }
 
-void registerView(stage::ClassRegistry& registry, const std::string& viewClass, SceneViewParams params) {
-  registry.add(
-      viewClass,
-      [params](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<SceneViewClip>(s, d, params); },
-      SceneViewClip::needs(params.hotspots));
+void registerViews(stage::ClassRegistry& registry, const std::string& viewClass, int game,
+                   std::function<controller::IntList*(int scene)> lists) {
+  registry.add(viewClass, [game, lists](stage::Stage& s, const stage::SymbolDef* d) {
+    const int scene = d->intParam("scene");
+    return std::make_shared<SceneViewClip>(s, d, SceneViewParams{lists(scene), controller::kSceneHotspots[game][scene]});
+  });
+  registry.declareParams(viewClass, {intParam("scene", false, 1, controller::kSceneCount[game])},
+                         [game](const stage::SymbolDef& d) {
+                           return SceneViewClip::needs(controller::kSceneHotspots[game][d.intParam("scene")]);
+                         });
 }
 
-}  // namespace game1
+}  // namespace room

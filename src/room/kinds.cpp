@@ -1,13 +1,14 @@
-#include "game1/kinds.h"
+#include "room/kinds.h"
 
 #include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "controller/game_controller.h"
-#include "game1/scene.h"
+#include "controller/records.h"
+#include "room/scene.h"
 
-namespace game1 {
+namespace room {
 
 using controller::GameController;
 using stage::Clip;
@@ -32,8 +33,8 @@ void moveCalled1(GameController& g, DisplayObject& pt) {
 // Shared pieces
 
 GameController* GameClip::game() { return controller::controllerOf(*this); }
-SceneViewClip* GameClip::view() { return viewOf(*this); }
-SceneHolderClip* GameClip::holder() { return holderOf(*this); }
+SceneViewClip* GameClip::view() { return room::viewOf(*this); }
+SceneHolderClip* GameClip::holder() { return room::holderOf(*this); }
 Clip* GameClip::icon(int item) {
   auto* g = game();
   return g ? g->icon(item) : nullptr;
@@ -68,7 +69,7 @@ void armPickup(Clip& host, const Reward& reward, const std::string& child) {
       return;
     }
     if (reward.retire)
-      if (auto* v = viewOf(*h)) v->arrSpliceFun(reward.retire);
+      if (auto* v = room::viewOf(*h)) v->arrSpliceFun(reward.retire);
     p->setVisible(false);
   });
 }
@@ -92,6 +93,53 @@ PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row) :
     stop();
     armPickup(*this, row);
   });
+}
+
+namespace {
+constexpr int kMostHotspots = 7;  // the most a scene view of any game has
+}  // namespace
+
+PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game)
+    : PickupClip(s, d, Reward{.item = d->intParam("item"), .taken = namedFlag(game, d->textParam("taken")),
+                              .retire = d->intParam("retire")}) {}
+
+std::vector<stage::ParamDecl> PickupClip::params(int game) {
+  return {itemParam(game), flagParam(game, "taken"), intParam("retire", true, 0, kMostHotspots)};
+}
+
+CountedRow CountedPickupClip::rowOf(int game, const stage::SymbolDef& d) {
+  return {namedFlag(game, d.textParam("taken")), controller::recordOf(game).count, d.intParam("item")};
+}
+
+std::vector<stage::ParamDecl> CountedPickupClip::params(int game) { return {itemParam(game), flagParam(game, "taken")}; }
+
+MirrorRow SceneMirrorClip::rowOf(int game, const stage::SymbolDef& d, const char* child) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(game, d.textParam(name)) : Flag(); };
+  return {.done = flag("done"), .doneFrame = d.intParam("doneFrame"), .later = flag("later"),
+          .laterFrame = d.intParam("laterFrame"), .hidesPt = flag("hidesPt"),
+          .pickup = {.item = d.intParam("pickup"), .taken = flag("pickupTaken")}, .child = child};
+}
+
+std::vector<stage::ParamDecl> SceneMirrorClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {flagParam(game, "done"),          {"doneFrame", K::Frame, true},       flagParam(game, "later", true),
+          {"laterFrame", K::Frame, true},   flagParam(game, "hidesPt", true),     itemParam(game, "pickup", true),
+          flagParam(game, "pickupTaken", true)};
+}
+
+std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> SceneMirrorClip::needsOf(std::string child) {
+  return [child](const stage::SymbolDef& d) -> std::vector<stage::NeededChild> {
+    if (!d.params.count("pickup") && !d.params.count("hidesPt")) return {};
+    return {{std::to_string(d.intParam("doneFrame", d.frames)), child}};
+  };
+}
+
+ClueRow ClueClip::rowOf(int game, const stage::SymbolDef& d) {
+  return {namedFlag(game, d.textParam("seen")), d.intParam("frame", 1)};
+}
+
+std::vector<stage::ParamDecl> ClueClip::params(int game) {
+  return {flagParam(game, "seen"), {"frame", stage::ParamDecl::Kind::Frame, true}};
 }
 
 CountedPickupClip::CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row)
@@ -237,8 +285,37 @@ void StepClip::use(const Step& st) {
   else gotoAndStop(st.go);
 }
 
+StepRow oneUse(int item, Flag done, int on, int end, Flag shared) {
+  return StepRow{{Step{.frame = 1, .area = "mc", .item = item, .done = std::move(done), .skipTo = end, .go = 2,
+                       .play = true, .shared = std::move(shared)}},
+                 {2}, {on}, {}, end};
+}
+
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward)
     : StepClip(s, d, std::move(row)), reward_(std::move(reward)) {}
+
+ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, int game)
+    : ItemTargetClip(s, d,
+                     oneUse(d->intParam("item"), namedFlag(game, d->textParam("done")), d->intParam("on"),
+                            d->intParam("end"),
+                            d->params.count("shared") ? namedFlag(game, d->textParam("shared")) : Flag()),
+                     Reward{.item = d->intParam("reward"),
+                            .taken = d->params.count("rewardTaken") ? namedFlag(game, d->textParam("rewardTaken"))
+                                                                    : Flag(),
+                            .retire = d->intParam("retire")}) {}
+
+std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {itemParam(game),          flagParam(game, "done"),        {"on", K::Frame},
+          {"end", K::Frame},        flagParam(game, "shared", true), itemParam(game, "reward", true),
+          flagParam(game, "rewardTaken", true), intParam("retire", true, 0, kMostHotspots)};
+}
+
+std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "mc"}};
+  if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("end")), "pt1"});
+  return n;
+}
 
 void ItemTargetClip::endFrame() {
   if (reward_.item) armPickup(*this, reward_);
@@ -673,4 +750,4 @@ PieceSlotClip::PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d) : GameC
   });
 }
 
-}  // namespace game1
+}  // namespace room

@@ -1,0 +1,72 @@
+// The kit's game rules for parameters: an item of the game, a flag of its record.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "controller/records.h"
+#include "room/list_kinds.h"
+#include "room/params.h"
+
+namespace {
+
+using stage::Value;
+
+TEST(RoomParams, ItemsAndFlagsOfTheGame) {
+  struct Case {
+    const char* what;
+    stage::ParamDecl decl;
+    Value value;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"first item", room::itemParam(1), 1, ""},
+      {"last item of game 1", room::itemParam(1), 35, ""},
+      {"beyond game 1", room::itemParam(1), 36, "is 36, which is not an item of game 1 (1 to 35)"},
+      {"last item of game 3", room::itemParam(3), 36, ""},
+      {"no item 0", room::itemParam(2), 0, "is 0, which is not an item of game 2 (1 to 32)"},
+      {"a flag of game 1", room::flagParam(1, "taken"), "nife_taken", ""},
+      {"no such flag", room::flagParam(1, "taken"), "nife_tken", "names \"nife_tken\", which is not a flag of MyVar1"},
+      {"an entry of game 2's HitArr", room::flagParam(2, "flag"), "HitArr[9]", ""},
+      {"an entry of game 2's openArr", room::flagParam(2, "flag"), "openArr[12]", ""},
+      {"beyond game 2's openArr", room::flagParam(2, "flag"), "openArr[13]", "names \"openArr[13]\", which is not a flag of MyVar2"},
+      {"the dummy entry 0", room::flagParam(2, "flag"), "HitArr[0]", "names \"HitArr[0]\", which is not a flag of MyVar2"},
+      {"game 2's black pieces", room::flagParam(2, "flag"), "BlackArr[3]", ""},
+      {"no black pieces in game 3", room::flagParam(3, "flag"), "BlackArr[3]", "names \"BlackArr[3]\", which is not a flag of MyVar3"},
+      {"no such list", room::flagParam(3, "flag"), "Hits[3]", "names \"Hits[3]\", which is not a flag of MyVar3"},
+      {"no index", room::flagParam(3, "flag"), "HitArr", "names \"HitArr\", which is not a flag of MyVar3"},
+      {"a named flag in a list game", room::flagParam(2, "flag"), "nife_taken", "names \"nife_taken\", which is not a flag of MyVar2"},
+      {"one of the choices", room::choiceParam("use", {"AtOnce", "Shared"}), "Shared", ""},
+      {"none of the choices", room::choiceParam("use", {"AtOnce", "Shared"}), "Later", "is \"Later\", not one of AtOnce, Shared"},
+      {"a hotspot in range", room::intParam("retire", true, 0, 7), 7, ""},
+      {"a hotspot out of range", room::intParam("retire", true, 0, 7), 8, "is 8, outside 0 to 7"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.decl.check(c.value), c.problem) << c.what;
+}
+
+TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
+  auto& member = controller::MyVar1::nife_taken;
+  const bool before = member;
+  member = false;
+  room::Flag f = room::namedFlag(1, "nife_taken");
+  ASSERT_TRUE(f.exists());
+  f.set();
+  EXPECT_TRUE(member);
+  member = before;
+  EXPECT_FALSE(room::namedFlag(1, "nothing").exists());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RoomParams, ALockRetiresAHotspotOfAScene) {
+  const auto decls = room::list::DialPuzzleClip::params(2);
+  const auto it = std::find_if(decls.begin(), decls.end(), [](const stage::ParamDecl& d) { return d.name == "retireIn"; });
+  ASSERT_NE(it, decls.end());
+  EXPECT_EQ(it->check(stage::List{6, 5}), "");
+  EXPECT_EQ(it->check(stage::List{6, 7}), "is [6, 7], which is not [scene, hotspot] of one of the game's scene views");
+  EXPECT_EQ(it->check(stage::List{7, 1}), "is [7, 1], which is not [scene, hotspot] of one of the game's scene views");
+  EXPECT_EQ(it->check(stage::List{6}), "is [6], which is not [scene, hotspot] of one of the game's scene views");
+}
+
+}  // namespace
