@@ -264,8 +264,9 @@ def controller(game):
               text("You escaped!", 200, 30, 400, 44, size=A.SIZES["title"], color=GOLD),
               text("%s · %s" % (A.room_label(game), A.ROOMS[game]), 200, 74, 400, 28, size=A.SIZES["body"]),
               text("Score", 200, 116, 400, 30, size=A.SIZES["small"], color=A.MUTED), frames=final),
-        looks(text("Play once more?", 0, 220, 800, 50, size=A.SIZES["title"], color=GOLD),
-              text("%s · %s" % (A.room_label(game), A.ROOMS[game]), 0, 270, 800, 28, size=A.SIZES["body"]),
+        # Clear of "Play again" (its top edge at 298).
+        looks(text("Play once more?", 0, 180, 800, 50, size=A.SIZES["title"], color=GOLD),
+              text("%s · %s" % (A.room_label(game), A.ROOMS[game]), 0, 230, 800, 28, size=A.SIZES["body"]),
               frames=playpage),
     ]
     syms["Vorn%d" % game] = {"class": "Vorn%d" % game, "frames": playpage, "labels": labels,
