@@ -57,7 +57,7 @@ void BM_ParseManySymbols(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ParseManySymbols)->RangeMultiplier(4)->Range(1000, 16000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseManySymbols)->Arg(1000)->Arg(4000)->Arg(16000)->Complexity()->Unit(benchmark::kMillisecond);
 
 void BM_ParseManyLabels(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
@@ -71,7 +71,7 @@ void BM_ParseManyLabels(benchmark::State& state) {
   }
   state.SetComplexityN(n);
 }
-BENCHMARK(BM_ParseManyLabels)->RangeMultiplier(4)->Range(1000, 64000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseManyLabels)->Arg(1000)->Arg(4000)->Arg(16000)->Arg(64000)->Complexity()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

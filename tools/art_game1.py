@@ -9,7 +9,7 @@ the content path. Sizes are stage units; a picture is shown in a box of its own 
 import math
 import re
 
-from art_kit import DETAIL_W, HIGHLIGHT, INK, OUTLINE, OUTLINE_W, PALETTES, PAPER, SHADOW, Svg, n
+from art_kit import DETAIL_W, HIGHLIGHT, INK, OUTLINE, OUTLINE_W, PALETTES, PAPER, SHADOW, Svg, n, n4
 
 PAL = PALETTES["game1"]
 WALL, WALL_D, FLOOR, FLOOR_D, TRIM, LIGHT = (PAL[k] for k in ("wall", "shade", "floor", "shade", "trim", "light"))
@@ -627,6 +627,11 @@ def _doorway(s, x, y, w, h):
 def room(scene):
     """The background of scene 1..5: wall, floor, light, window or door and the props nobody acts on."""
     s = Svg(800, VIEW_H)
+    draw_room(s, scene)
+    return save(s, "room%d" % scene)
+
+
+def draw_room(s, scene):
     y = lambda v: v - VIEW_Y  # noqa: E731 (stage y to the room's own)
     if scene == 1:
         _wall(s, WALL, seed=1)
@@ -674,7 +679,26 @@ def room(scene):
             s.circle(px, y(122), 6, fill=lit(s, IRON), stroke=OUTLINE, sw=1.5)
         _lamp(s, 350, y(130))
         _light(s, 350, y(150), opacity=0.3)
-    return save(s, "room%d" % scene)
+
+
+def workshop_picture(w, h):
+    """Scene 1 as the player first finds it, its objects in their places and the lever on the shelf,
+    scaled to the height h and cut at the sides to w: the shell's room card and room title page."""
+    k = h / VIEW_H
+    out = Svg(w, h)
+    out.body.append('<g%s transform="translate(%s 0) scale(%s)">' % (_ROUND, n((w - 800 * k) / 2), n4(k)))
+    draw_room(out, 1)
+    for shape in (cupboard_tied(), safe(), pipe_box(), shelf(), shelf_jars(), drawer(), sack()):
+        _, ow, oh, draw = _DRAWN[shape["image"]]
+        x, y = shape["box"][:2]
+        out.body.append('<g transform="translate(%s %s)">' % (n(x), n(y - VIEW_Y)))
+        draw(out, ow, oh)
+        out.body.append("</g>")
+    out.body.append('<g transform="translate(452 %s) scale(%s)">' % (n(160 - VIEW_Y), n4(46 / ITEM_BOX)))
+    _lever(out)
+    out.body.append("</g></g>")
+    out.body = [line.replace(_ROUND, "") if i else line for i, line in enumerate(out.body)]
+    return out
 
 
 # --- objects in the rooms -----------------------------------------------------------------------------

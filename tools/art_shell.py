@@ -7,6 +7,7 @@ at the end (button(), pill(), ...), each drawn centred or at its box as its docs
 """
 import math
 
+import art_game1
 from art_kit import DETAIL_W, GOLD, HIGHLIGHT, INK, OUTLINE, OUTLINE_W, PALETTES, PAPER, SHADOW, Svg, n, picture, \
     scaled, shade
 
@@ -246,47 +247,9 @@ def _vignette(svg, w, h):
     svg.rect(0, 0, w, h, fill=v)
 
 
-def room1():
-    """Game 1: a timber workshop by day: plank walls, a window at the top left, a workbench with tools,
-    a cupboard tied with a rope."""
-    p = PALETTES["game1"]
-    W, H = 204, 116
-    svg = Svg(W, H)
-    planks = svg.linear([(0, p["wall"]), (1, p["shade"])])
-    svg.rect(0, 0, W, 84, fill=planks)
-    for x in range(0, W, 17):
-        svg.line([(x, 0), (x, 84)], stroke=OUTLINE, sw=1, opacity=0.45)
-    svg.rect(0, 0, W, 6, fill=p["trim"])
-    light = svg.radial([(0, p["light"], 0.6), (1, p["light"], 0)], cx=0.2, cy=0.2, r=0.6)
-    svg.rect(0, 0, W, 84, fill=light)
-    sky = svg.linear([(0, "#bfe3ff"), (1, "#fff0c8")])
-    svg.rect(18, 14, 40, 34, fill=sky, stroke=OUTLINE, sw=2)
-    svg.line([(38, 14), (38, 48)], stroke=p["trim"], sw=2.5)
-    svg.line([(18, 31), (58, 31)], stroke=p["trim"], sw=2.5)
-    _floor(svg, W, H, 84, "#6b4a2e", lines=8)
-    beam = svg.linear([(0, "#fff0c0", 0.35), (1, "#fff0c0", 0)])
-    svg.polygon([(18, 48), (58, 48), (110, 116), (40, 116)], fill=beam)
-    # pegboard with tools
-    svg.rect(76, 18, 60, 34, fill="#9c7a52", stroke=OUTLINE, sw=1.5)
-    svg.path("M82 24 h20 v5 h-20 z M90 29 v16", fill="#7a7f88", stroke=OUTLINE, sw=1.2)
-    svg.line([(112, 22), (112, 46)], stroke="#7a4f2a", sw=3)
-    svg.rect(107, 22, 10, 6, fill="#8a8f98", stroke=OUTLINE, sw=1)
-    svg.path("M122 22 l8 0 l-2 24 l-4 0 z", fill="#c9ccd2", stroke=OUTLINE, sw=1)
-    # workbench
-    top = svg.linear([(0, "#c08a55"), (1, "#8a5a30")])
-    svg.rect(64, 60, 84, 9, fill=top, stroke=OUTLINE, sw=2)
-    svg.rect(70, 69, 7, 30, fill="#7a4f2a", stroke=OUTLINE, sw=1.5)
-    svg.rect(135, 69, 7, 30, fill="#7a4f2a", stroke=OUTLINE, sw=1.5)
-    svg.rect(92, 52, 20, 8, fill="#5a6b7a", stroke=OUTLINE, sw=1.2)
-    # cupboard tied with a rope
-    cup = svg.linear([(0, "#a06a3c"), (1, "#6e4526")], x2=1, y2=0)
-    svg.rect(160, 24, 36, 74, fill=cup, stroke=OUTLINE, sw=2)
-    svg.line([(178, 24), (178, 98)], stroke=OUTLINE, sw=1.2)
-    svg.path("M160 56 q18 6 36 0", stroke="#d9c08a", sw=2.5)
-    svg.circle(178, 58, 3, fill="#d9c08a", stroke=OUTLINE, sw=1)
-    svg.ellipse(105, 104, 40, 4, fill=SHADOW, opacity=0.25)
-    _vignette(svg, W, H)
-    return svg
+def room1(w=204, h=116):
+    """Game 1: the workshop's first room as the game itself draws it (tools/art_game1.py)."""
+    return art_game1.workshop_picture(w, h)
 
 
 def room2():
@@ -392,7 +355,8 @@ def room_card_picture(game):
 
 def room_title_picture(game):
     """The room drawn over a whole title page (a little wider than the stage, centred)."""
-    return scaled(ROOM_PICTURES[game](), 844, 480).save("shell/room%d-page.svg" % game)
+    pic = room1(844, 480) if game == 1 else scaled(ROOM_PICTURES[game](), 844, 480)
+    return pic.save("shell/room%d-page.svg" % game)
 
 
 def padlock(open_=False):

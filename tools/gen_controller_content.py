@@ -124,7 +124,7 @@ def controller(game):
     syms[P + "TotalTxt"] = {"kind": "text", "text": "0", "size": 40, "color": GOLD, "box": [0, 0, 300, 50],
                             "align": "center"}
     syms[P + "TimerTxt"] = {"kind": "text", "text": "00:00", "size": A.SIZES["body"], "color": A.TEXT,
-                            "box": [0, 0, 60, 24], "align": "left"}
+                            "box": [0, 0, 74, 24], "align": "left"}
     # Says on the title frame why progress cannot be saved; empty while it can.
     syms[P + "SaveNote"] = {"kind": "text", "text": "", "size": A.SIZES["small"], "color": GOLD, "box": [0, 0, 600, 28],
                             "align": "center"}
@@ -227,12 +227,13 @@ def controller(game):
         ch.append(place("panel", P + "Panel", f))
     # The bar behind the scene buttons and the labelled countdown (the shell's SampTxt stands on it).
     ch.append({"symbol": P + "TopBar", "frames": scenes, "x": 0, "y": 0})
-    ch.append({"symbol": P + "CountdownPill", "frames": [4, playpage], "x": 718, "y": 463})
+    ch.append({"symbol": P + "CountdownPill", "frames": [4, playpage], "x": 708, "y": 463})
     ch.append(place("pannals", P + "Strip", scenes))
     # The description runs between the play clock (right edge 150) and hm_btn (left edge 624).
     ch.append(place("ntxt", P + "Desc", scenes, 166, 6))
     ch.append(place("Down_btn", P + "DownBtn", scenes, 79, 23))
-    ch.append(place("timer_txt", P + "TimerTxt", scenes, 85, 12))
+    # The clock's text has room for "100:00" (mm grows past two digits after 100 minutes).
+    ch.append(place("timer_txt", P + "TimerTxt", scenes, 80, 12))
     ch.append(place("hm_btn", P + "HomeBtn", scenes, 648, 23))
     ch.append(place("mute_btn", P + "MuteBtn", scenes, 700, 23))
     ch.append(place("walk_btn", P + "WalkBtn", scenes, 752, 23))
@@ -253,9 +254,10 @@ def controller(game):
 
     syms[P + "TopBar"] = {"looks": [looks({"rect": [0, 0, 800, 46], "fill": TOP_BAR},
                                           {"rect": [0, 45, 800, 1], "fill": "#00000060"})]}
-    # The shell's countdown (SampTxt, right edge 790) stands on the right part of this pill.
+    # The shell's countdown (SampTxt, right edge 790) stands on the right part of this pill; its label has
+    # room to spare at every window size (a font rounded up a pixel at small sizes is some 8 % wider).
     syms[P + "CountdownPill"] = {"looks": [looks(*[A.strip_marks(s) for s in
-                                                   A.value_pill("Countdown", "hourglass", 156, 32, 84, hit=False)])]}
+                                                   A.value_pill("Countdown", "hourglass", 176, 32, 94, hit=False)])]}
     frame_looks = [
         looks(picture("shell/backdrop.svg", 0, 0, 800, 480), frames=[1, playpage]),
         looks(*title_looks(game), frames=2),

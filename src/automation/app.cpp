@@ -138,8 +138,8 @@ void App::autosave() {
   if (game && game->once && run_->lifecycle->active()) game->saveFun();
 }
 
-// The static game records belong to one run (they point into its stores), so they go back to their
-// start values with it, as at a new process. The shell flags are the root clip's and go with the run.
+// The game records are still static: they go back to their start values with the run, as at a new
+// process. The shell flags are the root clip's and go with the run.
 void App::quit() {
   run_.reset();
   controller::resetRecords();

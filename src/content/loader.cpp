@@ -1,5 +1,6 @@
 // Loading from disk: app.json, then the symbol files it lists, then validation.
 #include <fstream>
+#include <future>
 #include <set>
 
 #include "content/loader.h"
@@ -45,18 +46,30 @@ LoadResult loadLibrary(const std::filesystem::path& appJson, const stage::ClassR
   std::vector<std::string> files;
   if (auto e = loadApp(appJson, library.app, files); !e.empty()) return failed(e);
 
+  // The files are read in turn and each is parsed on a thread of its own once read; their symbols are
+  // then taken in the listed order, so that the first problem reported is the one a reading of the
+  // files one after the other meets first.
   const auto folder = appJson.parent_path();
   std::set<std::string> seen;
-  for (std::size_t i = 0; i < files.size(); ++i) {
+  std::vector<std::future<SymbolFile>> parsing;
+  std::string stop;  // a problem of the list itself, met after the files before it
+  for (std::size_t i = 0; i < files.size() && stop.empty(); ++i) {
     const std::string& name = files[i];
     const std::string where = appName + ": files[" + std::to_string(i) + "]: ";
-    if (!staysInside(name)) return failed(where + "\"" + name + "\" escapes the content folder");
-    if (!seen.insert(std::filesystem::path(name).lexically_normal().string()).second)
-      return failed(where + "\"" + name + "\" is listed twice");
-    const auto text = readFile(folder / name);
-    if (!text) return failed(name + ": cannot read " + (folder / name).string());
-    if (auto e = parseSymbols(*text, name, library); !e.empty()) return failed(e);
+    if (!staysInside(name)) {
+      stop = where + "\"" + name + "\" escapes the content folder";
+    } else if (!seen.insert(std::filesystem::path(name).lexically_normal().string()).second) {
+      stop = where + "\"" + name + "\" is listed twice";
+    } else if (auto text = readFile(folder / name); !text) {
+      stop = name + ": cannot read " + (folder / name).string();
+    } else {
+      parsing.push_back(std::async(std::launch::async | std::launch::deferred,
+                                   [text = std::move(*text), name] { return readSymbolFile(text, name); }));
+    }
   }
+  for (auto& file : parsing)
+    if (auto e = addSymbols(file.get(), library); !e.empty()) return failed(e);
+  if (!stop.empty()) return failed(stop);
   if (auto e = validate(library, registry, appName); !e.empty()) return failed(e);
   return {std::move(library), {}};
 }

@@ -40,6 +40,19 @@ std::string parseApp(std::string_view text, const std::string& fileName, stage::
 // problem, or an empty string. On a problem, `into` may hold the symbols read before it.
 std::string parseSymbols(std::string_view text, const std::string& fileName, stage::Library& into);
 
+// One symbol file read on its own: its symbols in the order of the text and, when it stopped at a
+// problem, that problem and the symbol it was reading. addSymbols takes them into a library in that
+// order, checking each against the symbols already there, so that files read side by side give the
+// messages that parseSymbols gives for files read in turn (parseSymbols is the two in one).
+struct SymbolFile {
+  std::string file;
+  std::vector<stage::SymbolDef> symbols;
+  std::string failed;  // the symbol being read when it stopped; empty for a problem of the file
+  std::string error;
+};
+SymbolFile readSymbolFile(std::string_view text, const std::string& fileName);
+std::string addSymbols(SymbolFile file, stage::Library& into);
+
 // Checks what parsing cannot: references, frame ranges, duplicate child names, classes and the
 // children they need, cycles, the root symbol. `appFile` names the settings' file in messages.
 // Returns the problem, or an empty string.

@@ -98,6 +98,11 @@ const char* typeName(const json& v) {
 
 std::string_view str(const json& v) { return {v.GetString(), v.GetStringLength()}; }
 
+// Equal keys: most keys differ in length or first letter, which is tested before the rest.
+bool sameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 [[noreturn]] void wrongType(const Where& w, const Path& path, const char* expected, const json& v) {
   w.fail(path, std::string("expected ") + expected + ", got " + typeName(v));
 }
@@ -195,7 +200,7 @@ class CheckedEvents {
     bool note(std::string_view k) {
       constexpr std::size_t kFew = 16;
       if (many.empty()) {
-        if (std::find(few.begin(), few.end(), k) != few.end()) return false;
+        if (std::any_of(few.begin(), few.end(), [k](std::string_view f) { return sameKey(f, k); })) return false;
         if (few.size() < kFew) {
           few.emplace_back(k);
           return true;
@@ -326,7 +331,12 @@ void parseJson(std::string_view t, const std::string& file, Parsed& out) {
   constexpr unsigned kFlags = rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag |
                               rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag |
                               rapidjson::kParseNumbersAsStringsFlag;
-  out.text.assign(t);  // read in place; the parser stops at a NUL byte, which the text ends with
+  // Read in place. The parser stops at a NUL byte; its UTF-8 check takes a character's bytes before it
+  // looks at them, so the text ends in as many NULs as a character has bytes.
+  constexpr std::size_t kEnd = 4;
+  out.text.reserve(t.size() + kEnd);
+  out.text.assign(t);
+  out.text.append(kEnd, '\0');
   const std::size_t start = t.starts_with("\xEF\xBB\xBF") ? 3 : 0;  // a byte order mark is passed over
   CheckedEvents events(out.doc, file);
   rapidjson::Reader reader;
@@ -478,14 +488,14 @@ void checkKeys(const json& obj, std::initializer_list<std::string_view> allowed,
 // The value of obj's member `key`, or null. Objects are small: one pass, lengths compared first.
 const json* member(const json& obj, std::string_view key) {
   for (const auto& m : obj.GetObject())
-    if (m.name.GetStringLength() == key.size() && str(m.name) == key) return &m.value;
+    if (sameKey(str(m.name), key)) return &m.value;
   return nullptr;
 }
 
 // Shapes ----------------------------------------------------------------------------------------
 
 struct ShapeKind {
-  const char* key;
+  std::string_view key;
   stage::Look::Kind kind;
   std::vector<std::string_view> keys;  // the keys this shape takes besides its own
 };
@@ -505,7 +515,7 @@ stage::Look parseShape(const json& v, const Where& w, const Path& path) {
   const ShapeKind* kind = nullptr;
   for (const auto& k : kShapes) {
     if (!member(v, k.key)) continue;
-    if (kind) w.fail(path, std::string("a shape is one of its kinds, not both ") + kind->key + " and " + k.key);
+    if (kind) w.fail(path, "a shape is one of its kinds, not both " + std::string(kind->key) + " and " + std::string(k.key));
     kind = &k;
   }
   if (!kind) w.fail(path, "shape has none of rect, roundrect, ellipse, line, polygon, text, image");
@@ -513,7 +523,7 @@ stage::Look parseShape(const json& v, const Where& w, const Path& path) {
     const std::string_view key = str(m.name);
     bool known = key == kind->key;
     for (auto a : kind->keys) known = known || key == a;
-    if (!known) w.fail(path, "unknown key " + inQuotes(key) + " for a " + kind->key);
+    if (!known) w.fail(path, "unknown key " + inQuotes(key) + " for a " + std::string(kind->key));
   }
 
   stage::Look look;
@@ -538,7 +548,7 @@ stage::Look parseShape(const json& v, const Where& w, const Path& path) {
   }
   if (look.kind == stage::Look::Kind::Text || look.kind == stage::Look::Kind::Image) {
     const json* box = member(v, "box");
-    if (!box) w.fail(path, std::string("a ") + kind->key + " needs a \"box\"");
+    if (!box) w.fail(path, "a " + std::string(kind->key) + " needs a \"box\"");
     setBox(*box, path.key("box"));
   }
   if (auto* p = member(v, "radius")) look.radius = asNumber(*p, w, path.key("radius"));
@@ -718,7 +728,9 @@ std::string parseApp(std::string_view text, const std::string& fileName, stage::
   }
 }
 
-std::string parseSymbols(std::string_view text, const std::string& fileName, stage::Library& into) {
+SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
+  SymbolFile out;
+  out.file = fileName;
   try {
     Parsed parsed;
     parseJson(text, fileName, parsed);
@@ -729,16 +741,37 @@ std::string parseSymbols(std::string_view text, const std::string& fileName, sta
     const json* symbols = member(doc, "symbols");
     if (!symbols) top.fail("", "missing key \"symbols\"");
     asObject(*symbols, top, "symbols");
+    out.symbols.reserve(symbols->MemberCount());
     for (const auto& m : symbols->GetObject()) {
-      const std::string name(str(m.name));
+      std::string name(str(m.name));
       const Where w{fileName, name};
-      if (const auto* before = into.find(name)) w.fail("", "defined twice (also in " + before->file + ")");
-      into.symbols.emplace(name, parseSymbol(name, m.value, w));
+      out.failed = name;  // until it is read
+      out.symbols.push_back(parseSymbol(name, m.value, w));
     }
-    return {};
+    out.failed.clear();
   } catch (const Problem& p) {
-    return p.what();
+    out.error = p.what();
   }
+  return out;
+}
+
+std::string addSymbols(SymbolFile file, stage::Library& into) {
+  auto definedBefore = [&](const std::string& name) -> std::string {
+    const auto* before = into.find(name);
+    return before ? file.file + ": symbol " + name + ": defined twice (also in " + before->file + ")" : "";
+  };
+  for (auto& def : file.symbols) {
+    if (auto e = definedBefore(def.name); !e.empty()) return e;
+    std::string name = def.name;
+    into.symbols.emplace(std::move(name), std::move(def));
+  }
+  if (!file.failed.empty())
+    if (auto e = definedBefore(file.failed); !e.empty()) return e;
+  return file.error;
+}
+
+std::string parseSymbols(std::string_view text, const std::string& fileName, stage::Library& into) {
+  return addSymbols(readSymbolFile(text, fileName), into);
 }
 
 }  // namespace content

@@ -1,18 +1,19 @@
 #pragma once
 // Content paths are relative and stay inside the content folder.
-#include <filesystem>
 #include <string_view>
 
 namespace content {
 
-// True when `relative` names something inside its base folder: not empty, not absolute, no root,
-// no ".." component.
+// True when `relative` names something inside its base folder: not empty, not absolute (no leading
+// '/'), no ".." component. Read off the text, '/' being the separator, so that checking the many image
+// paths of the content builds no path objects.
 inline bool staysInside(std::string_view relative) {
-  if (relative.empty() || relative.find('\0') != std::string_view::npos) return false;
-  const std::filesystem::path p{relative};
-  if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
-  for (const auto& part : p)
-    if (part == "..") return false;
+  if (relative.empty() || relative.find('\0') != std::string_view::npos || relative.front() == '/') return false;
+  while (!relative.empty()) {
+    const auto slash = relative.find('/');
+    if (relative.substr(0, slash) == "..") return false;
+    relative = slash == std::string_view::npos ? std::string_view{} : relative.substr(slash + 1);
+  }
   return true;
 }
 

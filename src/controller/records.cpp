@@ -226,21 +226,19 @@ void MyVar3::reset_fun() { startAll(3); }
 RecordView recordOf(int game) {
   switch (game) {
     case 1:
-      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, MyVar1::so, MyVar1::lastFrame,
+      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, MyVar1::lastFrame,
               MyVar1::TopCount, MyVar1::HitClip, MyVar1::array, &MyVar1::woodsCount, 34, &MyVar1::reset_fun};
     case 2:
-      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, MyVar2::so, MyVar2::lastFrame,
+      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, MyVar2::lastFrame,
               MyVar2::TopCount, MyVar2::HitClip, MyVar2::array, &MyVar2::BlackCount, 1, &MyVar2::reset_fun};
     default:
-      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, MyVar3::so, MyVar3::lastFrame,
+      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, MyVar3::lastFrame,
               MyVar3::TopCount, MyVar3::HitClip, MyVar3::array, nullptr, 0, &MyVar3::reset_fun};
   }
 }
 
 platform::Store& openStore(int game, platform::Stores& stores) {
-  RecordView r = recordOf(game);
-  if (!r.so) r.so = &stores.open(r.storeName);
-  return *r.so;
+  return stores.open(recordOf(game).storeName);
 }
 
 void saveRecord(int game, platform::Store& store) {
@@ -311,10 +309,7 @@ std::optional<Value> recordMember(int game, const std::string& member) {
 }
 
 void resetAllRecords() {
-  for (int g = 1; g <= 3; ++g) {
-    startAll(g);
-    recordOf(g).so = nullptr;
-  }
+  for (int g = 1; g <= 3; ++g) startAll(g);
 }
 
 }  // namespace controller

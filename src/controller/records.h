@@ -45,7 +45,6 @@ inline TextList numberTexts(int n) {
 // Members every game's record has. G is the game number; each game has its own set of statics.
 template <int G>
 struct GameStateRecord {
-  static inline platform::Store* so = nullptr;  // the save store, opened by name at first use
   static inline int lastFrame = 0;
   static inline int TopCount = 0;
   static inline bool HitClip = false;
@@ -127,7 +126,6 @@ struct RecordView {
   const char* storeName;
   int total;
   const IntList& InwArr;
-  platform::Store*& so;
   int& lastFrame;
   int& TopCount;
   bool& HitClip;
@@ -138,7 +136,8 @@ struct RecordView {
 };
 RecordView recordOf(int game);
 
-// Opens the record's store by name when it is not open yet; returns it.
+// The record's save store of the run that `stores` belong to (opened by name; the same object for the
+// whole run, so no record keeps a pointer into one run's stores).
 platform::Store& openStore(int game, platform::Stores& stores);
 
 // Writes every saved member of the record into the store's memory (no flush).
@@ -175,7 +174,7 @@ inline constexpr int kSceneCount[4] = {0, 5, 6, 6};
 // A member as the inspector and the store see it (one-based lists with "" at index 0).
 std::optional<stage::Value> recordMember(int game, const std::string& member);
 
-// Every record back to its start values, the store references dropped (a relaunch in the same process).
+// Every record back to its start values (a relaunch in the same process).
 void resetAllRecords();
 
 }  // namespace controller

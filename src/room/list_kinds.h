@@ -2,7 +2,8 @@
 // The room kit's kinds on a list record (games 2 and 3): the base `ListClip` (back button, input gate,
 // taps, fades, delays, staged item use, rewards on `pt2`) and the kinds both games use: pickups, the
 // close-up row, single item targets, dial locks, fade switches and click-through. They reach their
-// record through the `Lists` they are given and the flags of their rows.
+// record through the `Lists` they are given and the flags of their rows; pickups, item targets and dial
+// locks also read their rows from the instance's params.
 #include <functional>
 #include <optional>
 #include <string>
@@ -64,7 +65,6 @@ enum class Use { AtOnce, Shared, SharedHidden, Stn, Kn, Frn };
 stage::ParamDecl useParam(std::string name, bool optional = false);
 Use useNamed(const std::string& name);
 std::vector<stage::ParamDecl> rewardParams(int game);
-struct Reward;
 Reward rewardOf(const stage::SymbolDef& d);
 std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d);  // pt2 on "last" with a reward
 

@@ -14,6 +14,7 @@
 #include "automation/script.h"
 #include "platform/sqlite_stores.h"
 #include "platform/test_support.h"
+#include "shell/running_game.h"
 #include "support/store_testing.h"
 
 namespace automation {
@@ -214,6 +215,22 @@ TEST_F(SavesCli, HangUpAndTerminateQuitTheWindowCleanly) {
     kill(pid, sig);
     EXPECT_EQ(wait(pid), 0) << output();
   }
+}
+
+// Two runs alive in one process: a game saves into its own run's store, whichever run launched last.
+TEST(Saves, EachRunSavesIntoItsOwnStore) {
+  AppOptions o;
+  o.headless = true;
+  App first(o), second(o);  // each in a temporary folder of its own
+  const std::string intoScene2 = std::string(kToTheRoom) + "touch game/play_btn\ntouch game/Right_btn\n";
+  ASSERT_EQ(play(first, intoScene2).exitCode, 0);
+  ASSERT_EQ(play(second, intoScene2).exitCode, 0);
+
+  auto* host = dynamic_cast<shell::ShellHost*>(first.stage().root());
+  ASSERT_TRUE(host && host->runningGame());
+  host->runningGame()->saveFun();
+  EXPECT_TRUE(first.services().stores.onDisk("VornEscape1", "lastFrame").has_value());
+  EXPECT_FALSE(second.services().stores.onDisk("VornEscape1", "lastFrame").has_value());
 }
 
 }  // namespace

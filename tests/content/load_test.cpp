@@ -239,6 +239,29 @@ TEST_F(ContentDir, ASymbolDefinedInTwoFiles) {
   EXPECT_EQ(load(), "b.json: symbol Ads: defined twice (also in a.json)");
 }
 
+TEST_F(ContentDir, FilesReadSideBySideReportTheProblemMetFirstInTheListedOrder) {
+  write("a.json", kRoot);
+  struct Case {
+    const char* b;  // the second file
+    const char* c;  // the third
+    const char* error;
+  } cases[] = {
+      {R"({ "symbols": { "B": {}, "Ads": { "frames": 2 }, "C": { "frames": "x" } } })", R"({ "symbols": [] })",
+       "b.json: symbol Ads: defined twice (also in a.json)"},
+      {R"({ "symbols": { "Ads": { "frames": "x" } } })", "{", "b.json: symbol Ads: defined twice (also in a.json)"},
+      {R"({ "symbols": { "B": { "frames": "x" } } })", "{", "b.json: symbol B: frames: expected a whole number, got string"},
+      {R"({ "symbols": { "B": {} } })", R"({ "symbols": { "B": {} } })", "c.json: symbol B: defined twice (also in b.json)"},
+  };
+  for (const auto& c : cases) {
+    write("app.json", R"({ "files": ["a.json", "b.json", "c.json", "missing.json"] })");
+    write("b.json", c.b);
+    write("c.json", c.c);
+    EXPECT_EQ(load(), c.error) << c.b;
+  }
+  write("c.json", "{ \"symbols\": {} }");
+  EXPECT_EQ(load(), "missing.json: cannot read " + (dir_ / "content" / "missing.json").string());
+}
+
 TEST_F(ContentDir, AFileListedTwice) {
   write("app.json", R"({ "files": ["a.json", "./a.json"] })");
   write("a.json", kRoot);

@@ -467,9 +467,9 @@ TEST(Records, ResetLeavesTheStoreAlone) {
   MyVar2::openArr[2] = "open";
   h.c->saveFun();
   const auto memory = h.store().memory;
-  platform::Store* so = MyVar2::so;
+  platform::Store* so = &h.c->store();
   MyVar2::reset_fun();
-  EXPECT_EQ(MyVar2::so, so);
+  EXPECT_EQ(&h.c->store(), so);
   EXPECT_EQ(h.store().memory, memory);
   EXPECT_EQ(h.store().disk, memory);
   EXPECT_EQ(MyVar2::openArr[2], "close");
