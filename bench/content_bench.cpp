@@ -25,12 +25,13 @@ void BM_LoadShippedContent(benchmark::State& state) {
     state.SkipWithError(err->c_str());
     return;
   }
+  controller::Records records;
   stage::ClassRegistry registry;
   shell::registerClasses(registry, app.services());
-  controller::registerClasses(registry, app.services());
-  game1::registerClasses(registry);
-  game2::registerClasses(registry);
-  game3::registerClasses(registry);
+  controller::registerClasses(registry, app.services(), records);
+  game1::registerClasses(registry, records);
+  game2::registerClasses(registry, records);
+  game3::registerClasses(registry, records);
   const auto appJson = app.contentDir() / "app.json";
   for (auto _ : state) {
     auto result = content::loadLibrary(appJson, registry);

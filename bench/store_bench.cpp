@@ -46,8 +46,9 @@ class BenchDir {
 
 // What game 1's save writes: every key of its record, the countdown and the score.
 std::map<std::string, Value> gameOneSave(int score) {
+  controller::Records records;
   std::map<std::string, Value> rows;
-  for (const auto& key : controller::recordKeys(1)) rows[key] = *controller::recordMember(1, key);
+  for (const auto& key : controller::recordKeys(1)) rows[key] = *controller::recordMember(records, 1, key);
   rows["timeCnt"] = 412.5;
   rows["score"] = score;
   return rows;

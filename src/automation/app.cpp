@@ -40,6 +40,7 @@ std::filesystem::path makeTempDir() {
 
 // Everything one launch owns. The stage goes first, then the registry and the services it used.
 struct App::Run {
+  controller::Records records;  // the games' state records of this run (outlive the stage's clips)
   platform::SoundLibrary sounds;
   std::unique_ptr<platform::Sound> sound;
   platform::RecordingSound* recordingSound = nullptr;
@@ -113,10 +114,10 @@ std::optional<std::string> App::launch(const Launch& how) {
   r->services.emplace(platform::Services{*r->sound, *r->stores, *r->network, *r->browser, *r->lifecycle, *r->ads});
 
   shell::registerClasses(r->registry, *r->services);
-  controller::registerClasses(r->registry, *r->services);
-  game1::registerClasses(r->registry);
-  game2::registerClasses(r->registry);
-  game3::registerClasses(r->registry);
+  controller::registerClasses(r->registry, *r->services, r->records);
+  game1::registerClasses(r->registry, r->records);
+  game2::registerClasses(r->registry, r->records);
+  game3::registerClasses(r->registry, r->records);
   if (options_.extraClasses) options_.extraClasses(r->registry, *r->services);
 
   auto loaded = content::loadLibrary(options_.contentDir / "app.json", r->registry);
@@ -138,12 +139,8 @@ void App::autosave() {
   if (game && game->once && run_->lifecycle->active()) game->saveFun();
 }
 
-// The game records are still static: they go back to their start values with the run, as at a new
-// process. The shell flags are the root clip's and go with the run.
-void App::quit() {
-  run_.reset();
-  controller::resetRecords();
-}
+// The game records and the shell flags are the run's and go with it.
+void App::quit() { run_.reset(); }
 
 std::optional<std::string> App::restart() {
   quit();
@@ -155,6 +152,8 @@ bool App::running() const { return run_ && run_->stage; }
 stage::Stage& App::stage() const { return *run_->stage; }
 
 platform::Services& App::services() const { return *run_->services; }
+
+controller::Records& App::records() const { return run_->records; }
 
 void App::setOnline(bool online) {
   if (!run_ || !run_->scriptedNetwork) return;

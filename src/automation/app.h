@@ -9,6 +9,7 @@
 #include <string>
 
 #include "automation/script.h"
+#include "controller/records.h"
 #include "platform/services.h"
 #include "stage/stage.h"
 
@@ -39,13 +40,14 @@ class App {
   std::optional<std::string> launch(const Launch& how = {});
   // Drops the stage and the services; the data folder stays.
   void quit();
-  // Quits, resets the static state of the shell and the records, and launches again as before.
+  // Quits and launches again as before (fresh shell flags and records).
   std::optional<std::string> restart();
   bool running() const;
 
   // Only while running.
   stage::Stage& stage() const;
   platform::Services& services() const;
+  controller::Records& records() const;  // the games' state records of this run
 
   // Headless runs: the script's view of the platform.
   void setOnline(bool online);            // every interface inactive / one active, with a notice

@@ -141,7 +141,7 @@ std::variant<Value, std::string> read(const App& app, const Expr& e) {
       break;
     }
     case K::MyVar: v = orNone(shell::readMyVar(app.stage().root(), e.name)); break;
-    case K::Record: v = orNone(controller::readRecord(e.game, e.name)); break;
+    case K::Record: v = orNone(controller::readRecord(app.records(), e.game, e.name)); break;
     case K::Store: v = orNone(services.stores.open(e.name).get(e.key)); break;
     case K::Disk: v = orNone(services.stores.onDisk(e.name, e.key)); break;
     case K::StoreKeys: v = static_cast<int>(services.stores.open(e.name).size()); break;

@@ -31,28 +31,30 @@ std::vector<stage::NeededChild> needs(const GameParams& p) {
 
 template <class T>
 void addController(stage::ClassRegistry& registry, const std::string& name, int game,
-                   platform::Services& services) {
+                   platform::Services& services, Records& records) {
   registry.add(
       name,
-      [&services](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, services); },
+      [&services, &records](stage::Stage& s, const stage::SymbolDef* d) {
+        return std::make_shared<T>(s, d, services, records);
+      },
       needs(GameParams::forGame(game)));
 }
 
 }  // namespace
 
-void registerClasses(stage::ClassRegistry& registry, platform::Services& services) {
-  addController<Vorn1>(registry, "Vorn1", 1, services);
-  addController<Vorn2>(registry, "Vorn2", 2, services);
-  addController<Vorn3>(registry, "Vorn3", 3, services);
-  for (int game = 1; game <= 3; ++game) {
-    const int pages = static_cast<int>(recordOf(game).InwArr.size()) - 1;
-    registry.add<InspectPanel>("G" + std::to_string(game) + "InspectPanel", InspectPanel::needs(pages));
-  }
+void registerClasses(stage::ClassRegistry& registry, platform::Services& services, Records& records) {
+  addController<Vorn1>(registry, "Vorn1", 1, services, records);
+  addController<Vorn2>(registry, "Vorn2", 2, services, records);
+  addController<Vorn3>(registry, "Vorn3", 3, services, records);
+  const controller::IntList* pages[] = {&MyVar1::InwArr, &MyVar2::InwArr, &MyVar3::InwArr};
+  for (int game = 1; game <= 3; ++game)
+    registry.add<InspectPanel>("G" + std::to_string(game) + "InspectPanel",
+                               InspectPanel::needs(static_cast<int>(pages[game - 1]->size()) - 1));
   registry.add<PanelCloseClip>("PanelCloseClip");
 }
 
-std::optional<stage::Value> readRecord(int game, const std::string& member) { return recordMember(game, member); }
-
-void resetRecords() { resetAllRecords(); }
+std::optional<stage::Value> readRecord(Records& records, int game, const std::string& member) {
+  return recordMember(records, game, member);
+}
 
 }  // namespace controller

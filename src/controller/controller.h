@@ -3,18 +3,18 @@
 #include <optional>
 #include <string>
 
+#include "controller/records.h"
 #include "platform/services.h"
 #include "stage/stage.h"
 
 namespace controller {
 
-// Registers Vorn1, Vorn2, Vorn3 and the controller-owned clip classes.
-void registerClasses(stage::ClassRegistry& registry, platform::Services& services);
+// Registers Vorn1, Vorn2, Vorn3 and the controller-owned clip classes; the controllers play on the
+// run's `records`.
+void registerClasses(stage::ClassRegistry& registry, platform::Services& services, Records& records);
 
-// A member of the state record MyVar<game> by name (whole lists included), for the inspector.
-std::optional<stage::Value> readRecord(int game, const std::string& member);
-
-// Every record back to its start values, as at app start (a relaunch in the same process).
-void resetRecords();
+// A member of the state record MyVar<game> of the run's `records` by name (whole lists included), for
+// the inspector.
+std::optional<stage::Value> readRecord(Records& records, int game, const std::string& member);
 
 }  // namespace controller

@@ -62,8 +62,8 @@ GameParams GameParams::forGame(int game) {
 // Construction: frame scripts and inspector fields only.
 
 GameController::GameController(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services,
-                               GameParams params)
-    : Clip(stage, symbol), services_(services), params_(std::move(params)) {
+                               Records& records, GameParams params)
+    : Clip(stage, symbol), services_(services), records_(records), params_(std::move(params)) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(2, [this] { titleFrame(); });
   if (params_.stopsOnFrame3) addFrameScript(3, [this] { stop(); });
@@ -188,7 +188,7 @@ void GameController::startFun() {
 
 void GameController::loadFun() {
   platform::Store& so = store();
-  loadRecord(params_.game, so);
+  loadRecord(records_, params_.game, so);
   arrayIsRecord = true;
 
   auto t = so.get("timeCnt");
@@ -219,7 +219,7 @@ void GameController::GoFun() {
 void GameController::saveFun() {
   if (!once) return;
   platform::Store& so = store();
-  saveRecord(params_.game, so);
+  saveRecord(records_, params_.game, so);
   so.set("timeCnt", Value(timeCnt));
   so.set("score", Value(score));
   so.flush();
@@ -413,28 +413,28 @@ bool GameController::musicPlaying() const {
 // ---------------------------------------------------------------------------------------------------
 // The three controllers
 
-Vorn1::Vorn1(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
-    : GameController(stage, symbol, services, GameParams::forGame(1)) {}
-void Vorn1::MarrSpliceFun2(int value) { spliceValue(MyVar1::MArr2, value, 1); }
-void Vorn1::MarrSpliceFun3(int value) { spliceValue(MyVar1::MArr3, value, 1); }
-void Vorn1::MarrSpliceFun5(int value) { spliceValue(MyVar1::MArr5, value, 1); }
+Vorn1::Vorn1(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services, Records& records)
+    : GameController(stage, symbol, services, records, GameParams::forGame(1)) {}
+void Vorn1::MarrSpliceFun2(int value) { spliceValue(records_.v1.MArr2, value, 1); }
+void Vorn1::MarrSpliceFun3(int value) { spliceValue(records_.v1.MArr3, value, 1); }
+void Vorn1::MarrSpliceFun5(int value) { spliceValue(records_.v1.MArr5, value, 1); }
 
-Vorn2::Vorn2(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
-    : GameController(stage, symbol, services, GameParams::forGame(2)) {}
+Vorn2::Vorn2(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services, Records& records)
+    : GameController(stage, symbol, services, records, GameParams::forGame(2)) {}
 
 void Vorn2::stn_fun() {
-  const auto& o = MyVar2::openArr;
-  if (o[3] == "open" && o[4] == "open" && o[5] == "open" && MyVar2::HitArr[10] == 0) coomonremo();
+  const auto& o = records_.v2.openArr;
+  if (o[3] == "open" && o[4] == "open" && o[5] == "open" && records_.v2.HitArr[10] == 0) coomonremo();
 }
 void Vorn2::kn_fun() {
-  if (MyVar2::openArr[6] == "open" && MyVar2::HitArr[16] == 0) coomonremo();
+  if (records_.v2.openArr[6] == "open" && records_.v2.HitArr[16] == 0) coomonremo();
 }
 void Vorn2::frn_fun() {
-  if (MyVar2::openArr[8] == "open" && MyVar2::openArr[9] == "open" && MyVar2::HitArr[23] == 0) coomonremo();
+  if (records_.v2.openArr[8] == "open" && records_.v2.openArr[9] == "open" && records_.v2.HitArr[23] == 0) coomonremo();
 }
 
-Vorn3::Vorn3(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services)
-    : GameController(stage, symbol, services, GameParams::forGame(3)) {}
+Vorn3::Vorn3(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services, Records& records)
+    : GameController(stage, symbol, services, records, GameParams::forGame(3)) {}
 
 GameController* controllerOf(DisplayObject& obj) {
   for (DisplayObject* o = &obj; o; o = o->parent())

@@ -52,7 +52,7 @@ struct GameParams {
 class GameController : public stage::Clip, public shell::RunningGame {
  public:
   GameController(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services,
-                 GameParams params);
+                 Records& records, GameParams params);
   ~GameController() override;
 
   // --- Running-game contract (the shell) ---
@@ -143,7 +143,8 @@ class GameController : public stage::Clip, public shell::RunningGame {
   InventoryStrip& strip() { return strip_; }  // the icons, the selection, anothermov
   PickupFlight& flight() { return flight_; }  // zm
   const GameParams& params() const { return params_; }
-  RecordView record() const { return recordOf(params_.game); }
+  RecordView record() const { return recordOf(records_, params_.game); }
+  Records& records() const { return records_; }  // the run's records
   platform::Store& store() const;
 
  protected:
@@ -155,6 +156,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
   std::vector<int>& layoutList();  // the list the set-up lays out
 
   platform::Services& services_;
+  Records& records_;
   GameParams params_;
   PlayClock clock_;
   InventoryStrip strip_{*this};
@@ -163,7 +165,7 @@ class GameController : public stage::Clip, public shell::RunningGame {
 
 class Vorn1 : public GameController {
  public:
-  Vorn1(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services);
+  Vorn1(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services, Records& records);
   void MarrSpliceFun2(int value) override;
   void MarrSpliceFun3(int value) override;
   void MarrSpliceFun5(int value) override;
@@ -171,7 +173,7 @@ class Vorn1 : public GameController {
 
 class Vorn2 : public GameController {
  public:
-  Vorn2(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services);
+  Vorn2(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services, Records& records);
   void stn_fun() override;
   void kn_fun() override;
   void frn_fun() override;
@@ -179,7 +181,7 @@ class Vorn2 : public GameController {
 
 class Vorn3 : public GameController {
  public:
-  Vorn3(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services);
+  Vorn3(stage::Stage& stage, const stage::SymbolDef* symbol, platform::Services& services, Records& records);
 };
 
 // The controller that holds obj (obj itself when it is one), walking up the parents; null outside a game.

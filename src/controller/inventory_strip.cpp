@@ -112,7 +112,7 @@ void InventoryStrip::ntxt_fun() {
   if (auto* ic = game_.icon(34))
     if (auto* badge = ic->text("gtxt")) {
       badge->setVisible(true);
-      badge->setText(std::to_string(MyVar1::woodsCount));
+      badge->setText(std::to_string(game_.records().v1.woodsCount));
     }
 }
 

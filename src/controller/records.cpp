@@ -115,17 +115,16 @@ Take loadInventory(const char* storeName, int total, const Value& v, IntList& in
 }
 
 template <int G>
-void commonMembers(std::vector<Member>& m, const char* storeName, int total) {
-  using R = GameStateRecord<G>;
-  m.push_back(intMember("lastFrame", R::lastFrame, [](int f) { return isRecordingSceneFrame(G, f); }));
+void commonMembers(std::vector<Member>& m, GameStateRecord<G>& r, const char* storeName, int total) {
+  m.push_back(intMember("lastFrame", r.lastFrame, [](int f) { return isRecordingSceneFrame(G, f); }));
   // TopCount is checked against the scene of the loaded lastFrame, so it loads after it.
-  m.push_back(intMember("TopCount", R::TopCount,
-                        [](int c) { return c >= 0 && c <= hotspotCount(G, R::lastFrame); }));
-  m.push_back(boolMember("HitClip", R::HitClip));
-  m.push_back({"array", true, [] { return inventoryValue(R::array); },
-               [storeName, total](const Value& v) { return loadInventory(storeName, total, v, R::array); },
-               [] { R::array = IntList{}; }});
-  IntList* lists[] = {&R::MArr1, &R::MArr2, &R::MArr3, &R::MArr4, &R::MArr5, &R::MArr6};
+  m.push_back(intMember("TopCount", r.TopCount,
+                        [&r](int c) { return c >= 0 && c <= hotspotCount(G, r.lastFrame); }));
+  m.push_back(boolMember("HitClip", r.HitClip));
+  m.push_back({"array", true, [&r] { return inventoryValue(r.array); },
+               [&r, storeName, total](const Value& v) { return loadInventory(storeName, total, v, r.array); },
+               [&r] { r.array = IntList{}; }});
+  IntList* lists[] = {&r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
   for (int k = 1; k <= sceneCount(G); ++k) {
     IntList* list = lists[k - 1];
     const int n = sceneHotspots(G)[k];
@@ -140,8 +139,7 @@ void commonMembers(std::vector<Member>& m, const char* storeName, int total) {
 }
 
 template <int G>
-void listMembers(std::vector<Member>& m) {
-  using R = ListRecord<G>;
+void listMembers(std::vector<Member>& m, ListRecord<G>& r) {
   auto flags = [](const char* name, IntList& ref, int n) {
     return Member{name, true, [&ref] { return toValue(ref); },
                   [&ref, n](const Value& v) {
@@ -162,15 +160,16 @@ void listMembers(std::vector<Member>& m) {
                   },
                   [&ref, n, numbered] { ref = numbered ? numberTexts(n) : closeTexts(n); }};
   };
-  m.push_back(texts("PuzzleArr", R::PuzzleArr, G == 2 ? 9 : 11, true));
-  m.push_back(flags("ObjArr", R::ObjArr, 120));
-  m.push_back(flags("HitArr", R::HitArr, 120));
-  m.push_back(texts("openArr", R::openArr, G == 2 ? 12 : 4, false));
-  m.push_back(texts("clueArr", R::clueArr, G == 2 ? 4 : 2, false));
+  m.push_back(texts("PuzzleArr", r.PuzzleArr, G == 2 ? 9 : 11, true));
+  m.push_back(flags("ObjArr", r.ObjArr, 120));
+  m.push_back(flags("HitArr", r.HitArr, 120));
+  m.push_back(texts("openArr", r.openArr, G == 2 ? 12 : 4, false));
+  m.push_back(texts("clueArr", r.clueArr, G == 2 ? 4 : 2, false));
   if constexpr (G == 2) {
-    m.push_back(flags("BlackArr", MyVar2::BlackArr, 16));
-    m.push_back(intMember("BlackCount", MyVar2::BlackCount, [](int c) { return c >= 0 && c <= 4; }));
-    m.push_back(texts("closeArr", MyVar2::closeArr, 2, false));
+    auto& r2 = static_cast<MyVar2&>(r);
+    m.push_back(flags("BlackArr", r2.BlackArr, 16));
+    m.push_back(intMember("BlackCount", r2.BlackCount, [](int c) { return c >= 0 && c <= 4; }));
+    m.push_back(texts("closeArr", r2.closeArr, 2, false));
   }
 }
 
@@ -178,78 +177,91 @@ Member constant(const std::string& name, Value v) {
   return {name, false, [v] { return v; }, [](const Value&) { return Take::Whole; }, [] {}};
 }
 
-const std::vector<Member>& members(int game) {
-  static const std::vector<Member> g1 = [] {
-    std::vector<Member> m;
-    commonMembers<1>(m, MyVar1::storeName, MyVar1::total);
-    m.push_back(intMember("woodsCount", MyVar1::woodsCount, [](int c) { return c >= 0 && c <= 4; }));
-#define VORN_FLAG_MEMBER(name) m.push_back(boolMember(#name, MyVar1::name));
-    VORN_GAME1_FLAGS(VORN_FLAG_MEMBER)
+// The members of one record, bound to it.
+std::vector<Member> membersOf(MyVar1& r) {
+  std::vector<Member> m;
+  commonMembers<1>(m, r, MyVar1::storeName, MyVar1::total);
+  m.push_back(intMember("woodsCount", r.woodsCount, [](int c) { return c >= 0 && c <= 4; }));
+#define VORN_FLAG_MEMBER(name) m.push_back(boolMember(#name, r.name));
+  VORN_GAME1_FLAGS(VORN_FLAG_MEMBER)
 #undef VORN_FLAG_MEMBER
-    m.push_back(constant("total", MyVar1::total));
-    m.push_back(constant("Ntotal", MyVar1::Ntotal));
-    m.push_back(constant("InwArr", toValue(MyVar1::InwArr)));
-    return m;
-  }();
-  static const std::vector<Member> g2 = [] {
-    std::vector<Member> m;
-    commonMembers<2>(m, MyVar2::storeName, MyVar2::total);
-    listMembers<2>(m);
-    m.push_back(constant("total", MyVar2::total));
-    m.push_back(constant("INVCount", MyVar2::INVCount));
-    m.push_back(constant("InwArr", toValue(MyVar2::InwArr)));
-    return m;
-  }();
-  static const std::vector<Member> g3 = [] {
-    std::vector<Member> m;
-    commonMembers<3>(m, MyVar3::storeName, MyVar3::total);
-    listMembers<3>(m);
-    m.push_back(constant("total", MyVar3::total));
-    m.push_back(constant("INVCount", MyVar3::INVCount));
-    m.push_back(constant("InwArr", toValue(MyVar3::InwArr)));
-    return m;
-  }();
-  return game == 1 ? g1 : game == 2 ? g2 : g3;
+  m.push_back(constant("total", MyVar1::total));
+  m.push_back(constant("Ntotal", MyVar1::Ntotal));
+  m.push_back(constant("InwArr", toValue(MyVar1::InwArr)));
+  return m;
+}
+template <int G, class Record>  // MyVar2, MyVar3
+std::vector<Member> listRecordMembers(Record& r) {
+  std::vector<Member> m;
+  commonMembers<G>(m, r, Record::storeName, Record::total);
+  listMembers<G>(m, r);
+  m.push_back(constant("total", Record::total));
+  m.push_back(constant("INVCount", Record::INVCount));
+  m.push_back(constant("InwArr", toValue(Record::InwArr)));
+  return m;
+}
+std::vector<Member> membersOf(MyVar2& r) { return listRecordMembers<2>(r); }
+std::vector<Member> membersOf(MyVar3& r) { return listRecordMembers<3>(r); }
+
+std::vector<Member> members(Records& records, int game) {
+  return game == 1 ? membersOf(records.v1) : game == 2 ? membersOf(records.v2) : membersOf(records.v3);
 }
 
-void startAll(int game) {
-  for (const auto& m : members(game))
+template <class Record>
+void startAll(Record& r) {
+  for (const auto& m : membersOf(r))
     if (m.saved) m.start();
 }
 
 }  // namespace
 
-void MyVar1::reset_fun() { startAll(1); }
-void MyVar2::reset_fun() { startAll(2); }
-void MyVar3::reset_fun() { startAll(3); }
+void MyVar1::reset_fun() { startAll(*this); }
+void MyVar2::reset_fun() { startAll(*this); }
+void MyVar3::reset_fun() { startAll(*this); }
 
-RecordView recordOf(int game) {
+void Records::reset() {
+  v1.reset_fun();
+  v2.reset_fun();
+  v3.reset_fun();
+}
+
+RecordView recordOf(Records& records, int game) {
   switch (game) {
-    case 1:
-      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, MyVar1::lastFrame,
-              MyVar1::TopCount, MyVar1::HitClip, MyVar1::array, &MyVar1::woodsCount, 34, &MyVar1::reset_fun};
-    case 2:
-      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, MyVar2::lastFrame,
-              MyVar2::TopCount, MyVar2::HitClip, MyVar2::array, &MyVar2::BlackCount, 1, &MyVar2::reset_fun};
-    default:
-      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, MyVar3::lastFrame,
-              MyVar3::TopCount, MyVar3::HitClip, MyVar3::array, nullptr, 0, &MyVar3::reset_fun};
+    case 1: {
+      auto& r = records.v1;
+      return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, r.lastFrame,
+              r.TopCount, r.HitClip, r.array, &r.woodsCount, 34, [&r] { r.reset_fun(); }};
+    }
+    case 2: {
+      auto& r = records.v2;
+      return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, r.lastFrame,
+              r.TopCount, r.HitClip, r.array, &r.BlackCount, 1, [&r] { r.reset_fun(); }};
+    }
+    default: {
+      auto& r = records.v3;
+      return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, r.lastFrame,
+              r.TopCount, r.HitClip, r.array, nullptr, 0, [&r] { r.reset_fun(); }};
+    }
   }
 }
 
-platform::Store& openStore(int game, platform::Stores& stores) {
-  return stores.open(recordOf(game).storeName);
+namespace {
+const char* storeNameOf(int game) {
+  return game == 1 ? MyVar1::storeName : game == 2 ? MyVar2::storeName : MyVar3::storeName;
 }
+}  // namespace
 
-void saveRecord(int game, platform::Store& store) {
-  for (const auto& m : members(game))
+platform::Store& openStore(int game, platform::Stores& stores) { return stores.open(storeNameOf(game)); }
+
+void saveRecord(Records& records, int game, platform::Store& store) {
+  for (const auto& m : members(records, game))
     if (m.saved) store.set(m.name, m.read());
 }
 
-LoadReport loadRecord(int game, const platform::Store& store) {
+LoadReport loadRecord(Records& records, int game, const platform::Store& store) {
   LoadReport report;
-  const char* name = recordOf(game).storeName;
-  for (const auto& m : members(game)) {
+  const char* name = storeNameOf(game);
+  for (const auto& m : members(records, game)) {
     if (!m.saved) continue;
     auto v = store.get(m.name);
     if (!v) {
@@ -272,7 +284,7 @@ LoadReport loadRecord(int game, const platform::Store& store) {
   auto lost = [&](const std::vector<std::string>& keys) {
     return std::find(keys.begin(), keys.end(), "TopCount") != keys.end();
   };
-  if (lost(report.missing) || lost(report.replaced)) recordOf(game).HitClip = false;
+  if (lost(report.missing) || lost(report.replaced)) recordOf(records, game).HitClip = false;
   if (!report.missing.empty())
     spdlog::warn("store {}: {} keys missing (first: {}); they keep their start values", name,
                  report.missing.size(), report.missing.front());
@@ -280,8 +292,9 @@ LoadReport loadRecord(int game, const platform::Store& store) {
 }
 
 std::vector<std::string> recordKeys(int game) {
+  Records fresh;  // the names only
   std::vector<std::string> keys;
-  for (const auto& m : members(game))
+  for (const auto& m : members(fresh, game))
     if (m.saved) keys.push_back(m.name);
   return keys;
 }
@@ -301,15 +314,12 @@ int hotspotCount(int game, int frame) {
   return sceneHotspots(game)[s];
 }
 
-std::optional<Value> recordMember(int game, const std::string& member) {
+std::optional<Value> recordMember(Records& records, int game, const std::string& member) {
   if (game < 1 || game > 3) return std::nullopt;
-  for (const auto& m : members(game))
+  for (const auto& m : members(records, game))
     if (m.name == member) return m.read();
   return std::nullopt;
 }
 
-void resetAllRecords() {
-  for (int g = 1; g <= 3; ++g) startAll(g);
-}
 
 }  // namespace controller

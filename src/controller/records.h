@@ -1,11 +1,12 @@
 #pragma once
-// The per-game state records MyVar1, MyVar2, MyVar3: static members only, one set of values per game for
-// the whole run of the app. The controller and the clips of a game read and write their own record's
-// members directly.
+// The per-game state records MyVar1, MyVar2, MyVar3: plain objects, one set per run of the app
+// (`Records`, owned by the run and handed to the classes it registers). The controller and the clips of
+// a game read and write their own run's record; only sizes, names and constant tables are static.
 //
 // One-based lists keep a dummy entry at index 0 (0 in integer lists, "" in text lists) and hold their
 // data from index 1; the save store and the inspector show that entry as "". The inventory `array` is
 // used from index 0, newest first.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,19 +43,19 @@ inline TextList numberTexts(int n) {
   return l;
 }
 
-// Members every game's record has. G is the game number; each game has its own set of statics.
+// Members every game's record has, with their start values. G is the game number.
 template <int G>
 struct GameStateRecord {
-  static inline int lastFrame = 0;
-  static inline int TopCount = 0;
-  static inline bool HitClip = false;
-  static inline IntList array;                  // item ids held, newest at index 0
-  static inline IntList MArr1 = startMArr(G, 1);
-  static inline IntList MArr2 = startMArr(G, 2);
-  static inline IntList MArr3 = startMArr(G, 3);
-  static inline IntList MArr4 = startMArr(G, 4);
-  static inline IntList MArr5 = startMArr(G, 5);
-  static inline IntList MArr6 = startMArr(G, 6);  // games 2 and 3 only (empty and unsaved in game 1)
+  int lastFrame = 0;
+  int TopCount = 0;
+  bool HitClip = false;
+  IntList array;                  // item ids held, newest at index 0
+  IntList MArr1 = startMArr(G, 1);
+  IntList MArr2 = startMArr(G, 2);
+  IntList MArr3 = startMArr(G, 3);
+  IntList MArr4 = startMArr(G, 4);
+  IntList MArr5 = startMArr(G, 5);
+  IntList MArr6 = startMArr(G, 6);  // games 2 and 3 only (empty and unsaved in game 1)
 };
 
 // Game 1's named flags (90, all saved under their own names).
@@ -82,34 +83,34 @@ struct MyVar1 : GameStateRecord<1> {
   static constexpr int total = 35;
   static constexpr int Ntotal = 25;  // highest slot marker a game-1 panel clip resets
   static inline const IntList InwArr{0, 8, 12, 15, 19, 28, 32};
-  static inline int woodsCount = 0;
-#define VORN_DECLARE_FLAG(name) static inline bool name = false;
+  int woodsCount = 0;
+#define VORN_DECLARE_FLAG(name) bool name = false;
   VORN_GAME1_FLAGS(VORN_DECLARE_FLAG)
 #undef VORN_DECLARE_FLAG
 
-  static void reset_fun();
+  void reset_fun();  // every member back to its start value
 };
 
 // Members games 2 and 3 share.
 template <int G>
 struct ListRecord : GameStateRecord<G> {
   static constexpr int INVCount = 100;
-  static inline IntList ObjArr = onesList(120);                    // 1 while item k lies, 0 once taken
-  static inline IntList HitArr = onesList(120);                    // 1 until item k is used, 0 after
-  static inline TextList PuzzleArr = numberTexts(G == 2 ? 9 : 11); // "k" unsolved, "Done" solved
-  static inline TextList openArr = closeTexts(G == 2 ? 12 : 4);    // "close" / "open"
-  static inline TextList clueArr = closeTexts(G == 2 ? 4 : 2);     // "close" / "open"
+  IntList ObjArr = onesList(120);                    // 1 while item k lies, 0 once taken
+  IntList HitArr = onesList(120);                    // 1 until item k is used, 0 after
+  TextList PuzzleArr = numberTexts(G == 2 ? 9 : 11); // "k" unsolved, "Done" solved
+  TextList openArr = closeTexts(G == 2 ? 12 : 4);    // "close" / "open"
+  TextList clueArr = closeTexts(G == 2 ? 4 : 2);     // "close" / "open"
 };
 
 struct MyVar2 : ListRecord<2> {
   static constexpr const char* storeName = "VornEscape2";
   static constexpr int total = 32;
   static inline const IntList InwArr{0, 7, 14, 29, 19, 22, 32};
-  static inline int BlackCount = 0;
-  static inline IntList BlackArr = onesList(16);     // 1..4 pieces taken, 7..10 slots filled (0 = done)
-  static inline TextList closeArr = closeTexts(2);  // entry 2: item 23 taken ("open")
+  int BlackCount = 0;
+  IntList BlackArr = onesList(16);     // 1..4 pieces taken, 7..10 slots filled (0 = done)
+  TextList closeArr = closeTexts(2);  // entry 2: item 23 taken ("open")
 
-  static void reset_fun();
+  void reset_fun();  // every member back to its start value
 };
 
 struct MyVar3 : ListRecord<3> {
@@ -117,10 +118,23 @@ struct MyVar3 : ListRecord<3> {
   static constexpr int total = 36;
   static inline const IntList InwArr{0, 8, 33, 19, 34, 4, 26, 36};
 
-  static void reset_fun();
+  void reset_fun();  // every member back to its start value
 };
 
-// The members the controller needs of any record, reached by game number (1..3).
+// The three records of one run. Clips and flags keep references into it, so it stays where it was made.
+struct Records {
+  Records() = default;
+  Records(const Records&) = delete;
+  Records& operator=(const Records&) = delete;
+
+  MyVar1 v1;
+  MyVar2 v2;
+  MyVar3 v3;
+
+  void reset();  // every record back to its start values (a relaunch)
+};
+
+// The members the controller needs of any record of a run, reached by game number (1..3).
 struct RecordView {
   int game;
   const char* storeName;
@@ -132,16 +146,16 @@ struct RecordView {
   IntList& array;
   int* count;        // the counted item's count (woodsCount, BlackCount), or null in game 3
   int countedItem;   // 34, 1, or 0 for none
-  void (*reset_fun)();
+  std::function<void()> reset_fun;
 };
-RecordView recordOf(int game);
+RecordView recordOf(Records& records, int game);
 
 // The record's save store of the run that `stores` belong to (opened by name; the same object for the
 // whole run, so no record keeps a pointer into one run's stores).
 platform::Store& openStore(int game, platform::Stores& stores);
 
 // Writes every saved member of the record into the store's memory (no flush).
-void saveRecord(int game, platform::Store& store);
+void saveRecord(Records& records, int game, platform::Store& store);
 
 // What a load found wrong; every problem was logged and its member given its start value.
 struct LoadReport {
@@ -153,7 +167,7 @@ struct LoadReport {
 // Copies every saved member from the store into the record. A missing key, or a value of the wrong kind
 // or out of range, gives the member its start value and is logged; a stored inventory keeps its valid
 // entries.
-LoadReport loadRecord(int game, const platform::Store& store);
+LoadReport loadRecord(Records& records, int game, const platform::Store& store);
 
 // The saved keys of a game's record, in save order (the controller adds "timeCnt" and "score").
 std::vector<std::string> recordKeys(int game);
@@ -172,9 +186,6 @@ inline constexpr int kSceneHotspots[4][7] = {
 inline constexpr int kSceneCount[4] = {0, 5, 6, 6};
 
 // A member as the inspector and the store see it (one-based lists with "" at index 0).
-std::optional<stage::Value> recordMember(int game, const std::string& member);
-
-// Every record back to its start values (a relaunch in the same process).
-void resetAllRecords();
+std::optional<stage::Value> recordMember(Records& records, int game, const std::string& member);
 
 }  // namespace controller

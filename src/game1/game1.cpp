@@ -29,35 +29,34 @@ void addAll(stage::ClassRegistry& reg, const std::vector<Named<Row>>& rows,
 
 }  // namespace
 
-void registerClasses(stage::ClassRegistry& registry) {
-  const Game1Tables& t = game1Tables();
+void registerClasses(stage::ClassRegistry& registry, controller::Records& records) {
+  const Game1Tables t = game1Tables(records.v1);
   room::registerHolder(registry, "SceneHolderClip");
-  room::registerViews(registry, "G1View", 1, [](int s) {
-    controller::IntList* lists[] = {nullptr, &controller::MyVar1::MArr1, &controller::MyVar1::MArr2,
-                                    &controller::MyVar1::MArr3, &controller::MyVar1::MArr4, &controller::MyVar1::MArr5};
+  room::registerViews(registry, "G1View", 1, [&v = records.v1](int s) {
+    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5};
     return lists[s];
   });
 
   registry.add("G1Pickup",
-               [](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, 1); },
+               [&records](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, records, 1); },
                {{"1", "pt1"}});
   registry.declareParams("G1Pickup", PickupClip::params(1));
-  registry.add("G1ItemTarget", [](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<ItemTargetClip>(s, d, 1);
+  registry.add("G1ItemTarget", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ItemTargetClip>(s, d, records, 1);
   });
   registry.declareParams("G1ItemTarget", ItemTargetClip::params(1), ItemTargetClip::needsOf);
   registry.add("G1Wood",
-               [](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<CountedPickupClip>(s, d, CountedPickupClip::rowOf(1, *d));
+               [&records](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<CountedPickupClip>(s, d, CountedPickupClip::rowOf(records, 1, *d));
                },
                {{"1", "pt1"}});
   registry.declareParams("G1Wood", CountedPickupClip::params(1));
-  registry.add("G1Mirror", [](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(1, *d));
+  registry.add("G1Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(records, 1, *d));
   });
   registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf());
-  registry.add("G1Clue", [](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(1, *d));
+  registry.add("G1Clue", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(records, 1, *d));
   });
   registry.declareParams("G1Clue", ClueClip::params(1));
   for (const auto& r : t.targets) {

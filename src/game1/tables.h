@@ -40,7 +40,7 @@ struct Game1Tables {
   std::vector<Named<ExitRow>> exits;
 };
 
-// Built once, on first use (the rows refer to MyVar1's members).
-const Game1Tables& game1Tables();
+// The tables of one run: the rows refer to the members of that run's record `v`.
+Game1Tables game1Tables(controller::MyVar1& v);
 
 }  // namespace game1

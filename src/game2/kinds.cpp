@@ -5,7 +5,6 @@
 namespace game2 {
 
 using controller::GameController;
-using controller::MyVar2;
 using stage::DisplayObject;
 using stage::PointerEvent;
 using stage::Value;
@@ -13,27 +12,26 @@ using stage::Value;
 namespace {
 
 bool open(const controller::TextList& l, int i) { return i < static_cast<int>(l.size()) && l[i] == "open"; }
-bool held(int id) { return std::find(MyVar2::array.begin(), MyVar2::array.end(), id) != MyVar2::array.end(); }
-const Lists& lists2() { return listsOf<MyVar2>(); }
+bool held(const controller::IntList& array, int id) { return std::find(array.begin(), array.end(), id) != array.end(); }
 
 }  // namespace
-ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
+ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
   addFrameScript(1, [this] {
     stop();
-    if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) gotoAndStop(3);
+    if (open(v2().openArr, 3) && open(v2().openArr, 6)) gotoAndStop(3);
   });
   addFrameScript(3, [this] {
     stop();
-    if (MyVar2::HitArr[21] == 0) gotoAndStop(4);
+    if (v2().HitArr[21] == 0) gotoAndStop(4);
   });
   addFrameScript(4, [this] {
     stop();
-    if (open(MyVar2::closeArr, 2))
+    if (open(v2().closeArr, 2))
       if (auto* pt = child("pt2")) pt->setVisible(false);
   });
 }
 
-ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Cond finished) : ListClip(s, d, lists2()) {
+ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Cond finished) : ListClip(s, d, lists2(records)) {
   const int last = d->frames;
   addFrameScript(1, [this, finished, last] {
     stop();
@@ -46,8 +44,8 @@ ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Con
   });
 }
 
-StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row)
-    : ListClip(s, d, lists2()), row_(std::move(row)) {
+StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, StagedRow row)
+    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
   exposeStages(row_.item2 ? std::vector<int>{row_.item1, row_.item2} : std::vector<int>{row_.item1});
   exposeReward(row_.reward);
   addFrameScript(1, [this] {
@@ -78,8 +76,8 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, S
   addRewardFrame(row_.last, row_.reward);
 }
 
-StagedRow StagedTargetClip::rowOf(const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(2, d.textParam(name)) : Flag(); };
+StagedRow StagedTargetClip::rowOf(controller::Records& records, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(records, 2, d.textParam(name)) : Flag(); };
   auto fade = d.params.find("fade2");
   return {.item1 = d.intParam("item1"), .flag1 = flag("flag1"), .item2 = d.intParam("item2"), .flag2 = flag("flag2"),
           .use2 = useNamed(d.textParam("use2")), .fade2 = fade != d.params.end() && fade->second.asBool(),
@@ -118,12 +116,12 @@ void StagedTargetClip::mc2_fun() {
 // ---------------------------------------------------------------------------------------------------
 // The three-stage target
 
-ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
+ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
   exposeStages({5, 10, 16, 21});
   exposeReward(Reward{.item = 23});
-  auto bothUsed = [] { return open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6); };
+  auto bothUsed = [this] { return open(v2().openArr, 3) && open(v2().openArr, 6); };
   addFrameScript(1, [this] {
-    awaitItem(MyVar2::HitArr[5] == 0, "a2", "mc1", 5, hitFlag(5), [this] {
+    awaitItem(v2().HitArr[5] == 0, "a2", "mc1", 5, hitFlag(5), [this] {
       inputOff();
       gotoAndPlay(2);
     });
@@ -135,18 +133,18 @@ ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolD
       gotoAndStop("a4");
       return;
     }
-    if (!open(MyVar2::openArr, 3)) {
+    if (!open(v2().openArr, 3)) {
       setAlphaOf("d1", 0);
       onTap("mc2", [this] { mc2_fun(); });
     }
-    if (!open(MyVar2::openArr, 6)) {
+    if (!open(v2().openArr, 6)) {
       setAlphaOf("d2", 0);
       onTap("mc2", [this] { mc2_fun(); });
     }
   });
   addFrameScript("a3", [this] {
     inputOff();
-    handBack();
+    handBack(v2());
   });
   addFrameScript(28, [this] {
     if (auto* g = game()) g->loopFun();
@@ -155,27 +153,27 @@ ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolD
   addFrameScript("a4", [this] {
     stop();
     // A game saved between the use of the second item and the hand-back gets its items here.
-    if (!enteredByPlayback() && handBack())
+    if (!enteredByPlayback() && handBack(v2()))
       if (auto* g = game()) g->loopFun();
-    awaitItem(MyVar2::HitArr[21] == 0, "a5", "mc3", 21, hitFlag(21), [this] { gotoAndStop("a5"); });
+    awaitItem(v2().HitArr[21] == 0, "a5", "mc3", 21, hitFlag(21), [this] { gotoAndStop("a5"); });
   });
   addFrameScript("a5", [this] {
     stop();
-    armReward(Reward{.item = 23, .retire = 1, .taken = Flag::textEntry(MyVar2::closeArr, 2, "open")});
+    armReward(Reward{.item = 23, .retire = 1, .taken = Flag::textEntry(v2().closeArr, 2, "open")});
   });
 }
 
-bool ThreeStageTargetClip::handBack() {
-  const auto& o = MyVar2::openArr;
-  auto& a = MyVar2::array;
+bool ThreeStageTargetClip::handBack(controller::MyVar2& v) {
+  const auto& o = v.openArr;
+  auto& a = v.array;
   bool changed = false;
-  const bool tenDone = open(o, 5) && open(o, 4) && open(o, 3) && MyVar2::HitArr[10] == 0;
-  if (!tenDone && !held(10)) {
+  const bool tenDone = open(o, 5) && open(o, 4) && open(o, 3) && v.HitArr[10] == 0;
+  if (!tenDone && !held(a, 10)) {
     a.insert(a.begin(), 10);
     changed = true;
   }
-  const bool sixteenDone = open(o, 6) && MyVar2::HitArr[16] == 0;
-  if (!sixteenDone && !held(16)) {
+  const bool sixteenDone = open(o, 6) && v.HitArr[16] == 0;
+  if (!sixteenDone && !held(a, 16)) {
     a.insert(a.begin(), 16);
     changed = true;
   }
@@ -185,11 +183,11 @@ bool ThreeStageTargetClip::handBack() {
 void ThreeStageTargetClip::mc2_fun() {
   const char* picture = nullptr;
   if (selected(10)) {
-    MyVar2::openArr[3] = "open";
+    v2().openArr[3] = "open";
     release(10);
     picture = "d1";
   } else if (selected(16)) {
-    MyVar2::openArr[6] = "open";
+    v2().openArr[6] = "open";
     release(16);
     picture = "d2";
   } else {
@@ -198,13 +196,13 @@ void ThreeStageTargetClip::mc2_fun() {
   consume(Use::AtOnce);
   inputOff();
   // The items come back at the tap that completes the pair, so no save can catch them missing.
-  if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) handBack();
+  if (open(v2().openArr, 3) && open(v2().openArr, 6)) handBack(v2());
   fade(picture, 1, [this] { fadeEnd(); });
 }
 
 void ThreeStageTargetClip::fadeEnd() {
   inputOn();
-  if (open(MyVar2::openArr, 3) && open(MyVar2::openArr, 6)) {
+  if (open(v2().openArr, 3) && open(v2().openArr, 6)) {
     inputOff();
     gotoAndPlay("a3");
   }
@@ -222,13 +220,13 @@ bool neighbours(int a, int b) {
 }
 }  // namespace
 
-SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
+SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
   expose("rCount", [this] { return Value(rCount_); });
   expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
   expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
   expose("correctCount", [this] { return Value(correctCount_); });
   exposeReward(Reward{.item = 28});
-  addOpenFrame([] { return MyVar2::PuzzleArr[8] == "Done"; }, 20);
+  addOpenFrame([this] { return v2().PuzzleArr[8] == "Done"; }, 20);
   addFrameScript(2, [this] {
     stop();
     temp_ = second_ = correctCount_ = rCount_ = 0;
@@ -237,7 +235,7 @@ SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : Lis
       if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(1);
       if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(1);
     }
-    if (MyVar2::PuzzleArr[8] != "Done") later(2, [this] { MoveFun1(); });
+    if (v2().PuzzleArr[8] != "Done") later(2, [this] { MoveFun1(); });
     armClose();
   });
   addFrameScript(3, [this] { showBack(true); });
@@ -305,14 +303,14 @@ void SwapPuzzleClip::endFun() {
 }
 
 void SwapPuzzleClip::r_fun1(int k) {
-  if (dead_ || !open(MyVar2::openArr, 10)) return;
+  if (dead_ || !open(v2().openArr, 10)) return;
   auto* m1 = piece(1);
   if (rCount_ != k - 1 || !m1 || m1->currentFrame() != kButtonFaces[k]) return;
   ++rCount_;
   if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(2);
   if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(2);
   if (k < 4) return;
-  MyVar2::PuzzleArr[8] = "Done";
+  v2().PuzzleArr[8] = "Done";
   auto* g = game();
   if (!g) return;
   g->DisabledFunc();
@@ -329,12 +327,12 @@ void SwapPuzzleClip::r_fun1(int k) {
 // ---------------------------------------------------------------------------------------------------
 // Click-order puzzles
 
-ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row)
-    : ListClip(s, d, lists2()), row_(std::move(row)) {
+ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClickRow row)
+    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
   expose("str", [this] { return Value(str); });
   expose("str1", [this] { return Value(str1); });
   exposeReward(row_.reward);
-  auto solved = [this] { return MyVar2::PuzzleArr[row_.puzzle] == "Done"; };
+  auto solved = [this] { return v2().PuzzleArr[row_.puzzle] == "Done"; };
   if (row_.inner) {
     addCloseUp(solved, row_.last, [this] { start(); });
   } else {
@@ -350,7 +348,7 @@ ClickOrderPuzzleClip::ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolD
 void ClickOrderPuzzleClip::start() {
   str.clear();
   str1 = row_.answer;
-  if (MyVar2::PuzzleArr[row_.puzzle] == "Done") {
+  if (v2().PuzzleArr[row_.puzzle] == "Done") {
     gotoAndStop(row_.last);
     return;
   }
@@ -368,7 +366,7 @@ void ClickOrderPuzzleClip::tap(const std::string& name) {
   str += name;
   if (str != str1 || !row_.cond()) return;
   dead_ = true;
-  MyVar2::PuzzleArr[row_.puzzle] = "Done";
+  v2().PuzzleArr[row_.puzzle] = "Done";
   auto* g = game();
   if (!g) return;
   if (row_.inputOffAtSuccess) g->DisabledFunc();
@@ -383,13 +381,13 @@ namespace {
 const std::vector<int> kPieceSolution{3, 2, 1, 4};  // the dial stage behind the black-piece slots
 }  // namespace
 
-ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row)
-    : ListClip(s, d, lists2()), row_(std::move(row)) {
+ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row)
+    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
   exposeStages(row_.items);
   exposeReward(row_.reward);
   addCloseUp([this] { return allUsed(); }, row_.last, [this] {
     for (std::size_t i = 0; i < row_.items.size(); ++i)
-      setAlphaOf("s" + std::to_string(i + 1), MyVar2::HitArr[row_.items[i]] == 0 ? 1 : 0);
+      setAlphaOf("s" + std::to_string(i + 1), v2().HitArr[row_.items[i]] == 0 ? 1 : 0);
     onTap("mc1", [this] { mc1_fun(); });
   });
   addFrameScript(row_.on, [this] { inputOn(); });
@@ -397,14 +395,14 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
 }
 
 bool ItemSlotPuzzleClip::allUsed() const {
-  return std::all_of(row_.items.begin(), row_.items.end(), [](int id) { return MyVar2::HitArr[id] == 0; });
+  return std::all_of(row_.items.begin(), row_.items.end(), [this](int id) { return v2().HitArr[id] == 0; });
 }
 
 void ItemSlotPuzzleClip::mc1_fun() {
   for (std::size_t i = 0; i < row_.items.size(); ++i) {
     const int id = row_.items[i];
     if (!selected(id)) continue;
-    MyVar2::HitArr[id] = 0;
+    v2().HitArr[id] = 0;
     release(id);
     consume(Use::AtOnce);
     inputOff();
@@ -421,11 +419,11 @@ void ItemSlotPuzzleClip::fadeEnd() {
   gotoAndPlay(3);
 }
 
-PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
   exposeStages({1});
   exposeSolution(kPieceSolution);
   exposeReward(Reward{.item = 29});
-  addOpenFrame([] { return MyVar2::PuzzleArr[6] == "Done"; }, 16);
+  addOpenFrame([this] { return v2().PuzzleArr[6] == "Done"; }, 16);
   addFrameScript(2, [this] {
     stop();
     armClose();
@@ -433,7 +431,7 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
       gotoAndStop(3);
       return;
     }
-    for (int n = 7; n <= 10; ++n) setAlphaOf("s" + std::to_string(n), MyVar2::BlackArr[n] == 0 ? 1 : 0);
+    for (int n = 7; n <= 10; ++n) setAlphaOf("s" + std::to_string(n), v2().BlackArr[n] == 0 ? 1 : 0);
     onTap("mc1", [this] { mc1_fun(); });
   });
   addFrameScript(3, [this] {
@@ -447,9 +445,9 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
   addRewardFrame(16, Reward{.item = 29, .retire = 2});
 }
 
-bool PieceSlotPuzzleClip::allPlaced() {
+bool PieceSlotPuzzleClip::allPlaced() const {
   for (int n = 7; n <= 10; ++n)
-    if (MyVar2::BlackArr[n] != 0) return false;
+    if (v2().BlackArr[n] != 0) return false;
   return true;
 }
 
@@ -458,10 +456,10 @@ void PieceSlotPuzzleClip::mc1_fun() {
   if (!g || !selected(1)) return;
   release(1);
   int slot = 7;
-  while (slot <= 10 && MyVar2::BlackArr[slot] == 0) ++slot;
+  while (slot <= 10 && v2().BlackArr[slot] == 0) ++slot;
   if (slot > 10) return;
-  MyVar2::BlackArr[slot] = 0;
-  MyVar2::BlackCount -= 1;
+  v2().BlackArr[slot] = 0;
+  v2().BlackCount -= 1;
   g->BtextFun();
   g->DisabledFunc();
   fade("s" + std::to_string(slot), 1, [this] {
@@ -471,13 +469,13 @@ void PieceSlotPuzzleClip::mc1_fun() {
 }
 
 void PieceSlotPuzzleClip::check() {
-  if (solved_ || !DialSet::matches(*this, kPieceSolution) || !open(MyVar2::openArr, 8)) return;
+  if (solved_ || !DialSet::matches(*this, kPieceSolution) || !open(v2().openArr, 8)) return;
   solved_ = true;
-  MyVar2::PuzzleArr[6] = "Done";
+  v2().PuzzleArr[6] = "Done";
   auto* g = game();
   if (!g) return;
   g->DisabledFunc();
-  g->MarrSpliceFun40(4, MyVar2::MArr1);
+  g->MarrSpliceFun40(4, v2().MArr1);
   DialSet::disarm(*this, 4);
   later(200, [this] { gotoAndPlay(4); });
 }
@@ -485,7 +483,7 @@ void PieceSlotPuzzleClip::check() {
 // ---------------------------------------------------------------------------------------------------
 // Reveals, exit
 
-ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second) : ListClip(s, d, lists2()) {
+ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Flag first, Flag second) : ListClip(s, d, lists2(records)) {
   addFrameScript(1, [this, first] {
     stop();
     if (first.isSet()) {
@@ -509,10 +507,10 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag 
   });
 }
 
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, lists2()) {
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
   exposeStages({30, 17});
   addFrameScript(1, [this] {
-    awaitItem(MyVar2::HitArr[30] == 0, "a2", "mc1", 30, hitFlag(30), [this] {
+    awaitItem(v2().HitArr[30] == 0, "a2", "mc1", 30, hitFlag(30), [this] {
       inputOff();
       gotoAndPlay(2);
     });

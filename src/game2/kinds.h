@@ -2,9 +2,9 @@
 // Game 2's own clip kinds, on the room kit's ListClip: the three-stage target and its close-up, the
 // staged targets, the ring, the click-order puzzles, the slot puzzles, the clue reveal and the exit. Each
 // kind is one class; what differs between its instances (item ids, flags, solutions, frame numbers,
-// rewards) is a row of a constant table in game2.cpp. They read and write MyVar2 directly. Pickups, item
-// targets, dial locks and switches are the kit's list kinds; most close-ups and the clue pages its
-// kinds. All reach the running controller, their scene view and their holder through their parents.
+// rewards) is a row of a table in game2.cpp. They read and write their run's MyVar2 (ListClip::v2()).
+// Pickups, item targets, dial locks and switches are the kit's list kinds; most close-ups and the clue
+// pages its kinds. All reach the running controller, their scene view and their holder through their parents.
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,14 +27,14 @@ using namespace room::list;
 // once item 21 is, where `pt2` pictures the reward until it is taken.
 class ThreeStageCloseupClip : public ListClip {
  public:
-  ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d);
+  ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
 };
 
 // The exit's close-up: its last frame, reached only by a game continued after the exit was used,
 // ends the game.
 class ExitCloseupClip : public ListClip {
  public:
-  ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, Cond finished);
+  ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Cond finished);
 };
 
 // A target whose first stage fades its picture `d2` in and shows frame 2; optionally a second stage on
@@ -52,12 +52,12 @@ struct StagedRow {
 };
 class StagedTargetClip : public ListClip {
  public:
-  StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, StagedRow row);
+  StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, StagedRow row);
 
   // The row from the symbol's params: "item1" and its flag "flag1"; optionally the second stage's
   // "item2", "flag2", "use2" and "fade2" (d1 fades in), the frame "on", the "last" frame (default 2) and
   // its reward.
-  static StagedRow rowOf(const stage::SymbolDef& d);
+  static StagedRow rowOf(controller::Records& records, const stage::SymbolDef& d);
   static std::vector<stage::ParamDecl> params();
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
@@ -69,10 +69,10 @@ class StagedTargetClip : public ListClip {
 // The three-stage target of scene 6 (items 5; 10 and 16; 21; reward item 23).
 class ThreeStageTargetClip : public ListClip {
  public:
-  ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d);
+  ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
   // Puts items 10 and 16 back first in the inventory when their other targets are not all done and
-  // they are not held. Safe to run again; returns whether it changed the inventory.
-  static bool handBack();
+  // they are not held in the record `v`. Safe to run again; returns whether it changed the inventory.
+  static bool handBack(controller::MyVar2& v);
 
  private:
   void mc2_fun();
@@ -82,7 +82,7 @@ class ThreeStageTargetClip : public ListClip {
 // The ring of six pieces m1..m6 with buttons r1..r4, lights s1..s4 and the marker d1.
 class SwapPuzzleClip : public ListClip {
  public:
-  SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d);
+  SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
 
  private:
   struct Home { double x = 0, y = 0, rot = 0; };
@@ -113,7 +113,7 @@ struct ClickRow {
 };
 class ClickOrderPuzzleClip : public ListClip {
  public:
-  ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ClickRow row);
+  ClickOrderPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClickRow row);
   std::string str, str1;
 
  private:
@@ -132,7 +132,7 @@ struct ItemSlotRow {
 };
 class ItemSlotPuzzleClip : public ListClip {
  public:
-  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, ItemSlotRow row);
+  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row);
 
  private:
   bool allUsed() const;
@@ -144,10 +144,10 @@ class ItemSlotPuzzleClip : public ListClip {
 // The four black pieces fill s7..s10 in order; then four dials.
 class PieceSlotPuzzleClip : public ListClip {
  public:
-  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d);
+  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
 
  private:
-  static bool allPlaced();
+  bool allPlaced() const;
   void mc1_fun();
   void check();
   bool solved_ = false;
@@ -156,13 +156,13 @@ class PieceSlotPuzzleClip : public ListClip {
 // Two taps: mc1 sets the first flag and plays the reveal to "a2"; mc2 shows "a3", which sets the second.
 class ClueRevealClip : public ListClip {
  public:
-  ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, Flag first, Flag second);
+  ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Flag first, Flag second);
 };
 
 // The exit door: item 30 on mc1, then item 17 on mc2 at "a2"; frame 75 starts the completion overlay.
 class ExitDoorClip : public ListClip {
  public:
-  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d);
+  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
 };
 
 }  // namespace game2

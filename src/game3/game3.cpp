@@ -12,22 +12,36 @@
 namespace game3 {
 
 using controller::MyVar3;
+using controller::Records;
 using stage::NeededChild;
 
 namespace {
 
+// A kit kind configured by its row alone.
 template <class T, class Row>
 void addRow(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
   r.add(cls, [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row); },
         std::move(needs));
 }
 
-// Game 2's kinds, on MyVar3.
+// Game 3's own kinds, on the run's records.
 template <class T, class Row>
-void addShared(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
+void addOwn(stage::ClassRegistry& r, Records& records, const std::string& cls, Row row,
+            std::vector<NeededChild> needs) {
   r.add(cls,
-        [row](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, row, room::list::listsOf<MyVar3>());
+        [&records, row](stage::Stage& s, const stage::SymbolDef* d) {
+          return std::make_shared<T>(s, d, records, row);
+        },
+        std::move(needs));
+}
+
+// The kit's list kinds, on the run's MyVar3.
+template <class T, class Row>
+void addShared(stage::ClassRegistry& r, Records& records, const std::string& cls, Row row,
+               std::vector<NeededChild> needs) {
+  r.add(cls,
+        [row, &records](stage::Stage& s, const stage::SymbolDef* d) {
+          return std::make_shared<T>(s, d, row, room::list::lists3(records));
         },
         std::move(needs));
 }
@@ -37,9 +51,9 @@ room::list::Cond holds(Flag f) {
 }
 
 // The done look is frame 3; a pictured reward is hidden there once taken.
-room::MirrorRow mirror(const MirrorRow& row) {
+room::MirrorRow mirror(MyVar3& v, const MirrorRow& row) {
   const int picture = row.picture;
-  return room::list::closeupRow(holds(row.done), [picture] { return picture != 0 && MyVar3::ObjArr.at(picture) == 0; });
+  return room::list::closeupRow(holds(row.done), [&v, picture] { return picture != 0 && v.ObjArr.at(picture) == 0; });
 }
 
 // A shared item (one with another use) stays held, its icon hidden, until both uses are made.
@@ -81,55 +95,57 @@ V operator+(V a, const V& b) {
 
 }  // namespace
 
-void registerClasses(stage::ClassRegistry& registry) {
+void registerClasses(stage::ClassRegistry& registry, Records& records) {
+  MyVar3& v = records.v3;
   room::registerHolder(registry, "G3Holder");
-  room::registerViews(registry, "G3View", 3, [](int s) {
-    controller::IntList* lists[] = {nullptr, &MyVar3::MArr1, &MyVar3::MArr2, &MyVar3::MArr3,
-                                    &MyVar3::MArr4, &MyVar3::MArr5, &MyVar3::MArr6};
+  room::registerViews(registry, "G3View", 3, [&v](int s) {
+    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
     return lists[s];
   });
 
   registry.add("G3Pickup",
-               [](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::PickupClip>(s, d, room::list::listsOf<controller::MyVar3>());
+               [&records](stage::Stage& s, const stage::SymbolDef* d) {
+                 return std::make_shared<room::list::PickupClip>(s, d, room::list::lists3(records));
                },
                {{"1", "pt2"}});
   registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
-  for (const auto& row : mirrorRows()) {
+  for (const auto& row : mirrorRows(v)) {
     std::vector<NeededChild> needs;
     if (row.picture) needs.push_back({"3", "pt2"});
-    addRow<room::SceneMirrorClip>(registry, row.cls, mirror(row), needs);
+    addRow<room::SceneMirrorClip>(registry, row.cls, mirror(v, row), needs);
   }
-  for (const auto& row : targetRows())
-    addShared<room::list::ItemTargetClip>(registry, row.cls, target(row),
+  for (const auto& row : targetRows(v))
+    addShared<room::list::ItemTargetClip>(registry, records, row.cls, target(row),
                                      std::vector<NeededChild>{{"1", "mc1"}} + rewardNeed(row.reward, row.last));
   {
     const auto& row = twoStageRow();
-    addRow<TwoStageTargetClip>(registry, row.cls, row,
+    addOwn<TwoStageTargetClip>(registry, records, row.cls, row,
                                std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {row.wait, "mc2"}, {row.wait, "d2"},
                                                         stage::neededLabel(row.second)} +
                                    rewardNeed(row.reward, row.last));
   }
   {
-    const auto& row = doubleUseRow();
-    addRow<DoubleUseTargetClip>(registry, row.cls, row,
+    const auto& row = doubleUseRow(v);
+    addOwn<DoubleUseTargetClip>(registry, records, row.cls, row,
                                 std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
                                     rewardNeed(row.reward, row.last));
   }
-  for (const auto& row : childAnimRows()) addRow<ChildAnimClip>(registry, row.cls, row, {});
-  addRow<OpenerClip>(registry, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
-  addRow<EventAnimationClip>(registry, eventAnimRow().cls, eventAnimRow(), {});
+  for (const auto& row : childAnimRows()) addOwn<ChildAnimClip>(registry, records, row.cls, row, {});
+  addOwn<OpenerClip>(registry, records, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
+  addOwn<EventAnimationClip>(registry, records, eventAnimRow(v).cls, eventAnimRow(v), {});
   registry.add<room::list::ClickThroughClip>("G3ClickThrough");
-  registry.add<ClickableClip>("G3Clickable");
+  registry.add("G3Clickable", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ClickableClip>(s, d, records);
+  });
 
-  for (const auto& row : dialRows())
-    addShared<room::list::DialPuzzleClip>(registry, row.cls, lock(row),
+  for (const auto& row : dialRows(v))
+    addShared<room::list::DialPuzzleClip>(registry, records, row.cls, lock(row),
                                      std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
                                          numbered("2", "d", static_cast<int>(row.solution.size())) +
                                          rewardNeed(row.reward, row.last));
   {
-    const auto& row = rotationRow();
-    addRow<RotationPuzzleClip>(registry, row.cls, row,
+    const auto& row = rotationRow(v);
+    addOwn<RotationPuzzleClip>(registry, records, row.cls, row,
                                std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
                                    numbered("2", "m", static_cast<int>(row.start.size())) +
                                    rewardNeed(row.reward, row.last));
@@ -140,21 +156,22 @@ void registerClasses(stage::ClassRegistry& registry) {
         row.form == SlotForm::Plain
             ? std::vector<NeededChild>{{"1", "mc1"}} + numbered("1", row.prefix, n)
             : std::vector<NeededChild>{{"1", "rc"}, {"2", "mc1"}, {"2", "Down_btn"}} + numbered("2", row.prefix, n);
-    addRow<ItemSlotPuzzleClip>(registry, row.cls, row, needs + rewardNeed(row.reward, row.last));
+    addOwn<ItemSlotPuzzleClip>(registry, records, row.cls, row, needs + rewardNeed(row.reward, row.last));
   }
 
   for (const auto& row : panelItemRows())
-    addRow<PanelItemClip>(registry, row.cls, row,
+    addOwn<PanelItemClip>(registry, records, row.cls, row,
                           row.use ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
                                   : std::vector<NeededChild>{{"1", "pt2"}});
-  addRow<ClueRevealClip>(registry, clueRevealRow().cls, clueRevealRow(), {{"1", "mc1"}});
-  addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(), 1}, {});
-  addShared<room::list::FadeSwitchClip>(registry, "G3PageSwitch36", room::list::SwitchRow{switchFlag(), "mc1", "d2", "d1"},
-                                   {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
+  addOwn<ClueRevealClip>(registry, records, clueRevealRow(v).cls, clueRevealRow(v), {{"1", "mc1"}});
+  addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(v), 1}, {});
+  addShared<room::list::FadeSwitchClip>(registry, records, "G3PageSwitch36",
+                                        room::list::SwitchRow{switchFlag(v), "mc1", "d2", "d1"},
+                                        {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
 
-  addRow<ExitDoorClip>(registry, "G3ExitDoor", exitRow(), {{"2", "cnt"}});
-  addRow<ExitLockClip>(registry, "G3ExitLock", exitRow(), {{"1", "mc1"}});
-  addRow<InventoryStrip>(registry, "G3Strip", stripRow(), {{"1", "content"}, {"1", "Up_Arr"}, {"1", "Down_Arr"}});
+  addOwn<ExitDoorClip>(registry, records, "G3ExitDoor", exitRow(v), {{"2", "cnt"}});
+  addOwn<ExitLockClip>(registry, records, "G3ExitLock", exitRow(v), {{"1", "mc1"}});
+  addOwn<InventoryStrip>(registry, records, "G3Strip", stripRow(), {{"1", "content"}, {"1", "Up_Arr"}, {"1", "Down_Arr"}});
 }
 
 }  // namespace game3

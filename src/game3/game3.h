@@ -1,10 +1,11 @@
 #pragma once
 // Entry point of game 3's clip classes.
+#include "controller/records.h"
 #include "stage/stage.h"
 
 namespace game3 {
 
 // Registers the behaviour classes of game 3's scenes, close-ups and panel pages.
-void registerClasses(stage::ClassRegistry& registry);
+void registerClasses(stage::ClassRegistry& registry, controller::Records& records);
 
 }  // namespace game3

@@ -7,7 +7,6 @@
 
 namespace game3 {
 
-using controller::MyVar3;
 using stage::Clip;
 using stage::Event;
 using stage::PointerEvent;
@@ -17,15 +16,13 @@ namespace {
 
 constexpr stage::Ms kOpenDelay = 200;
 
-bool used(int item) { return MyVar3::HitArr.at(item) == 0; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Targets
 
-TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, TwoStageRow row)
-    : G3Clip(s, d), row_(row) {
+TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, TwoStageRow row)
+    : G3Clip(s, d, records), row_(row) {
   addFrameScript(1, [this] {
     Hcount1 = row_.item1;
     awaitItem(used(row_.item1), row_.wait, "mc1", row_.item1, hitFlag(row_.item1),
@@ -43,8 +40,8 @@ TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* 
   expose("Hcount2", [this] { return Value(Hcount2); });
 }
 
-DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef* d, DoubleUseRow row)
-    : G3Clip(s, d), row_(std::move(row)) {
+DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, DoubleUseRow row)
+    : G3Clip(s, d, records), row_(std::move(row)) {
   addFrameScript(1, [this] {
     stop();
     Hcount1 = row_.item;
@@ -78,7 +75,7 @@ void DoubleUseTargetClip::use() {
   if (auto* s2 = clip("s2")) s2->gotoAndPlay(2);
 }
 
-ChildAnimClip::ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, ChildAnimRow row) : G3Clip(s, d) {
+ChildAnimClip::ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ChildAnimRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this] { stop(); });
   addFrameScript(row.last, [this] { stop(); });
   addFrameScript(row.cue, [this, row] {
@@ -91,7 +88,7 @@ ChildAnimClip::ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, ChildAn
   });
 }
 
-OpenerClip::OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row) : G3Clip(s, d) {
+OpenerClip::OpenerClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, OpenerRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     Hcount1 = row.item;
     awaitItem(used(row.item), row.last, "mc1", row.item, hitFlag(row.item), [this, row] {
@@ -104,7 +101,7 @@ OpenerClip::OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row
   expose("Hcount1", [this] { return Value(Hcount1); });
 }
 
-EventAnimationClip::EventAnimationClip(stage::Stage& s, const stage::SymbolDef* d, EventAnimRow row) : G3Clip(s, d) {
+EventAnimationClip::EventAnimationClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, EventAnimRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     stop();
     if (row.started.isSet()) {
@@ -119,7 +116,7 @@ EventAnimationClip::EventAnimationClip(stage::Stage& s, const stage::SymbolDef* 
   addFrameScript(row.last, [this] { stop(); });
 }
 
-ClickableClip::ClickableClip(stage::Stage& s, const stage::SymbolDef* d) : G3Clip(s, d) {
+ClickableClip::ClickableClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : G3Clip(s, d, records) {
   addFrameScript(1, [this] {
     stop();
     setInputEnabled(true);
@@ -129,8 +126,8 @@ ClickableClip::ClickableClip(stage::Stage& s, const stage::SymbolDef* d) : G3Cli
 // ---------------------------------------------------------------------------------------------------
 // Rotation puzzle
 
-RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row)
-    : G3Clip(s, d), row_(std::move(row)) {
+RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, RotationRow row)
+    : G3Clip(s, d, records), row_(std::move(row)) {
   addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] { startFun(); });
   addFrameScript(row_.on, [this] { inputOn(); });
   addRewardFrame(row_.last, row_.reward.reward());
@@ -179,8 +176,8 @@ void RotationPuzzleClip::endFun1() {
 // ---------------------------------------------------------------------------------------------------
 // Item-slot puzzles
 
-ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SlotRow row)
-    : G3Clip(s, d), row_(std::move(row)) {
+ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, SlotRow row)
+    : G3Clip(s, d, records), row_(std::move(row)) {
   const bool inner = row_.form != SlotForm::Plain;
   if (!inner) {
     addFrameScript(1, [this] {
@@ -227,7 +224,7 @@ void ItemSlotPuzzleClip::fill() {
   for (std::size_t i = 0; i < row_.items.size(); ++i) {
     const int item = row_.items[i];
     if (!selected(item) || used(item)) continue;
-    MyVar3::HitArr.at(item) = 0;
+    v3().HitArr.at(item) = 0;
     release(item);
     g->coomonremo();
     g->DisabledFunc();
@@ -259,7 +256,7 @@ void ItemSlotPuzzleClip::fadeEnd() {
 // ---------------------------------------------------------------------------------------------------
 // Panel pages
 
-PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, PanelItemRow row) : G3Clip(s, d), row_(row) {
+PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, PanelItemRow row) : G3Clip(s, d, records), row_(row) {
   if (row_.use == 0) {
     addFrameScript(1, [this] { rewardFrame(); });
   } else {
@@ -285,7 +282,7 @@ void PanelItemClip::rewardFrame() {
   armReward(RewardRow{row_.item, 0, row_.old}.reward());
 }
 
-ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueRevealRow row) : G3Clip(s, d) {
+ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClueRevealRow row) : G3Clip(s, d, records) {
   // The flag is not tested: every showing offers the tap and replays the reveal.
   addFrameScript(1, [this, flag = row.flag] {
     stop();
@@ -303,7 +300,7 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueR
 // ---------------------------------------------------------------------------------------------------
 // Exit
 
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row) : G3Clip(s, d) {
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     stop();
     if (row.used.isSet()) gotoAndStop(row.ending);
@@ -331,7 +328,7 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
   });
 }
 
-ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row) : G3Clip(s, d) {
+ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     Hcount1 = row.item;
     awaitItem(row.used.isSet(), row.lockLast, "mc1", row.item, row.used, [this, row] {
@@ -352,7 +349,7 @@ ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow r
 // ---------------------------------------------------------------------------------------------------
 // Scrolling strip
 
-InventoryStrip::InventoryStrip(stage::Stage& s, const stage::SymbolDef* d, StripRow row) : G3Clip(s, d), row_(row) {
+InventoryStrip::InventoryStrip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, StripRow row) : G3Clip(s, d, records), row_(row) {
   addFrameScript(1, [this] {
     stop();
     attach();

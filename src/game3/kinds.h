@@ -31,7 +31,11 @@ struct RewardRow {
 // on MyVar3, over the room kit's GameClip (game, view, holder, icons, selection).
 class G3Clip : public room::list::ListClip {
  public:
-  G3Clip(stage::Stage& s, const stage::SymbolDef* d) : ListClip(s, d, room::list::listsOf<controller::MyVar3>()) {}
+  G3Clip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records)
+      : ListClip(s, d, room::list::lists3(records)) {}
+
+ protected:
+  bool used(int item) const { return v3().HitArr.at(item) == 0; }
 };
 
 // --- Pickups and mirrors ---------------------------------------------------------------------------
@@ -66,7 +70,7 @@ struct TwoStageRow {
 
 class TwoStageTargetClip : public G3Clip {
  public:
-  TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, TwoStageRow row);
+  TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, TwoStageRow row);
   int Hcount1 = 0, Hcount2 = 0;
 
  private:
@@ -83,7 +87,7 @@ struct DoubleUseRow {
 
 class DoubleUseTargetClip : public G3Clip {
  public:
-  DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef* d, DoubleUseRow row);
+  DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, DoubleUseRow row);
   int Hcount1 = 0;
 
  private:
@@ -102,7 +106,7 @@ struct ChildAnimRow {
 
 class ChildAnimClip : public G3Clip {
  public:
-  ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, ChildAnimRow row);
+  ChildAnimClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ChildAnimRow row);
 };
 
 struct OpenerRow {
@@ -114,7 +118,7 @@ struct OpenerRow {
 
 class OpenerClip : public G3Clip {
  public:
-  OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row);
+  OpenerClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, OpenerRow row);
   int Hcount1 = 0;
 };
 
@@ -126,13 +130,13 @@ struct EventAnimRow {
 
 class EventAnimationClip : public G3Clip {
  public:
-  EventAnimationClip(stage::Stage& s, const stage::SymbolDef* d, EventAnimRow row);
+  EventAnimationClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, EventAnimRow row);
 };
 
 // Frame 1 switches pointer input on for itself and its children (the click-through clip is the kit's).
 class ClickableClip : public G3Clip {
  public:
-  ClickableClip(stage::Stage& s, const stage::SymbolDef* d);
+  ClickableClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
 };
 
 // --- Puzzles -----------------------------------------------------------------------------------------
@@ -165,7 +169,7 @@ struct RotationRow {
 
 class RotationPuzzleClip : public G3Clip {
  public:
-  RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row);
+  RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, RotationRow row);
 
  private:
   void startFun();
@@ -194,7 +198,7 @@ struct SlotRow {
 
 class ItemSlotPuzzleClip : public G3Clip {
  public:
-  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SlotRow row);
+  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, SlotRow row);
 
  private:
   bool complete() const;
@@ -215,7 +219,7 @@ struct PanelItemRow {
 
 class PanelItemClip : public G3Clip {
  public:
-  PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, PanelItemRow row);
+  PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, PanelItemRow row);
   int Hcount1 = 0, Bcount2 = 0;
 
  private:
@@ -231,7 +235,7 @@ struct ClueRevealRow {
 
 class ClueRevealClip : public G3Clip {
  public:
-  ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, ClueRevealRow row);
+  ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClueRevealRow row);
 };
 
 struct ExitRow {
@@ -246,12 +250,12 @@ struct ExitRow {
 
 class ExitDoorClip : public G3Clip {
  public:
-  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row);
+  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row);
 };
 
 class ExitLockClip : public G3Clip {
  public:
-  ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row);
+  ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row);
   int Hcount1 = 0;
 };
 
@@ -263,7 +267,7 @@ struct StripRow {
 
 class InventoryStrip : public G3Clip {
  public:
-  InventoryStrip(stage::Stage& s, const stage::SymbolDef* d, StripRow row);
+  InventoryStrip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, StripRow row);
 
  private:
   void attach();

@@ -7,21 +7,23 @@
 
 namespace game3 {
 
-const std::vector<MirrorRow>& mirrorRows();
-const std::vector<TargetRow>& targetRows();
+// The rows that name flags of the record are built for each run, on that run's record `v`;
+// the others are constant tables.
+std::vector<MirrorRow> mirrorRows(controller::MyVar3& v);
+std::vector<TargetRow> targetRows(controller::MyVar3& v);
 const TwoStageRow& twoStageRow();
-const DoubleUseRow& doubleUseRow();
+DoubleUseRow doubleUseRow(controller::MyVar3& v);
 const std::vector<ChildAnimRow>& childAnimRows();
 const OpenerRow& openerRow();
-const EventAnimRow& eventAnimRow();
-const std::vector<DialRow>& dialRows();
-const RotationRow& rotationRow();
+EventAnimRow eventAnimRow(controller::MyVar3& v);
+std::vector<DialRow> dialRows(controller::MyVar3& v);
+RotationRow rotationRow(controller::MyVar3& v);
 const std::vector<SlotRow>& slotRows();
 const std::vector<PanelItemRow>& panelItemRows();
-const ClueRevealRow& clueRevealRow();
-Flag clueFlag();    // the page of item 26
-Flag switchFlag();  // the page of item 36
-const ExitRow& exitRow();
+ClueRevealRow clueRevealRow(controller::MyVar3& v);
+Flag clueFlag(controller::MyVar3& v);    // the page of item 26
+Flag switchFlag(controller::MyVar3& v);  // the page of item 36
+ExitRow exitRow(controller::MyVar3& v);
 const StripRow& stripRow();
 
 // The scene views: hotspot count per scene 1..6 (the controller's table).

@@ -1,6 +1,7 @@
 #pragma once
 // A flag of a game's state record, read and set through one small interface, so that the clip kinds
-// work with game 1's named Booleans as with the list entries of games 2 and 3.
+// work with game 1's named Booleans as with the list entries of games 2 and 3. A flag refers into one
+// run's records: it is made by that run's class factories and lives no longer than its clips.
 #include <functional>
 #include <string>
 #include <utility>

@@ -99,22 +99,22 @@ namespace {
 constexpr int kMostHotspots = 7;  // the most a scene view of any game has
 }  // namespace
 
-PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game)
-    : PickupClip(s, d, Reward{.item = d->intParam("item"), .taken = namedFlag(game, d->textParam("taken")),
+PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
+    : PickupClip(s, d, Reward{.item = d->intParam("item"), .taken = namedFlag(records, game, d->textParam("taken")),
                               .retire = d->intParam("retire")}) {}
 
 std::vector<stage::ParamDecl> PickupClip::params(int game) {
   return {itemParam(game), flagParam(game, "taken"), intParam("retire", true, 0, kMostHotspots)};
 }
 
-CountedRow CountedPickupClip::rowOf(int game, const stage::SymbolDef& d) {
-  return {namedFlag(game, d.textParam("taken")), controller::recordOf(game).count, d.intParam("item")};
+CountedRow CountedPickupClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  return {namedFlag(records, game, d.textParam("taken")), controller::recordOf(records, game).count, d.intParam("item")};
 }
 
 std::vector<stage::ParamDecl> CountedPickupClip::params(int game) { return {itemParam(game), flagParam(game, "taken")}; }
 
-MirrorRow SceneMirrorClip::rowOf(int game, const stage::SymbolDef& d, const char* child) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(game, d.textParam(name)) : Flag(); };
+MirrorRow SceneMirrorClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d, const char* child) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, game, d.textParam(name)) : Flag(); };
   return {.done = flag("done"), .doneFrame = d.intParam("doneFrame"), .later = flag("later"),
           .laterFrame = d.intParam("laterFrame"), .hidesPt = flag("hidesPt"),
           .pickup = {.item = d.intParam("pickup"), .taken = flag("pickupTaken")}, .child = child};
@@ -134,8 +134,8 @@ std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> SceneMir
   };
 }
 
-ClueRow ClueClip::rowOf(int game, const stage::SymbolDef& d) {
-  return {namedFlag(game, d.textParam("seen")), d.intParam("frame", 1)};
+ClueRow ClueClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  return {namedFlag(records, game, d.textParam("seen")), d.intParam("frame", 1)};
 }
 
 std::vector<stage::ParamDecl> ClueClip::params(int game) {
@@ -294,13 +294,13 @@ StepRow oneUse(int item, Flag done, int on, int end, Flag shared) {
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward)
     : StepClip(s, d, std::move(row)), reward_(std::move(reward)) {}
 
-ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, int game)
+ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
     : ItemTargetClip(s, d,
-                     oneUse(d->intParam("item"), namedFlag(game, d->textParam("done")), d->intParam("on"),
+                     oneUse(d->intParam("item"), namedFlag(records, game, d->textParam("done")), d->intParam("on"),
                             d->intParam("end"),
-                            d->params.count("shared") ? namedFlag(game, d->textParam("shared")) : Flag()),
+                            d->params.count("shared") ? namedFlag(records, game, d->textParam("shared")) : Flag()),
                      Reward{.item = d->intParam("reward"),
-                            .taken = d->params.count("rewardTaken") ? namedFlag(game, d->textParam("rewardTaken"))
+                            .taken = d->params.count("rewardTaken") ? namedFlag(records, game, d->textParam("rewardTaken"))
                                                                     : Flag(),
                             .retire = d->intParam("retire")}) {}
 

@@ -56,7 +56,7 @@ class PickupClip : public GameClip {
 
   // From the symbol's params: "item", "taken" (a flag of game `game`'s record) and, optionally,
   // "retire" (the hotspot of the scene view that taking it retires).
-  PickupClip(stage::Stage& s, const stage::SymbolDef* d, int game);
+  PickupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
   static std::vector<stage::ParamDecl> params(int game);
 };
 
@@ -72,7 +72,7 @@ class CountedPickupClip : public GameClip {
 
   // From the symbol's params: the counted "item" and the piece's own flag "taken"; the count is the
   // record's count of the game's counted item.
-  static CountedRow rowOf(int game, const stage::SymbolDef& d);
+  static CountedRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
   static std::vector<stage::ParamDecl> params(int game);
 
  private:
@@ -98,7 +98,7 @@ class SceneMirrorClip : public GameClip {
   // "later" flag with its "laterFrame", the flag "hidesPt" that hides the picture pt1, or the item
   // "pickup" that pt1 offers with its flag "pickupTaken".
   // `child` names the picture or pickup (games 2 and 3: pt2), which must stand on the done frame.
-  static MirrorRow rowOf(int game, const stage::SymbolDef& d, const char* child = "pt1");
+  static MirrorRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d, const char* child = "pt1");
   static std::vector<stage::ParamDecl> params(int game);
   static std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> needsOf(std::string child = "pt1");
 
@@ -116,7 +116,7 @@ class ClueClip : public GameClip {
   ClueClip(stage::Stage& s, const stage::SymbolDef* d, ClueRow row);
 
   // From the symbol's params: the flag "seen" and the "frame" that sets it (default 1).
-  static ClueRow rowOf(int game, const stage::SymbolDef& d);
+  static ClueRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
   static std::vector<stage::ParamDecl> params(int game);
 };
 
@@ -176,7 +176,7 @@ class ItemTargetClip : public StepClip {
   // A one-stage use (oneUse) from the symbol's params: "item", "done", the frames "on" and "end",
   // optionally "shared", and the reward pt1 on `end`: "reward", its flag "rewardTaken" and the hotspot
   // it "retire"s.
-  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, int game);
+  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
   static std::vector<stage::ParamDecl> params(int game);
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 

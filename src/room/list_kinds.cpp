@@ -277,11 +277,11 @@ std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d) {
   return {{std::to_string(d.intParam("last")), "pt2"}};
 }
 
-TargetRow ItemTargetClip::rowOf(int game, const stage::SymbolDef& d) {
-  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(game, d.textParam("flag")),
+TargetRow ItemTargetClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(records, game, d.textParam("flag")),
                 .use = useNamed(d.textParam("use")), .on = d.intParam("on"), .last = d.intParam("last"),
                 .reward = rewardOf(d)};
-  if (d.params.count("other")) row.other = namedFlag(game, d.textParam("other"));
+  if (d.params.count("other")) row.other = namedFlag(records, game, d.textParam("other"));
   return row;
 }
 
@@ -349,11 +349,11 @@ DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockR
   addRewardFrame(row_.last, row_.reward);
 }
 
-LockRow DialPuzzleClip::rowOf(int game, const stage::SymbolDef& d,
+LockRow DialPuzzleClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d,
                               std::function<controller::IntList&(int scene)> hotspots) {
-  LockRow row{.solved = namedFlag(game, d.textParam("solved")), .on = d.intParam("on"), .last = d.intParam("last")};
+  LockRow row{.solved = namedFlag(records, game, d.textParam("solved")), .on = d.intParam("on"), .last = d.intParam("last")};
   for (const auto& face : d.params.at("solution").asList()) row.solution.push_back(face.asInt());
-  if (d.params.count("needs")) row.prereq = [f = namedFlag(game, d.textParam("needs"))] { return f.isSet(); };
+  if (d.params.count("needs")) row.prereq = [f = namedFlag(records, game, d.textParam("needs"))] { return f.isSet(); };
   else row.prereq = [] { return true; };
   if (const int id = d.intParam("spend")) {
     row.effect = [id](GameController& g) {

@@ -30,19 +30,21 @@ struct Lists {
   int INVCount;
   controller::IntList* pieces = nullptr;  // game 2's BlackArr: entry n is 0 once black piece n is taken
   int* pieceCount = nullptr;              // game 2's BlackCount: the pieces held
+  controller::Records* records = nullptr; // the run's records the lists belong to
 };
+// The lists of `record`, one of the run's `records` (v2 or v3).
 template <class Record>
-const Lists& listsOf() {
-  static const Lists lists = [] {
-    Lists l{Record::array, Record::ObjArr, Record::HitArr, Record::INVCount};
-    if constexpr (requires { Record::BlackArr; }) {
-      l.pieces = &Record::BlackArr;
-      l.pieceCount = &Record::BlackCount;
-    }
-    return l;
-  }();
-  return lists;
+Lists listsOf(controller::Records& records, Record& record) {
+  Lists l{record.array, record.ObjArr, record.HitArr, Record::INVCount};
+  if constexpr (requires { record.BlackArr; }) {
+    l.pieces = &record.BlackArr;
+    l.pieceCount = &record.BlackCount;
+  }
+  l.records = &records;
+  return l;
 }
+inline Lists lists2(controller::Records& records) { return listsOf(records, records.v2); }
+inline Lists lists3(controller::Records& records) { return listsOf(records, records.v3); }
 
 // The reward pickup `pt2` on a clip's last frame.
 struct Reward {
@@ -123,7 +125,9 @@ class ListClip : public room::GameClip {
   void exposeSolution(const std::vector<int>& faces);
 
  protected:
-  const Lists& rec_;
+  controller::MyVar2& v2() const { return rec_.records->v2; }  // the run's records
+  controller::MyVar3& v3() const { return rec_.records->v3; }
+  const Lists rec_;
 
  private:
   void takeReward(const Reward& r);
@@ -166,7 +170,7 @@ class ItemTargetClip : public ListClip {
   // Shared, SharedHidden, Stn, Kn, Frn), the frames "on" and "last"; optionally the reward on `last`
   // ("reward", an item, or "piece", a black piece), the hotspot it "retire"s, the inspected item it
   // "replaces" (the panel then closes) and the "other" use's flag of a shared item.
-  static TargetRow rowOf(int game, const stage::SymbolDef& d);
+  static TargetRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
   static std::vector<stage::ParamDecl> params(int game);
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);  // pt2 on `last` with a reward
 
@@ -201,7 +205,7 @@ class DialPuzzleClip : public ListClip {
   // "piece", and "retire"), and what solving does besides: "spend" (an item leaves the inventory) or
   // "retireIn" ([scene, hotspot]: a hotspot of another scene's view retires; `hotspots` gives that
   // scene's list of the record).
-  static LockRow rowOf(int game, const stage::SymbolDef& d,
+  static LockRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d,
                        std::function<controller::IntList&(int scene)> hotspots);
   static std::vector<stage::ParamDecl> params(int game);
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);

@@ -22,9 +22,10 @@ int itemCount(int game) {
   }
 }
 
-// Game 1's named flags by name.
-const std::map<std::string, bool*>& game1Flags() {
-  static const std::map<std::string, bool*> flags = {
+// Game 1's named flags by name, as members of its record (a constant table).
+using FlagMember = bool controller::MyVar1::*;
+const std::map<std::string, FlagMember>& game1Flags() {
+  static const std::map<std::string, FlagMember> flags = {
 #define VORN_FLAG_ENTRY(name) {#name, &controller::MyVar1::name},
       VORN_GAME1_FLAGS(VORN_FLAG_ENTRY)
 #undef VORN_FLAG_ENTRY
@@ -49,7 +50,7 @@ std::optional<Entry> entryOf(const std::string& name) {
 }
 
 template <class Record>
-std::optional<Flag> listFlag(const Entry& e) {
+std::optional<Flag> listFlag(Record& r, const Entry& e) {
   auto inRange = [&](const auto& l) { return e.index >= 1 && e.index < static_cast<int>(l.size()); };
   auto ints = [&](controller::IntList& l) -> std::optional<Flag> {
     return inRange(l) ? std::optional<Flag>(Flag::intEntry(l, e.index, 1, 0)) : std::nullopt;
@@ -57,14 +58,14 @@ std::optional<Flag> listFlag(const Entry& e) {
   auto texts = [&](controller::TextList& l, const char* set) -> std::optional<Flag> {
     return inRange(l) ? std::optional<Flag>(Flag::textEntry(l, e.index, set)) : std::nullopt;
   };
-  if (e.list == "HitArr") return ints(Record::HitArr);
-  if (e.list == "ObjArr") return ints(Record::ObjArr);
-  if (e.list == "PuzzleArr") return texts(Record::PuzzleArr, "Done");
-  if (e.list == "openArr") return texts(Record::openArr, "open");
-  if (e.list == "clueArr") return texts(Record::clueArr, "open");
-  if constexpr (requires { Record::BlackArr; }) {
-    if (e.list == "BlackArr") return ints(Record::BlackArr);
-    if (e.list == "closeArr") return texts(Record::closeArr, "open");
+  if (e.list == "HitArr") return ints(r.HitArr);
+  if (e.list == "ObjArr") return ints(r.ObjArr);
+  if (e.list == "PuzzleArr") return texts(r.PuzzleArr, "Done");
+  if (e.list == "openArr") return texts(r.openArr, "open");
+  if (e.list == "clueArr") return texts(r.clueArr, "open");
+  if constexpr (requires { r.BlackArr; }) {
+    if (e.list == "BlackArr") return ints(r.BlackArr);
+    if (e.list == "closeArr") return texts(r.closeArr, "open");
   }
   return std::nullopt;
 }
@@ -72,15 +73,15 @@ std::optional<Flag> listFlag(const Entry& e) {
 // The flag `name` names in game `game`'s record: game 1's named flags; in games 2 and 3 an entry of one
 // of the record's lists, "HitArr[9]" (set once item 9 is used), "openArr[8]" ("open"), "PuzzleArr[3]"
 // ("Done"), with an index the list has.
-std::optional<Flag> flagOf(int game, const std::string& name) {
+std::optional<Flag> flagOf(controller::Records& records, int game, const std::string& name) {
   if (game == 1) {
     auto it = game1Flags().find(name);
-    return it == game1Flags().end() ? std::nullopt : std::optional<Flag>(Flag(*it->second));
+    return it == game1Flags().end() ? std::nullopt : std::optional<Flag>(Flag(records.v1.*(it->second)));
   }
   auto e = entryOf(name);
   if (!e) return std::nullopt;
-  if (game == 2) return listFlag<controller::MyVar2>(*e);
-  if (game == 3) return listFlag<controller::MyVar3>(*e);
+  if (game == 2) return listFlag(records.v2, *e);
+  if (game == 3) return listFlag(records.v3, *e);
   return std::nullopt;
 }
 
@@ -97,7 +98,8 @@ ParamDecl itemParam(int game, std::string name, bool optional) {
 
 ParamDecl flagParam(int game, std::string name, bool optional) {
   return {std::move(name), ParamDecl::Kind::Text, optional, [game](const Value& v) {
-            if (flagOf(game, v.asText())) return std::string();
+            controller::Records fresh;  // whether the name is a flag does not depend on the run
+            if (flagOf(fresh, game, v.asText())) return std::string();
             return "names \"" + v.asText() + "\", which is not a flag of MyVar" + std::to_string(game);
           }};
 }
@@ -119,6 +121,8 @@ ParamDecl choiceParam(std::string name, std::vector<std::string> choices, bool o
           }};
 }
 
-Flag namedFlag(int game, const std::string& name) { return flagOf(game, name).value_or(Flag()); }
+Flag namedFlag(controller::Records& records, int game, const std::string& name) {
+  return flagOf(records, game, name).value_or(Flag());
+}
 
 }  // namespace room

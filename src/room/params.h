@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "controller/records.h"
 #include "room/flag.h"
 #include "stage/params.h"
 
@@ -25,8 +26,8 @@ stage::ParamDecl intParam(std::string name, bool optional = false, int low = INT
 // A text that is one of `choices`.
 stage::ParamDecl choiceParam(std::string name, std::vector<std::string> choices, bool optional = false);
 
-// The flag that `name` names in game `game`'s record; no flag for a name that is none (the loader
+// The flag that `name` names in game `game`'s record of the run's `records`; no flag for a name that is none (the loader
 // refuses those).
-Flag namedFlag(int game, const std::string& name);
+Flag namedFlag(controller::Records& records, int game, const std::string& name);
 
 }  // namespace room

@@ -233,5 +233,22 @@ TEST(Saves, EachRunSavesIntoItsOwnStore) {
   EXPECT_FALSE(second.services().stores.onDisk("VornEscape1", "lastFrame").has_value());
 }
 
+// Two runs alive in one process have a game record each: a pickup taken in one is not taken in the
+// other, and the other's Play resets only its own record.
+TEST(Runs, TwoRunsShareNoGameRecord) {
+  AppOptions o;
+  o.headless = true;
+  App first(o), second(o);
+  const std::string intoScene1 = std::string(kToTheRoom) + "touch game/play_btn\nwait 500\n";
+  ASSERT_EQ(play(first, intoScene1 + "touch game/dor1/dor/p5/pt1\nwait 1700\n"
+                                     "expect MyVar1.stone1_taken == true\nexpect MyVar1.array == [5]\n")
+                .exitCode,
+            0);
+  ASSERT_EQ(play(second, intoScene1 + "expect MyVar1.stone1_taken == false\nexpect MyVar1.array == []\n").exitCode, 0);
+  EXPECT_TRUE(first.records().v1.stone1_taken);
+  EXPECT_EQ(first.records().v1.array, controller::IntList{5});
+  EXPECT_FALSE(second.records().v1.stone1_taken);
+}
+
 }  // namespace
 }  // namespace automation

@@ -22,9 +22,9 @@ class Harness : public TestStage {
   // the controller's own doing and not a scene view's (which hides the arrows and reopens close-ups).
   explicit Harness(int game, Scenes scenes = Scenes::Without) : game_(game) {
     // The scenes files name the games' clip classes.
-    game1::registerClasses(registry);
-    game2::registerClasses(registry);
-    game3::registerClasses(registry);
+    game1::registerClasses(registry, records);
+    game2::registerClasses(registry, records);
+    game3::registerClasses(registry, records);
     library = shippedContent();
     if (scenes == Scenes::Without) {
       // The holders keep their names (the controller needs them) but hold nothing.
@@ -75,7 +75,7 @@ class Harness : public TestStage {
   void touchIcon(int id) { touch(*c->icon(id)); }
 
   FakeStore& store() { return stores.stores[std::string("VornEscape") + std::to_string(game_)]; }
-  controller::RecordView rec() const { return controller::recordOf(game_); }
+  controller::RecordView rec() { return controller::recordOf(records, game_); }
   stage::Clip& ntxt() { return *c->ntxt(); }
 
   std::unique_ptr<stage::Stage>& stage = stage_;

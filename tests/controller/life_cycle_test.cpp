@@ -43,7 +43,7 @@ TEST(Title, ContinueOfferedOnlyForARecordingSceneFrame) {
 
 TEST(Title, ResetsThePlayFlagsButNotTheRecord) {
   Harness h(1);
-  MyVar1::woodsCount = 3;
+  h.v1.woodsCount = 3;
   h.c->bg_mut = h.c->ef_mut = h.c->gameStatus = true;
   h.c->score = 50;
   h.run([&] { h.c->gotoAndStop(1); h.c->gotoAndStop(2); });
@@ -51,20 +51,20 @@ TEST(Title, ResetsThePlayFlagsButNotTheRecord) {
   EXPECT_FALSE(h.c->ef_mut);
   EXPECT_FALSE(h.c->gameStatus);
   EXPECT_EQ(h.c->score, 0);
-  EXPECT_EQ(MyVar1::woodsCount, 3);
+  EXPECT_EQ(h.v1.woodsCount, 3);
 }
 
 TEST(Play, WipesTheSaveAtOnceAndRecordsMain) {
   Harness h(2);
   h.store().memory = {{"lastFrame", 6}, {"score", 70}};
   h.store().disk = h.store().memory;
-  MyVar2::ObjArr[5] = 0;
+  h.v2.ObjArr[5] = 0;
   h.play();
   EXPECT_EQ(h.clip->currentLabel(), "main");
   EXPECT_EQ(h.store().disk.size(), 0u);
   EXPECT_EQ(h.store().memory.size(), 1u);
   EXPECT_EQ(h.store().memory["lastFrame"], Value(4));
-  EXPECT_EQ(MyVar2::ObjArr[5], 1);
+  EXPECT_EQ(h.v2.ObjArr[5], 1);
   EXPECT_EQ(h.sound.once.front(), "Button");
   EXPECT_TRUE(h.c->once);
   h.c->saveFun();  // leaving the new run through the home dialog saves it in the old one's place
@@ -152,7 +152,7 @@ TEST(Save, EveryKeyByNameWithItsKind) {
     }
     Harness h(game);
     h.play();
-    controller::recordOf(game).array = {3, 1};
+    h.rec().array = {3, 1};
     h.c->timeCnt = 480;  // a whole number, still saved as a real
     h.c->saveFun();
     auto& d = h.store().disk;
@@ -184,25 +184,25 @@ TEST(Continue, RestoresSceneInventoryBadgeCountdownAndScore) {
   Harness h(1);
   h.play();
   h.run([&] { h.c->gotoAndStop("f2"); });
-  MyVar1::array = {34, 12, 5};
-  MyVar1::woodsCount = 2;
-  MyVar1::paper_taken = true;
+  h.v1.array = {34, 12, 5};
+  h.v1.woodsCount = 2;
+  h.v1.paper_taken = true;
   h.c->score = 140;
   h.c->timeCnt = 300;
   h.c->saveFun();
 
-  controller::resetRecords();
+  h.records.reset();
   h.open();
   EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), 1);
   h.cont();
   EXPECT_EQ(h.clip->currentFrame(), 6);
   EXPECT_EQ(h.c->score, 140);
   EXPECT_DOUBLE_EQ(h.c->timeCnt, 300);
-  EXPECT_TRUE(MyVar1::paper_taken);
-  EXPECT_EQ(MyVar1::array, (controller::IntList{34, 12, 5}));
+  EXPECT_TRUE(h.v1.paper_taken);
+  EXPECT_EQ(h.v1.array, (controller::IntList{34, 12, 5}));
   EXPECT_TRUE(h.c->once);
   for (int a = 0; a < 3; ++a) {
-    auto* icon = h.c->icon(MyVar1::array[a]);
+    auto* icon = h.c->icon(h.v1.array[a]);
     auto* place = h.c->marker(a);
     EXPECT_EQ(icon->x(), place->x());
     EXPECT_EQ(icon->y(), place->y());
@@ -214,17 +214,17 @@ TEST(Continue, RestoresSceneInventoryBadgeCountdownAndScore) {
 TEST(Continue, LastFrameOnlyStoreLoadsStartValues) {
   Harness h(3);
   h.play();  // "main" writes lastFrame into memory; the run is left without a save
-  MyVar3::ObjArr[2] = 0;
-  MyVar3::array = {2};
+  h.v3.ObjArr[2] = 0;
+  h.v3.array = {2};
   h.open();
   EXPECT_EQ(h.clip->clip("loadbtn")->currentFrame(), 1);
   h.cont();
   EXPECT_EQ(h.clip->currentFrame(), 4);
   EXPECT_DOUBLE_EQ(h.c->timeCnt, 480);
   EXPECT_EQ(h.c->score, 0);
-  EXPECT_TRUE(MyVar3::array.empty());
-  EXPECT_EQ(MyVar3::ObjArr[2], 1);
-  EXPECT_EQ(MyVar3::MArr5, (controller::IntList{0, 3, 4, 5, 6}));
+  EXPECT_TRUE(h.v3.array.empty());
+  EXPECT_EQ(h.v3.ObjArr[2], 1);
+  EXPECT_EQ(h.v3.MArr5, (controller::IntList{0, 3, 4, 5, 6}));
 }
 
 TEST(Continue, DamagedValuesGetTheirStartValues) {
@@ -241,29 +241,29 @@ TEST(Continue, DamagedValuesGetTheirStartValues) {
   for (const auto& k : cases) {
     Harness h(2);
     h.play();
-    MyVar2::array = {5, 3};
-    MyVar2::HitClip = true;
-    MyVar2::TopCount = 2;
+    h.v2.array = {5, 3};
+    h.v2.HitClip = true;
+    h.v2.TopCount = 2;
     h.c->saveFun();
     h.store().memory[k.key] = k.stored;
     h.open();
     h.cont();
-    const auto start = controller::recordOf(2);
+    const auto start = h.rec();
     if (k.key == "array") {
       // The valid ids of a damaged inventory stay; a value that is no list at all leaves none.
-      EXPECT_EQ(MyVar2::array, k.stored.isList() ? controller::IntList{3} : controller::IntList{}) << k.key;
+      EXPECT_EQ(h.v2.array, k.stored.isList() ? controller::IntList{3} : controller::IntList{}) << k.key;
     } else {
-      EXPECT_EQ(MyVar2::array, (controller::IntList{5, 3}));
+      EXPECT_EQ(h.v2.array, (controller::IntList{5, 3}));
     }
     if (k.key == "TopCount") {
-      EXPECT_EQ(MyVar2::TopCount, 0);
-      EXPECT_FALSE(MyVar2::HitClip);
+      EXPECT_EQ(h.v2.TopCount, 0);
+      EXPECT_FALSE(h.v2.HitClip);
     }
-    if (k.key == "MArr2") { EXPECT_EQ(MyVar2::MArr2.size(), 7u); }
-    if (k.key == "ObjArr") { EXPECT_EQ(MyVar2::ObjArr.size(), 121u); }
-    if (k.key == "PuzzleArr") { EXPECT_EQ(MyVar2::PuzzleArr[1], "1"); }
-    if (k.key == "BlackCount") { EXPECT_EQ(MyVar2::BlackCount, 0); }
-    if (k.key == "HitClip") { EXPECT_FALSE(MyVar2::HitClip); }
+    if (k.key == "MArr2") { EXPECT_EQ(h.v2.MArr2.size(), 7u); }
+    if (k.key == "ObjArr") { EXPECT_EQ(h.v2.ObjArr.size(), 121u); }
+    if (k.key == "PuzzleArr") { EXPECT_EQ(h.v2.PuzzleArr[1], "1"); }
+    if (k.key == "BlackCount") { EXPECT_EQ(h.v2.BlackCount, 0); }
+    if (k.key == "HitClip") { EXPECT_FALSE(h.v2.HitClip); }
     EXPECT_EQ(start.lastFrame, 4) << k.key;
   }
 }
@@ -272,13 +272,13 @@ TEST(Continue, TopCountIsCheckedAgainstTheSavedScene) {
   Harness h(2);
   h.play();
   h.run([&] { h.c->gotoAndStop("f1"); });  // scene 2 has six hotspots
-  MyVar2::TopCount = 6;
-  MyVar2::HitClip = true;
+  h.v2.TopCount = 6;
+  h.v2.HitClip = true;
   h.c->saveFun();
   h.open();
   h.cont();
-  EXPECT_EQ(MyVar2::TopCount, 6);
-  EXPECT_TRUE(MyVar2::HitClip);
+  EXPECT_EQ(h.v2.TopCount, 6);
+  EXPECT_TRUE(h.v2.HitClip);
 }
 
 TEST(Continue, ResumesOnTheLastSceneThatRecordedItself) {
@@ -305,16 +305,16 @@ TEST(Continue, SavedAgainOverwritesEveryKey) {
   Harness h(2);
   h.play();
   h.run([&] { h.c->gotoAndStop("f2"); });
-  MyVar2::array = {5};
+  h.v2.array = {5};
   h.c->score = 35;
   h.c->saveFun();
   h.open();
   h.cont();
   h.run([&] { h.c->gotoAndStop("f3"); });
-  MyVar2::array.insert(MyVar2::array.begin(), 12);
-  MyVar2::ObjArr[12] = 0;
-  MyVar2::PuzzleArr[4] = "Done";
-  MyVar2::BlackCount = 1;
+  h.v2.array.insert(h.v2.array.begin(), 12);
+  h.v2.ObjArr[12] = 0;
+  h.v2.PuzzleArr[4] = "Done";
+  h.v2.BlackCount = 1;
   h.c->score = 98;
   h.c->timeCnt = 120.5;
   h.c->saveFun();
@@ -341,13 +341,13 @@ TEST(Continue, AReopenedCloseUpHidesTheArrowsOfAnUngatedFrame) {
   Harness h(1, Scenes::With);
   h.play();
   h.run([&] { h.c->gotoAndStop("f2"); });  // game 1's "f2" shows both arrows whatever is open
-  MyVar1::TopCount = 3;
-  MyVar1::HitClip = true;
+  h.v1.TopCount = 3;
+  h.v1.HitClip = true;
   h.c->saveFun();
   h.open();
   h.cont();
   EXPECT_EQ(h.clip->currentFrame(), 6);
-  EXPECT_EQ(MyVar1::TopCount, 3);
+  EXPECT_EQ(h.v1.TopCount, 3);
   EXPECT_FALSE(h.c->Right_btn()->visible());
   EXPECT_FALSE(h.c->Left_btn()->visible());
 }
@@ -356,7 +356,7 @@ TEST(Final, ShowsTheScoreResetsAndWipes) {
   Harness h(2);
   h.play();
   h.c->score = 217;
-  MyVar2::array = {4};
+  h.v2.array = {4};
   h.c->saveFun();
   const int listenerBefore = h.root->listenerCalls;
   h.c->tInt = h.stage->setInterval(1000, [] {});
@@ -367,7 +367,7 @@ TEST(Final, ShowsTheScoreResetsAndWipes) {
   EXPECT_FALSE(h.c->once);
   EXPECT_TRUE(h.c->gameStatus);
   EXPECT_FALSE(h.c->gametimeStart);
-  EXPECT_TRUE(MyVar2::array.empty());
+  EXPECT_TRUE(h.v2.array.empty());
   EXPECT_TRUE(h.store().memory.empty());
   EXPECT_TRUE(h.store().disk.empty());
   EXPECT_FALSE(h.stage->timerRunning(h.c->tInt));
@@ -411,7 +411,7 @@ TEST(Final, NextButtonAfterTheFinalFrameRunsTheSetUpAgain) {
 TEST(EndOfPlay, AllremovedfunsDetachesTheStrip) {
   Harness h(1);
   h.play();
-  MyVar1::array = {7};
+  h.v1.array = {7};
   h.run([&] { h.c->loopFun(); });
   h.c->tInt = h.stage->setInterval(1000, [] {});
   const auto clock = h.c->gid;
@@ -425,7 +425,7 @@ TEST(EndOfPlay, AllremovedfunsDetachesTheStrip) {
   // The final frame, then the shell's next_btns: the set-up attaches the strip's handlers anew.
   h.run([&] { h.c->gotoAndStop("finalpages"); });
   h.run([&] { h.c->gotoAndStop("main"); });
-  MyVar1::array = {7};
+  h.v1.array = {7};
   h.run([&] { h.c->loopFun(); });
   h.touchIcon(7);
   EXPECT_EQ(h.c->icon(7)->currentFrame(), 2);
@@ -441,22 +441,23 @@ TEST(InputGate, OneEnableUndoesAnyNumberOfDisables) {
 }
 
 TEST(Records, StartValuesAndResets) {
-  controller::resetRecords();
-  EXPECT_EQ(*controller::readRecord(1, "MArr2"), Value(stage::List{"", 1, 2, 4, 5}));
-  EXPECT_EQ(*controller::readRecord(1, "MArr5"), Value(stage::List{""}));
-  EXPECT_EQ(*controller::readRecord(3, "MArr5"), Value(stage::List{"", 3, 4, 5, 6}));
-  EXPECT_EQ(controller::readRecord(3, "PuzzleArr")->asList().at(11), Value("11"));
-  EXPECT_EQ(controller::readRecord(2, "openArr")->asList().size(), 13u);
-  EXPECT_EQ(*controller::readRecord(2, "InwArr"), Value(stage::List{"", 7, 14, 29, 19, 22, 32}));
-  EXPECT_EQ(*controller::readRecord(1, "woodsCount"), Value(0));
-  EXPECT_FALSE(controller::readRecord(3, "woodsCount"));
+  controller::Records records;
+  controller::MyVar1& v1 = records.v1;
+  EXPECT_EQ(*controller::readRecord(records, 1, "MArr2"), Value(stage::List{"", 1, 2, 4, 5}));
+  EXPECT_EQ(*controller::readRecord(records, 1, "MArr5"), Value(stage::List{""}));
+  EXPECT_EQ(*controller::readRecord(records, 3, "MArr5"), Value(stage::List{"", 3, 4, 5, 6}));
+  EXPECT_EQ(controller::readRecord(records, 3, "PuzzleArr")->asList().at(11), Value("11"));
+  EXPECT_EQ(controller::readRecord(records, 2, "openArr")->asList().size(), 13u);
+  EXPECT_EQ(*controller::readRecord(records, 2, "InwArr"), Value(stage::List{"", 7, 14, 29, 19, 22, 32}));
+  EXPECT_EQ(*controller::readRecord(records, 1, "woodsCount"), Value(0));
+  EXPECT_FALSE(controller::readRecord(records, 3, "woodsCount"));
 
-  controller::IntList before = MyVar1::MArr2;
-  MyVar1::MArr2.push_back(3);
-  MyVar1::nife_taken = true;
-  MyVar1::reset_fun();
-  EXPECT_EQ(MyVar1::MArr2, (controller::IntList{0, 1, 2, 4, 5}));
-  EXPECT_FALSE(MyVar1::nife_taken);
+  controller::IntList before = v1.MArr2;
+  v1.MArr2.push_back(3);
+  v1.nife_taken = true;
+  v1.reset_fun();
+  EXPECT_EQ(v1.MArr2, (controller::IntList{0, 1, 2, 4, 5}));
+  EXPECT_FALSE(v1.nife_taken);
   EXPECT_EQ(before.size(), 5u);
 }
 
@@ -464,16 +465,16 @@ TEST(Records, ResetLeavesTheStoreAlone) {
   Harness h(2);
   h.play();
   h.run([&] { h.c->gotoAndStop("f3"); });
-  MyVar2::openArr[2] = "open";
+  h.v2.openArr[2] = "open";
   h.c->saveFun();
   const auto memory = h.store().memory;
   platform::Store* so = &h.c->store();
-  MyVar2::reset_fun();
+  h.v2.reset_fun();
   EXPECT_EQ(&h.c->store(), so);
   EXPECT_EQ(h.store().memory, memory);
   EXPECT_EQ(h.store().disk, memory);
-  EXPECT_EQ(MyVar2::openArr[2], "close");
-  EXPECT_EQ(MyVar2::lastFrame, 0);
+  EXPECT_EQ(h.v2.openArr[2], "close");
+  EXPECT_EQ(h.v2.lastFrame, 0);
 }
 
 }  // namespace

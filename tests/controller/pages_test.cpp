@@ -11,10 +11,10 @@ namespace {
 
 using test_support::GameFixture;
 
-void registerGame(int game, stage::ClassRegistry& r) {
-  if (game == 1) game1::registerClasses(r);
-  if (game == 2) game2::registerClasses(r);
-  if (game == 3) game3::registerClasses(r);
+void registerGame(int game, stage::ClassRegistry& r, controller::Records& records) {
+  if (game == 1) game1::registerClasses(r, records);
+  if (game == 2) game2::registerClasses(r, records);
+  if (game == 3) game3::registerClasses(r, records);
 }
 
 class Pages : public GameFixture, public ::testing::WithParamInterface<int> {
@@ -22,7 +22,7 @@ class Pages : public GameFixture, public ::testing::WithParamInterface<int> {
   void SetUp() override {
     static int game = 0;
     game = GetParam();
-    startGame(game, [](stage::ClassRegistry& r) { registerGame(game, r); }, "main");
+    startGame(game, [](stage::ClassRegistry& r, controller::Records& records) { registerGame(game, r, records); }, "main");
   }
   controller::RecordView rec() const { return game_->record(); }
 

@@ -164,7 +164,7 @@ struct Strip : ::testing::Test {
   Harness h{2};
   void hold(IntList ids) {
     h.play();
-    controller::recordOf(2).array = std::move(ids);
+    h.rec().array = std::move(ids);
     h.run([&] { h.c->loopFun(); });
   }
   int marker(int i) { return h.c->marker(i)->currentFrame(); }
@@ -238,7 +238,7 @@ TEST_F(Strip, CoomonremoConsumesTheItemPressedLast) {
   hold({5, 9, 2});
   h.touchIcon(2);
   h.run([&] { h.c->coomonremo(); });
-  EXPECT_EQ(MyVar2::array, (IntList{5, 9}));
+  EXPECT_EQ(h.v2.array, (IntList{5, 9}));
   EXPECT_EQ(h.c->icon(2)->x(), -500);
   EXPECT_EQ(h.c->icon(9)->x(), h.c->marker(1)->x());
   EXPECT_EQ(marker(2), 1);
@@ -253,23 +253,23 @@ TEST_F(Strip, PanelSpliceThenLoop) {
     h.c->PanelSpliceFun(9);
     h.c->loopFun();
   });
-  EXPECT_EQ(MyVar2::array, (IntList{5, 2}));
+  EXPECT_EQ(h.v2.array, (IntList{5, 2}));
   EXPECT_EQ(h.c->icon(2)->x(), h.c->marker(1)->x());
   EXPECT_EQ(h.c->icon(9)->x(), -500);
   EXPECT_EQ(marker(2), 1);
   EXPECT_EQ(h.ntxt().currentLabel(), "end");  // nothing is selected any more
   h.run([&] { h.c->PanelSpliceFun(30); });  // not held: list unchanged
-  EXPECT_EQ(MyVar2::array, (IntList{5, 2}));
+  EXPECT_EQ(h.v2.array, (IntList{5, 2}));
 }
 
 TEST_F(Strip, CountedItemLeavesAtZero) {
   hold({1, 7});
-  MyVar2::BlackCount = 2;
+  h.v2.BlackCount = 2;
   h.run([&] { h.c->BtextFun(); });
   EXPECT_EQ(h.c->icon(1)->text("gtxt")->text(), "2");
-  MyVar2::BlackCount = 0;
+  h.v2.BlackCount = 0;
   h.run([&] { h.c->BtextFun(); });
-  EXPECT_EQ(MyVar2::array, (IntList{7}));
+  EXPECT_EQ(h.v2.array, (IntList{7}));
   EXPECT_EQ(h.c->icon(1)->x(), -500);
   EXPECT_EQ(h.c->icon(7)->x(), h.c->marker(0)->x());
   EXPECT_EQ(h.c->icon(1)->text("gtxt")->text(), "0");
@@ -280,20 +280,20 @@ TEST_F(Strip, SharedItemGuards) {
   auto use = [&](int id, auto op) {
     h.touchIcon(id);
     h.run([&] { (h.c->*op)(); });
-    return std::find(MyVar2::array.begin(), MyVar2::array.end(), id) != MyVar2::array.end();
+    return std::find(h.v2.array.begin(), h.v2.array.end(), id) != h.v2.array.end();
   };
-  MyVar2::HitArr[10] = 0;
-  MyVar2::openArr[4] = MyVar2::openArr[5] = "open";
+  h.v2.HitArr[10] = 0;
+  h.v2.openArr[4] = h.v2.openArr[5] = "open";
   EXPECT_TRUE(use(10, &controller::GameController::stn_fun));
-  MyVar2::openArr[3] = "open";
+  h.v2.openArr[3] = "open";
   EXPECT_FALSE(use(10, &controller::GameController::stn_fun));
-  MyVar2::openArr[6] = "open";
+  h.v2.openArr[6] = "open";
   EXPECT_TRUE(use(16, &controller::GameController::kn_fun));
-  MyVar2::HitArr[16] = 0;
+  h.v2.HitArr[16] = 0;
   EXPECT_FALSE(use(16, &controller::GameController::kn_fun));
-  MyVar2::openArr[8] = MyVar2::openArr[9] = "open";
+  h.v2.openArr[8] = h.v2.openArr[9] = "open";
   EXPECT_TRUE(use(23, &controller::GameController::frn_fun));
-  MyVar2::HitArr[23] = 0;
+  h.v2.HitArr[23] = 0;
   EXPECT_FALSE(use(23, &controller::GameController::frn_fun));
 }
 
@@ -337,7 +337,7 @@ TEST(StripSelection, EveryWayItChangesIsShownAsItIs) {
       {"a page's close control", 3, {5, 8}, 8, [](Harness& h) { h.touch(*h.c->panel()->child("pcl")); }, 0},
       {"counted item spent", 2, {1, 9}, 1,
        [](Harness& h) {
-         MyVar2::BlackCount = 0;
+         h.v2.BlackCount = 0;
          h.run([&] { h.c->BtextFun(); });
        },
        0},
@@ -346,7 +346,7 @@ TEST(StripSelection, EveryWayItChangesIsShownAsItIs) {
     Harness h(c.game);
     h.play();
     h.rec().array = c.held;
-    if (c.game == 2) MyVar2::BlackCount = 1;
+    if (c.game == 2) h.v2.BlackCount = 1;
     h.run([&] { h.c->loopFun(); });
     h.touchIcon(c.pressed);
     c.then(h);
@@ -357,33 +357,33 @@ TEST(StripSelection, EveryWayItChangesIsShownAsItIs) {
 TEST(HotspotEdits, RemoveEveryEqualEntryAndTouchNothingElse) {
   Harness h(1);
   h.play();
-  MyVar1::MArr5 = {0, 1, 2, 3, 2};
-  MyVar1::TopCount = 3;
+  h.v1.MArr5 = {0, 1, 2, 3, 2};
+  h.v1.TopCount = 3;
   h.c->MarrSpliceFun5(2);
   h.c->MarrSpliceFun2(4);
   h.c->MarrSpliceFun3(9);
-  EXPECT_EQ(MyVar1::MArr5, (IntList{0, 1, 3}));
-  EXPECT_EQ(MyVar1::MArr2, (IntList{0, 1, 2, 5}));
-  EXPECT_EQ(MyVar1::MArr3.size(), 8u);
-  EXPECT_EQ(MyVar1::TopCount, 3);
+  EXPECT_EQ(h.v1.MArr5, (IntList{0, 1, 3}));
+  EXPECT_EQ(h.v1.MArr2, (IntList{0, 1, 2, 5}));
+  EXPECT_EQ(h.v1.MArr3.size(), 8u);
+  EXPECT_EQ(h.v1.TopCount, 3);
 
   Harness h3(3);
   h3.play();
-  h3.c->MarrSpliceFun40(2, MyVar3::MArr4);
-  EXPECT_EQ(MyVar3::MArr4, (IntList{0, 1, 3}));
+  h3.c->MarrSpliceFun40(2, h.v3.MArr4);
+  EXPECT_EQ(h.v3.MArr4, (IntList{0, 1, 3}));
 }
 
 TEST(Game1Strip, EveryPressRefreshesTheWoodBadge) {
   Harness h(1);
   h.play();
-  MyVar1::array = {34, 8};
-  MyVar1::woodsCount = 3;
+  h.v1.array = {34, 8};
+  h.v1.woodsCount = 3;
   h.run([&] { h.c->loopFun(); });
   h.touchIcon(34);
   EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "3");
-  MyVar1::woodsCount = 0;
+  h.v1.woodsCount = 0;
   h.touchIcon(8);  // item 8 opens its page; the badge refresh removes the spent wood
-  EXPECT_EQ(MyVar1::array, (IntList{8}));
+  EXPECT_EQ(h.v1.array, (IntList{8}));
   EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "0");
   EXPECT_EQ(h.c->panel()->currentFrame(), 2);
 }
@@ -393,14 +393,14 @@ TEST(Game1Strip, EveryPressRefreshesTheWoodBadge) {
 TEST(Pickup, FlightBlocksInputFor1600ms) {
   Harness h(3);
   h.play();
-  MyVar3::array = {5};  // not an inspected item: a plain selection
+  h.v3.array = {5};  // not an inspected item: a plain selection
   h.run([&] { h.c->loopFun(); });
   h.touchIcon(5);
   h.stage->pointerDown({400, 300});
   h.stage->pointerUp({400, 300});
   EXPECT_EQ(h.c->marker(0)->currentFrame(), 2);
   h.run([&] { h.c->subtakeInv(7); });
-  EXPECT_EQ(MyVar3::array, (IntList{7, 5}));
+  EXPECT_EQ(h.v3.array, (IntList{7, 5}));
   EXPECT_FALSE(h.c->inputEnabled());
   EXPECT_EQ(h.c->icon(5)->currentFrame(), 1);
   EXPECT_EQ(h.c->marker(0)->currentFrame(), 1);
@@ -471,8 +471,8 @@ TEST(Pickup, TimelineOfBothAnimations) {
   EXPECT_EQ(h.c->icon(5)->x(), h.c->marker(0)->x());
 
   // A further piece of the counted item: zoom to 1.8 by 0.4 s, back to 1 by 0.8 s, pulse from 0.4 to 1.3 s.
-  MyVar2::array = {1, 5};
-  MyVar2::BlackCount = 2;
+  h.v2.array = {1, 5};
+  h.v2.BlackCount = 2;
   const Look piece[] = {
       {0, 390, 200, 1, 390, 1, 1, any, false},
       {400, 390, 200, 1.8, 390, 1, 1, any, false},
@@ -482,7 +482,7 @@ TEST(Pickup, TimelineOfBothAnimations) {
   now = 0;
   h.run([&] { h.c->subtakeInv1(*h.clip->child("called1"), 1); });
   for (const auto& k : piece) check(k, 1);
-  EXPECT_EQ(MyVar2::array, (IntList{1, 5}));
+  EXPECT_EQ(h.v2.array, (IntList{1, 5}));
   EXPECT_EQ(h.c->icon(1)->text("gtxt")->text(), "2");
 }
 
@@ -498,20 +498,20 @@ TEST(Pickup, Game3PickupScrollsTheStripBack) {
 TEST(Pickup, CountedPiecesOfGame1) {
   Harness h(1);
   h.play();
-  MyVar1::woodsCount = 1;
+  h.v1.woodsCount = 1;
   h.run([&] { h.c->subtakeInv(34); });
   h.advance(1100);
   EXPECT_DOUBLE_EQ(h.c->icon(34)->scaleX(), 0.4);  // the counted item's pulse starts small
   h.advance(600);
   EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "1");
-  MyVar1::woodsCount = 2;
+  h.v1.woodsCount = 2;
   h.run([&] { h.c->subtakeInv1(34); });
   EXPECT_FALSE(h.c->inputEnabled());
   h.advance(1250);
   EXPECT_FALSE(h.c->inputEnabled());
   h.advance(100);
   EXPECT_TRUE(h.c->inputEnabled());
-  EXPECT_EQ(MyVar1::array, (IntList{34}));
+  EXPECT_EQ(h.v1.array, (IntList{34}));
   EXPECT_EQ(h.c->icon(34)->text("gtxt")->text(), "2");
 }
 
@@ -521,20 +521,20 @@ TEST(Pickup, Game2HidesThePickupFirst) {
   auto* pickup = h.clip->child("called1");
   h.run([&] { h.c->subtakeInv(*pickup, 5); });
   EXPECT_FALSE(pickup->visible());
-  EXPECT_EQ(MyVar2::array, (IntList{5}));
+  EXPECT_EQ(h.v2.array, (IntList{5}));
 }
 
 TEST(Pickup, ExchangeInTheSameHandlerLaysOutWithoutTheOldItem) {
   Harness h(1);
   h.play();
-  MyVar1::array = {8, 3};
+  h.v1.array = {8, 3};
   h.run([&] {
     h.c->loopFun();
     h.c->subtakeInv(10);
     h.c->PanelSpliceFun(8);
   });
   h.advance(1700);
-  EXPECT_EQ(MyVar1::array, (IntList{10, 3}));
+  EXPECT_EQ(h.v1.array, (IntList{10, 3}));
   EXPECT_EQ(h.c->icon(3)->x(), h.c->marker(1)->x());
   EXPECT_EQ(h.c->icon(8)->x(), -500);
 }
@@ -542,7 +542,7 @@ TEST(Pickup, ExchangeInTheSameHandlerLaysOutWithoutTheOldItem) {
 TEST(Pickup, NoPressReachesTheGameDuringTheFlight) {
   Harness h(2);
   h.play();
-  MyVar2::array = {6};
+  h.v2.array = {6};
   h.run([&] { h.c->loopFun(); });
   h.run([&] { h.c->subtakeInv(8); });
   h.advance(500);
@@ -578,7 +578,7 @@ TEST(Sounds, EffectsOffSilencesEffectsOnly) {
   Harness h(1);
   h.play();
   h.c->ef_mut = true;
-  MyVar1::array = {2};
+  h.v1.array = {2};
   h.run([&] { h.c->loopFun(); });
   const auto before = h.sound.once.size();
   h.touchIcon(2);

@@ -10,6 +10,7 @@
 namespace {
 
 using controller::MyVar1;
+using Flag1 = bool MyVar1::*;  // a named flag of the fixture's record
 
 class Game1 : public test_support::GameFixture {
  protected:
@@ -25,7 +26,7 @@ class Game1 : public test_support::GameFixture {
   }
   // Puts the items into the strip (newest first) and lays it out.
   void hold(std::vector<int> items) {
-    MyVar1::array = std::move(items);
+    v1.array = std::move(items);
     stage_->step([&] { game_->loopFun(); });
   }
   void select(int item) { touch(game_->icon(item)); }
@@ -48,10 +49,10 @@ class Game1 : public test_support::GameFixture {
 struct LockCase {
   const char* label;
   int scene, closeup;
-  bool* clue;       // null: none
-  bool* itemUsed;   // the item stage already passed, or null
+  Flag1 clue;       // null: none
+  Flag1 itemUsed;   // the item stage already passed, or null
   std::vector<int> taps;  // taps per dial, d1..dN
-  bool* solved;
+  Flag1 solved;
 };
 
 class Locks : public Game1, public ::testing::WithParamInterface<std::tuple<LockCase, int>> {};
@@ -59,8 +60,8 @@ class Locks : public Game1, public ::testing::WithParamInterface<std::tuple<Lock
 TEST_P(Locks, OpenOnlyOnSolutionAndClue) {
   const auto& [lc, variant] = GetParam();  // 0 solution and clue, 1 a wrong face, 2 no clue
   if (lc.clue == nullptr && variant == 2) GTEST_SKIP() << "this lock has no clue";
-  if (lc.clue) *lc.clue = variant != 2;
-  if (lc.itemUsed) *lc.itemUsed = true;
+  if (lc.clue) v1.*lc.clue = variant != 2;
+  if (lc.itemUsed) v1.*lc.itemUsed = true;
   show(lc.label);
   open(lc.scene, lc.closeup);
   stage::Clip* lock = cnt(lc.scene, lc.closeup);
@@ -74,7 +75,7 @@ TEST_P(Locks, OpenOnlyOnSolutionAndClue) {
   }
   for (std::size_t i = 0; i < taps.size(); ++i)
     for (int t = 0; t < taps[i]; ++t) touch(lock->child("d" + std::to_string(i + 1)));
-  EXPECT_EQ(*lc.solved, variant == 0);
+  EXPECT_EQ(v1.*lc.solved, variant == 0);
   stage_->advance(3000);
   if (variant == 0) EXPECT_EQ(lock->currentLabel(), "end");
   else EXPECT_NE(lock->currentLabel(), "end");
@@ -101,50 +102,50 @@ INSTANTIATE_TEST_SUITE_P(
 // Games saved at awkward moments
 
 TEST_F(Game1, OpenerSavedDuringItsAnimationFinishesOnContinue) {
-  MyVar1::tool3_hitted = MyVar1::open4 = true;
-  MyVar1::MArr5 = {0, 2, 3, 4};
-  MyVar1::TopCount = 2;
-  MyVar1::HitClip = true;
+  v1.tool3_hitted = v1.open4 = true;
+  v1.MArr5 = {0, 2, 3, 4};
+  v1.TopCount = 2;
+  v1.HitClip = true;
   show("f4");
   stage_->advance(50);
-  EXPECT_EQ(MyVar1::MArr5, (controller::IntList{0, 3, 4}));
-  EXPECT_EQ(MyVar1::TopCount, 0);
-  EXPECT_FALSE(MyVar1::HitClip);
+  EXPECT_EQ(v1.MArr5, (controller::IntList{0, 3, 4}));
+  EXPECT_EQ(v1.TopCount, 0);
+  EXPECT_FALSE(v1.HitClip);
   EXPECT_EQ(view(5).closeup(2)->currentFrame(), 1);
   stage_->advance(2000);
   stage::Clip* roap = view(5).clip("roap");
   EXPECT_EQ(roap->currentLabel(), "end");
-  EXPECT_TRUE(MyVar1::open5);
+  EXPECT_TRUE(v1.open5);
   EXPECT_TRUE(reaches(roap->child("pt1")));
 }
 
 TEST_F(Game1, KnifeOpenerSavedMidwayLeavesItsWoodPieceReachable) {
-  MyVar1::nife2_hitted = true;
-  MyVar1::TopCount = 1;
-  MyVar1::HitClip = true;
+  v1.nife2_hitted = true;
+  v1.TopCount = 1;
+  v1.HitClip = true;
   reshow("main");
   stage_->advance(50);
-  EXPECT_EQ(MyVar1::MArr1, (controller::IntList{0, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(v1.MArr1, (controller::IntList{0, 2, 3, 4, 5, 6}));
   EXPECT_EQ(view(1).closeup(1)->currentLabel(), "end");
   EXPECT_TRUE(reaches(view(1).closeup(1)->child("pt1")));
 }
 
 TEST_F(Game1, SavedTopCountOfARetiredCloseupReopensNothing) {
-  MyVar1::MArr2 = {0, 2};
-  MyVar1::TopCount = 5;
-  MyVar1::HitClip = true;
+  v1.MArr2 = {0, 2};
+  v1.TopCount = 5;
+  v1.HitClip = true;
   show("f1");
-  EXPECT_EQ(MyVar1::TopCount, 0);
-  EXPECT_FALSE(MyVar1::HitClip);
+  EXPECT_EQ(v1.TopCount, 0);
+  EXPECT_FALSE(v1.HitClip);
   EXPECT_EQ(view(2).closeup(5)->currentFrame(), 1);
   open(2, 2);
-  EXPECT_EQ(MyVar1::TopCount, 2);
+  EXPECT_EQ(v1.TopCount, 2);
 }
 
 TEST_F(Game1, ExitShownAfterItsLastItemEndsTheGameWithoutTheOverlay) {
-  MyVar1::c1_hitted = MyVar1::c2_hitted = MyVar1::c3_hitted = true;
-  MyVar1::MArr5 = {0, 5};
-  MyVar1::TopCount = 5;
+  v1.c1_hitted = v1.c2_hitted = v1.c3_hitted = true;
+  v1.MArr5 = {0, 5};
+  v1.TopCount = 5;
   show("f4");
   EXPECT_EQ(game_->currentLabel(), "finalpages");
 }
@@ -160,12 +161,12 @@ TEST_F(Game1, AClosedRetiredCloseupStaysShutAcrossVisits) {
   touch(view(1).holder()->backButton());
   reshow("main");
   open(1, 4);
-  EXPECT_EQ(MyVar1::TopCount, 0);
+  EXPECT_EQ(v1.TopCount, 0);
   EXPECT_EQ(view(1).closeup(4)->currentFrame(), 1);
 }
 
 TEST_F(Game1, TwoStageTargetWaitsOnItsSecondStageAfterLeaving) {
-  MyVar1::chain_hitted = true;
+  v1.chain_hitted = true;
   show("f2");
   open(3, 6);
   EXPECT_EQ(cnt(3, 6)->currentLabel(), "s1");
@@ -173,13 +174,13 @@ TEST_F(Game1, TwoStageTargetWaitsOnItsSecondStageAfterLeaving) {
 }
 
 TEST_F(Game1, WrongItemAtATargetDoesNothingAndKeepsTheSelection) {
-  MyVar1::array = {5, 9};
+  v1.array = {5, 9};
   show("f2");
   stage_->step([&] { game_->loopFun(); });
   touch(game_->icon(9));
   open(3, 1);
   touch(cnt(3, 1)->child("mc"));
-  EXPECT_FALSE(MyVar1::stone1_hitted);
+  EXPECT_FALSE(v1.stone1_hitted);
   EXPECT_EQ(cnt(3, 1)->currentFrame(), 1);
   EXPECT_EQ(game_->icon(9)->currentFrame(), 2);
 }
@@ -190,18 +191,18 @@ TEST_F(Game1, WrongItemAtATargetDoesNothingAndKeepsTheSelection) {
 struct DoneCase {
   const char* label;
   int scene, closeup;
-  std::vector<bool*> done;  // what the record holds once the use (or the solution) is done
+  std::vector<Flag1> done;  // what the record holds once the use (or the solution) is done
   int endFrame;
-  bool* taken;
+  Flag1 taken;
 };
 
 class DoneLooks : public Game1, public ::testing::WithParamInterface<std::tuple<DoneCase, bool>> {};
 
 TEST_P(DoneLooks, OpenOnTheRewardUntilItIsTaken) {
   const auto& [dc, alreadyTaken] = GetParam();
-  for (bool* f : dc.done) *f = true;
-  *dc.taken = alreadyTaken;
-  controller::IntList* lists[] = {nullptr, &MyVar1::MArr1, &MyVar1::MArr2, &MyVar1::MArr3, &MyVar1::MArr4};
+  for (Flag1 f : dc.done) v1.*f = true;
+  v1.*dc.taken = alreadyTaken;
+  controller::IntList* lists[] = {nullptr, &v1.MArr1, &v1.MArr2, &v1.MArr3, &v1.MArr4};
   controller::IntList& l = *lists[dc.scene];  // hotspot 3 of scene 2 joins only with the door lock
   if (std::find(l.begin() + 1, l.end(), dc.closeup) == l.end()) l.push_back(dc.closeup);
   show(dc.label);
@@ -216,19 +217,19 @@ TEST_P(DoneLooks, OpenOnTheRewardUntilItIsTaken) {
   if (alreadyTaken) return;
   EXPECT_TRUE(reaches(pt));
   touch(pt);
-  EXPECT_TRUE(*dc.taken);
+  EXPECT_TRUE(v1.*dc.taken);
   EXPECT_FALSE(pt->visible());
   const auto& list = view(dc.scene).list();
   EXPECT_EQ(std::count(list.begin() + 1, list.end(), dc.closeup), 0);
-  EXPECT_EQ(MyVar1::TopCount, 0);
+  EXPECT_EQ(v1.TopCount, 0);
   EXPECT_EQ(view(dc.scene).closeup(dc.closeup)->currentFrame(), 2);  // open until Back
   stage_->advance(1700);
   touch(view(dc.scene).holder()->backButton());
   EXPECT_EQ(sound.once.back(), "Button");
   open(dc.scene, dc.closeup);
   EXPECT_NE(view(dc.scene).closeup(dc.closeup)->currentFrame(), 2);  // its closed look, for good
-  EXPECT_EQ(MyVar1::TopCount, 0);
-  EXPECT_FALSE(MyVar1::HitClip);
+  EXPECT_EQ(v1.TopCount, 0);
+  EXPECT_FALSE(v1.HitClip);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -256,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and closes the panel at once.
 struct PageCase {
   int item;
-  std::vector<bool*> used;
+  std::vector<Flag1> used;
   int endFrame;
   int reward;
 };
@@ -265,7 +266,7 @@ class PageRewards : public Game1, public ::testing::WithParamInterface<PageCase>
 
 TEST_P(PageRewards, OpenOnTheRewardAndReplaceTheItem) {
   const PageCase& pc = GetParam();
-  for (bool* f : pc.used) *f = true;
+  for (Flag1 f : pc.used) v1.*f = true;
   hold({pc.item, 5});
   select(pc.item);
   ASSERT_NE(page(), nullptr);
@@ -273,7 +274,7 @@ TEST_P(PageRewards, OpenOnTheRewardAndReplaceTheItem) {
   ASSERT_TRUE(page()->child("pt1")->visible());
   touch(page()->child("pt1"));
   EXPECT_EQ(game_->panel()->currentFrame(), 1);
-  EXPECT_EQ(MyVar1::array, (controller::IntList{pc.reward, 5}));
+  EXPECT_EQ(v1.array, (controller::IntList{pc.reward, 5}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Game1Pages, PageRewards,
@@ -284,19 +285,19 @@ INSTANTIATE_TEST_SUITE_P(Game1Pages, PageRewards,
                                            PageCase{32, {&MyVar1::r2_hitted, &MyVar1::All_woods}, 5, 35}));
 
 TEST_F(Game1, BoxPageAfterTheCutterShowsTheWheelsAtTheirFirstFrame) {
-  MyVar1::cutter_hitted = true;
+  v1.cutter_hitted = true;
   hold({12});
   select(12);
   EXPECT_EQ(page()->currentLabel(), "s1");
   for (const char* w : {"m1", "m2", "m3"}) EXPECT_EQ(page()->clip(w)->currentFrame(), 1) << w;
   touch(page()->child("d2"));
   EXPECT_EQ(page()->clip("m2")->currentFrame(), 2);
-  EXPECT_FALSE(MyVar1::puzzlesolved3);
+  EXPECT_FALSE(v1.puzzlesolved3);
 }
 
 TEST_F(Game1, PlacingAWoodPieceHidesTheDescription) {
-  MyVar1::r2_hitted = true;
-  MyVar1::woodsCount = 2;
+  v1.r2_hitted = true;
+  v1.woodsCount = 2;
   hold({34, 32});
   select(32);
   select(34);
@@ -305,28 +306,28 @@ TEST_F(Game1, PlacingAWoodPieceHidesTheDescription) {
   EXPECT_EQ(game_->ntxt()->currentLabel(), "end");
   EXPECT_EQ(game_->icon(34)->currentFrame(), 1);
   EXPECT_EQ(page()->clip("s1")->currentFrame(), 2);
-  EXPECT_EQ(MyVar1::woodsCount, 1);
+  EXPECT_EQ(v1.woodsCount, 1);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Openers and the shared knife
 
 TEST_F(Game1, FoodIsIgnoredAtTheBowlUntilTheTapIsOpen) {
-  MyVar1::MArr5 = {0, 4};
+  v1.MArr5 = {0, 4};
   hold({29});
   show("f4");
   select(29);
   open(5, 4);
   touch(cnt(5, 4)->child("mc"));
-  EXPECT_FALSE(MyVar1::eaty_hitted);
+  EXPECT_FALSE(v1.eaty_hitted);
   EXPECT_EQ(cnt(5, 4)->currentFrame(), 1);
   EXPECT_EQ(game_->icon(29)->currentFrame(), 2);  // still selected
-  MyVar1::open8 = true;
+  v1.open8 = true;
   touch(cnt(5, 4)->child("mc"));
-  EXPECT_TRUE(MyVar1::eaty_hitted);
-  EXPECT_EQ(MyVar1::MArr5, (controller::IntList{0, 4, 5}));
+  EXPECT_TRUE(v1.eaty_hitted);
+  EXPECT_EQ(v1.MArr5, (controller::IntList{0, 4, 5}));
   EXPECT_EQ(view(5).closeup(4)->currentFrame(), 2);  // stays open until the animation ends
-  EXPECT_TRUE(MyVar1::array.empty());
+  EXPECT_TRUE(v1.array.empty());
 }
 
 TEST_F(Game1, KnifeUsedAtTheOpenerFirstStaysHeldUntilTheSack) {
@@ -334,18 +335,18 @@ TEST_F(Game1, KnifeUsedAtTheOpenerFirstStaysHeldUntilTheSack) {
   select(1);
   open(1, 1);
   touch(cnt(1, 1)->child("mc"));
-  EXPECT_TRUE(MyVar1::nife2_hitted);
-  EXPECT_EQ(MyVar1::array, (controller::IntList{1}));
+  EXPECT_TRUE(v1.nife2_hitted);
+  EXPECT_EQ(v1.array, (controller::IntList{1}));
   EXPECT_EQ(game_->icon(1)->alpha(), 0);
   EXPECT_EQ(game_->icon(1)->currentFrame(), 1);
-  ASSERT_TRUE(runUntil([&] { return MyVar1::TopCount == 0; }));
+  ASSERT_TRUE(runUntil([&] { return v1.TopCount == 0; }));
   EXPECT_EQ(game_->icon(1)->alpha(), 1);
   EXPECT_EQ(view(1).closeup(1)->currentLabel(), "end");
   select(1);
   open(1, 6);
   touch(cnt(1, 6)->child("mc"));
-  EXPECT_TRUE(MyVar1::nife_hitted);
-  EXPECT_TRUE(MyVar1::array.empty());
+  EXPECT_TRUE(v1.nife_hitted);
+  EXPECT_TRUE(v1.array.empty());
 }
 
 TEST_F(Game1, DoorLockClosedLookFollowsTheItemsUsed) {
@@ -358,7 +359,7 @@ TEST_F(Game1, DoorLockClosedLookFollowsTheItemsUsed) {
   touch(view(2).holder()->backButton());
   EXPECT_EQ(view(2).closeup(4)->currentLabel(), "s1");
   EXPECT_EQ(view(2).closeup(4)->currentFrame(), 3);
-  MyVar1::liver_hitted = true;
+  v1.liver_hitted = true;
   reshow("f1");
   EXPECT_EQ(view(2).closeup(4)->currentLabel(), "s2");
   open(2, 4);
@@ -367,7 +368,7 @@ TEST_F(Game1, DoorLockClosedLookFollowsTheItemsUsed) {
 }
 
 TEST_F(Game1, OpenDoorStaysOpenAndLeadsOn) {
-  MyVar1::open1 = MyVar1::open2 = true;
+  v1.open1 = v1.open2 = true;
   hold({9});
   reshow("f1");
   select(9);
@@ -381,14 +382,14 @@ TEST_F(Game1, OpenDoorStaysOpenAndLeadsOn) {
 }
 
 TEST_F(Game1, SolvingTheFourDialLockRetiresOnlyTheNoteInSceneFive) {
-  MyVar1::MArr5 = {0, 1, 2, 3, 4};
-  MyVar1::seen_2 = true;
+  v1.MArr5 = {0, 1, 2, 3, 4};
+  v1.seen_2 = true;
   open(1, 2);
   stage::Clip* lock = cnt(1, 2);
   touch(lock->child("mc"));
   tapDials(lock, {3, 2, 7, 5});
-  EXPECT_TRUE(MyVar1::puzzlesolved2);
-  EXPECT_EQ(MyVar1::MArr5, (controller::IntList{0, 2, 3, 4}));
+  EXPECT_TRUE(v1.puzzlesolved2);
+  EXPECT_EQ(v1.MArr5, (controller::IntList{0, 2, 3, 4}));
   stage_->advance(3000);
   touch(view(1).holder()->backButton());
   show("f4");
@@ -409,14 +410,14 @@ TEST_F(Game1, ADialOnItsLastFaceStillClicksAndRerunsTheCheck) {
   const std::vector<int> code{2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1};
   for (std::size_t i = 0; i < code.size(); ++i)
     if (code[i] == 2) touch(lock->child("d" + std::to_string(i + 1)));
-  EXPECT_FALSE(MyVar1::puzzlesolved1);
-  MyVar1::seen_1 = true;
+  EXPECT_FALSE(v1.puzzlesolved1);
+  v1.seen_1 = true;
   const std::size_t clicks = sound.once.size();
   touch(lock->child("d1"));
   EXPECT_EQ(lock->clip("d1")->currentFrame(), 2);
   EXPECT_EQ(sound.once.size(), clicks + 1);
   EXPECT_EQ(sound.once.back(), "click");
-  EXPECT_TRUE(MyVar1::puzzlesolved1);
+  EXPECT_TRUE(v1.puzzlesolved1);
   EXPECT_EQ(lock->field("Dclip")->asText(), "d1");
 }
 
@@ -459,7 +460,7 @@ TEST_F(Game1, PipesTurnByQuarterAndShowTheirWater) {
 }
 
 TEST_F(Game1, TilesClosedMidSwapStartOverWhenOpenedAgain) {
-  MyVar1::piece1_hitted = true;
+  v1.piece1_hitted = true;
   show("f2");
   open(3, 4);
   stage::Clip* t = cnt(3, 4);
@@ -479,14 +480,14 @@ TEST_F(Game1, TilesClosedMidSwapStartOverWhenOpenedAgain) {
   EXPECT_FALSE(t->child("m1")->glow().has_value());
   EXPECT_FALSE(!t->field("temp")->isNone());
   EXPECT_EQ(t->field("correctCount")->asInt(), 0);
-  EXPECT_FALSE(MyVar1::puzzlesolved5);
+  EXPECT_FALSE(v1.puzzlesolved5);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // The exit door
 
 TEST_F(Game1, ExitTakesItsItemsInOrderAndKeepsItsStage) {
-  MyVar1::MArr5 = {0, 5};
+  v1.MArr5 = {0, 5};
   hold({35, 31, 26});
   show("f4");
   open(5, 5);
@@ -494,17 +495,17 @@ TEST_F(Game1, ExitTakesItsItemsInOrderAndKeepsItsStage) {
   select(31);
   touch(door->child("mc"));  // a plain look: nothing consumed
   EXPECT_EQ(door->currentFrame(), 2);
-  EXPECT_EQ(MyVar1::array.size(), 3u);
+  EXPECT_EQ(v1.array.size(), 3u);
   touch(door->child("mc1"));  // item 31 is not the plank
-  EXPECT_FALSE(MyVar1::c1_hitted);
+  EXPECT_FALSE(v1.c1_hitted);
   select(26);
   touch(door->child("mc1"));
-  EXPECT_TRUE(MyVar1::c1_hitted);
+  EXPECT_TRUE(v1.c1_hitted);
   EXPECT_EQ(door->currentLabel(), "s2");
   EXPECT_TRUE(game_->inputEnabled());
   select(31);
   touch(door->child("mc2"));
-  EXPECT_TRUE(MyVar1::c2_hitted);
+  EXPECT_TRUE(v1.c2_hitted);
   stage_->advance(100);
   EXPECT_FALSE(game_->inputEnabled());
   ASSERT_TRUE(runUntil([&] { return door->currentFrame() == 31; }));
@@ -512,12 +513,12 @@ TEST_F(Game1, ExitTakesItsItemsInOrderAndKeepsItsStage) {
   touch(view(5).holder()->backButton());
   open(5, 5);
   EXPECT_EQ(cnt(5, 5)->currentLabel(), "s4");
-  EXPECT_EQ(MyVar1::array, (controller::IntList{35}));
+  EXPECT_EQ(v1.array, (controller::IntList{35}));
 }
 
 TEST_F(Game1, EscapeStopsOnItsOverlayFrame) {
-  MyVar1::MArr5 = {0, 5};
-  MyVar1::c1_hitted = MyVar1::c2_hitted = true;
+  v1.MArr5 = {0, 5};
+  v1.c1_hitted = v1.c2_hitted = true;
   hold({35});
   show("f4");
   open(5, 5);
@@ -525,7 +526,7 @@ TEST_F(Game1, EscapeStopsOnItsOverlayFrame) {
   EXPECT_EQ(door->currentLabel(), "s4");
   select(35);
   touch(door->child("mc4"));
-  EXPECT_TRUE(MyVar1::c3_hitted);
+  EXPECT_TRUE(v1.c3_hitted);
   EXPECT_FALSE(game_->inputEnabled());
   EXPECT_FALSE(view(5).holder()->backButton()->visible());
   stage_->advance(6000);
@@ -537,12 +538,12 @@ TEST_F(Game1, EscapeStopsOnItsOverlayFrame) {
 // The 200 ms after a solution: a close-up closed in that window plays nothing and opens solved.
 
 TEST_F(Game1, LockLeftInsideItsDelayOpensSolvedNextTime) {
-  MyVar1::seen_2 = true;
+  v1.seen_2 = true;
   open(1, 2);
   stage::Clip* lock = cnt(1, 2);
   touch(lock->child("mc"));
   tapDials(lock, {3, 2, 7, 5});
-  ASSERT_TRUE(MyVar1::puzzlesolved2);
+  ASSERT_TRUE(v1.puzzlesolved2);
   touch(lock->child("Down_btn"));  // the own back button still answers
   EXPECT_EQ(lock->currentLabel(), "end");
   EXPECT_TRUE(view(1).holder()->backButton()->visible());
@@ -556,7 +557,7 @@ TEST_F(Game1, LockLeftInsideItsDelayOpensSolvedNextTime) {
 }
 
 TEST_F(Game1, TilesClosedInsideTheirDelayOpenSolvedNextTime) {
-  MyVar1::piece1_hitted = true;
+  v1.piece1_hitted = true;
   show("f2");
   open(3, 4);
   stage::Clip* t = cnt(3, 4);
@@ -566,7 +567,7 @@ TEST_F(Game1, TilesClosedInsideTheirDelayOpenSolvedNextTime) {
     touch(t->child("m" + std::to_string(b)));
     stage_->advance(450);
   }
-  ASSERT_TRUE(MyVar1::puzzlesolved5);
+  ASSERT_TRUE(v1.puzzlesolved5);
   EXPECT_EQ(t->currentLabel(), "s1");  // the delay still runs, input on
   EXPECT_TRUE(game_->inputEnabled());
   touch(view(3).holder()->backButton());
@@ -583,38 +584,38 @@ TEST_F(Game1, TilesClosedInsideTheirDelayOpenSolvedNextTime) {
 struct MidOpenerCase {
   const char* label;
   int scene, closeup;
-  std::vector<bool*> flags;
+  std::vector<Flag1> flags;
   controller::IntList before, after;
   const char* child;  // scene animation it plays, or null
-  bool* childOpen;
+  Flag1 childOpen;
 };
 
 class MidOpener : public Game1, public ::testing::WithParamInterface<MidOpenerCase> {};
 
 TEST_P(MidOpener, FinishesItsEndStepsOnContinue) {
   const MidOpenerCase& oc = GetParam();
-  controller::IntList* lists[] = {nullptr, &MyVar1::MArr1, &MyVar1::MArr2, &MyVar1::MArr3, &MyVar1::MArr4,
-                                  &MyVar1::MArr5};
-  for (bool* f : oc.flags) *f = true;
+  controller::IntList* lists[] = {nullptr, &v1.MArr1, &v1.MArr2, &v1.MArr3, &v1.MArr4,
+                                  &v1.MArr5};
+  for (Flag1 f : oc.flags) v1.*f = true;
   *lists[oc.scene] = oc.before;
-  MyVar1::TopCount = oc.closeup;
-  MyVar1::HitClip = true;
+  v1.TopCount = oc.closeup;
+  v1.HitClip = true;
   reshow(oc.label);
   stage_->advance(50);
   EXPECT_EQ(*lists[oc.scene], oc.after);
-  EXPECT_EQ(MyVar1::TopCount, 0);
-  EXPECT_FALSE(MyVar1::HitClip);
+  EXPECT_EQ(v1.TopCount, 0);
+  EXPECT_FALSE(v1.HitClip);
   EXPECT_NE(view(oc.scene).closeup(oc.closeup)->currentFrame(), 2);
   EXPECT_FALSE(view(oc.scene).holder()->backButton()->visible());
   EXPECT_TRUE(game_->Right_btn()->visible());
   if (oc.child) {
     stage_->advance(2000);
     EXPECT_EQ(view(oc.scene).clip(oc.child)->currentLabel(), "end");
-    EXPECT_TRUE(*oc.childOpen);
+    EXPECT_TRUE(v1.*oc.childOpen);
   }
   EXPECT_TRUE(game_->inputEnabled());
   open(oc.scene, oc.closeup);
-  EXPECT_EQ(MyVar1::TopCount, 0);
+  EXPECT_EQ(v1.TopCount, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -632,16 +633,16 @@ INSTANTIATE_TEST_SUITE_P(
         MidOpenerCase{"f4", 5, 4, {&MyVar1::open8, &MyVar1::eaty_hitted}, {0, 4, 5}, {0, 5}, "water", &MyVar1::open7}));
 
 TEST_F(Game1, CupboardOpenedByTheKnifeOffersItsWoodPieceUntilTaken) {
-  MyVar1::nife2_hitted = true;
-  MyVar1::MArr1 = {0, 2, 3, 4, 5, 6};
+  v1.nife2_hitted = true;
+  v1.MArr1 = {0, 2, 3, 4, 5, 6};
   reshow("main");
   stage::Clip* m1 = view(1).closeup(1);
   EXPECT_EQ(m1->currentLabel(), "end");
   ASSERT_TRUE(reaches(m1->child("pt1")));
   touch(m1->child("pt1"));
-  EXPECT_TRUE(MyVar1::wood1_taken);
-  EXPECT_EQ(MyVar1::array, (controller::IntList{4}));
-  EXPECT_EQ(MyVar1::MArr1, (controller::IntList{0, 2, 3, 4, 5, 6}));  // retires nothing
+  EXPECT_TRUE(v1.wood1_taken);
+  EXPECT_EQ(v1.array, (controller::IntList{4}));
+  EXPECT_EQ(v1.MArr1, (controller::IntList{0, 2, 3, 4, 5, 6}));  // retires nothing
   stage_->advance(1700);
   reshow("main");
   EXPECT_EQ(view(1).closeup(1)->currentLabel(), "end");
@@ -650,26 +651,26 @@ TEST_F(Game1, CupboardOpenedByTheKnifeOffersItsWoodPieceUntilTaken) {
 
 TEST_F(Game1, WheelsSolvedOverSceneTwoRetireItsPictureAtTheNextClose) {
   // A list edit made from the panel leaves the hotspot on screen as it was until the view rebuilds.
-  MyVar1::MArr2 = {0, 2, 5};
-  MyVar1::cutter_hitted = true;
+  v1.MArr2 = {0, 2, 5};
+  v1.cutter_hitted = true;
   hold({12});
   show("f1");
   select(12);
   for (const char* b : {"d1", "d2", "d3"})
     for (int t = 0; t < 6; ++t) touch(page()->child(b));
-  ASSERT_TRUE(MyVar1::puzzlesolved3);
-  EXPECT_EQ(MyVar1::MArr2, (controller::IntList{0, 2}));
+  ASSERT_TRUE(v1.puzzlesolved3);
+  EXPECT_EQ(v1.MArr2, (controller::IntList{0, 2}));
   ASSERT_TRUE(runUntil([&] { return page()->currentLabel() == "end"; }));
   touch(page()->child("pt1"));
   stage_->advance(1700);
   EXPECT_EQ(view(2).hotspot(5)->currentFrame(), 1);
   open(2, 5);
-  EXPECT_EQ(MyVar1::TopCount, 5);
+  EXPECT_EQ(v1.TopCount, 5);
   touch(view(2).holder()->backButton());
   EXPECT_EQ(view(2).hotspot(5)->currentFrame(), 2);
   EXPECT_EQ(view(2).hotspot(2)->currentFrame(), 1);
   open(2, 5);
-  EXPECT_EQ(MyVar1::TopCount, 0);
+  EXPECT_EQ(v1.TopCount, 0);
 }
 
 TEST_F(Game1, ANewGameShowsSceneFiveWithNoActiveHotspot) {
@@ -677,7 +678,7 @@ TEST_F(Game1, ANewGameShowsSceneFiveWithNoActiveHotspot) {
   for (int k = 1; k <= 6; ++k) {
     EXPECT_EQ(view(5).hotspot(k)->currentFrame(), 2) << k;
     open(5, k);
-    EXPECT_EQ(MyVar1::TopCount, 0) << k;
+    EXPECT_EQ(v1.TopCount, 0) << k;
   }
   EXPECT_EQ(view(5).clip("look3")->currentFrame(), 1);
   EXPECT_EQ(view(5).clip("roap")->currentFrame(), 1);

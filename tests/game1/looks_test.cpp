@@ -100,7 +100,8 @@ std::map<std::pair<std::string, int>, std::string> digitsByFrame() {
 TEST(Game1Looks, ACodeShowsOnlyInItsClue) {
   std::map<std::string, std::string> clueOf = {{"G1LockS1M2", "G1S5M1"}, {"G1LockS2M2", "G1Page3"}};
   std::vector<std::pair<std::string, std::string>> codes = {{"777", "G1WheelClue"}};
-  for (const auto& [cls, row] : game1::game1Tables().dials) {
+  controller::Records records;
+  for (const auto& [cls, row] : game1::game1Tables(records.v1).dials) {
     std::string code;
     for (std::size_t i = 1; i < row.solution.size(); ++i) code += std::to_string(row.solution[i]);
     codes.push_back({code, clueOf.count(cls) ? clueOf[cls] : ""});

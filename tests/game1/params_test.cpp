@@ -44,15 +44,16 @@ TEST(RoomParams, ItemsAndFlagsOfTheGame) {
 }
 
 TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
-  auto& member = controller::MyVar1::nife_taken;
+  controller::Records records;
+  auto& member = records.v1.nife_taken;
   const bool before = member;
   member = false;
-  room::Flag f = room::namedFlag(1, "nife_taken");
+  room::Flag f = room::namedFlag(records, 1, "nife_taken");
   ASSERT_TRUE(f.exists());
   f.set();
   EXPECT_TRUE(member);
   member = before;
-  EXPECT_FALSE(room::namedFlag(1, "nothing").exists());
+  EXPECT_FALSE(room::namedFlag(records, 1, "nothing").exists());
 }
 
 }  // namespace

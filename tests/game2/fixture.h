@@ -20,7 +20,7 @@ class Game2 : public test_support::GameFixture {
 
   // Puts the items into the inventory (newest first) and lays the strip out.
   void hold(std::vector<int> items) {
-    MyVar2::array = std::move(items);
+    v2.array = std::move(items);
     stage_->step([&] {
       for (int id = 1; id <= 32; ++id) game_->icon(id)->setX(-500);
       game_->loopFun();

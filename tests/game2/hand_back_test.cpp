@@ -21,20 +21,21 @@ class HandBack : public ::testing::TestWithParam<Case> {};
 
 TEST_P(HandBack, ReturnsWhatIsStillNeededOnce) {
   const Case& c = GetParam();
-  MyVar2::reset_fun();
-  MyVar2::openArr[3] = "open";
-  MyVar2::openArr[6] = "open";
+  controller::Records records;
+  controller::MyVar2& v2 = records.v2;
+  v2.openArr[3] = "open";
+  v2.openArr[6] = "open";
   if (c.tenElsewhereDone) {
-    MyVar2::openArr[4] = MyVar2::openArr[5] = "open";
-    MyVar2::HitArr[10] = 0;
+    v2.openArr[4] = v2.openArr[5] = "open";
+    v2.HitArr[10] = 0;
   }
-  if (c.sixteenElsewhereDone) MyVar2::HitArr[16] = 0;
-  MyVar2::array = c.before;
+  if (c.sixteenElsewhereDone) v2.HitArr[16] = 0;
+  v2.array = c.before;
 
-  game2::ThreeStageTargetClip::handBack();
-  EXPECT_EQ(MyVar2::array, c.after);
-  EXPECT_FALSE(game2::ThreeStageTargetClip::handBack());
-  EXPECT_EQ(MyVar2::array, c.after);
+  game2::ThreeStageTargetClip::handBack(v2);
+  EXPECT_EQ(v2.array, c.after);
+  EXPECT_FALSE(game2::ThreeStageTargetClip::handBack(v2));
+  EXPECT_EQ(v2.array, c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,7 +11,7 @@ struct LockCase {
   const char* name;
   int scene, closeup;
   std::vector<int> solution;
-  void (*prereq)();
+  void (*prereq)(controller::MyVar2& v2);
   int puzzle;
   int last;
   int reward;  // item id, 1 for the black piece
@@ -34,27 +34,27 @@ TEST_P(Locks, OpenOnTheirSolutionOnceThePrerequisiteHolds) {
   stage::Clip* lock = cnt(c.scene, c.closeup);
   touch(lock, "rc");
   turn(lock, c.solution);
-  EXPECT_NE(MyVar2::PuzzleArr[c.puzzle], "Done") << "without its prerequisite";
+  EXPECT_NE(v2.PuzzleArr[c.puzzle], "Done") << "without its prerequisite";
   touch(lock, "Down_btn");
-  c.prereq();
+  c.prereq(v2);
   touch(lock, "rc");
   turn(lock, c.solution);
-  EXPECT_EQ(MyVar2::PuzzleArr[c.puzzle], "Done");
+  EXPECT_EQ(v2.PuzzleArr[c.puzzle], "Done");
   EXPECT_FALSE(game_->inputEnabled());
   settle();
   EXPECT_TRUE(game_->inputEnabled());
   EXPECT_EQ(lock->currentFrame(), c.last);
   EXPECT_TRUE(view(c.scene).holder()->backButton()->visible());
   // Saved now and continued: the lock opens on its reward.
-  MyVar2::TopCount = c.closeup;
-  MyVar2::HitClip = true;
+  v2.TopCount = c.closeup;
+  v2.HitClip = true;
   show(c.scene);
   lock = cnt(c.scene, c.closeup);
   EXPECT_EQ(lock->currentFrame(), c.last);
   ASSERT_TRUE(reaches(lock->child("pt2")));
   touch(lock, "pt2");
   settle();
-  EXPECT_EQ(MyVar2::array.front(), c.reward);
+  EXPECT_EQ(v2.array.front(), c.reward);
   back(c.scene);
   EXPECT_FALSE(active(c.scene, c.closeup));
   if (c.otherScene) {
@@ -68,52 +68,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Item 23 used at its other two targets does not count.
         LockCase{"lock1", 1, 3, {4, 5, 2, 7},
-                 [] {
-                   MyVar2::HitArr[23] = 0;
+                 [](controller::MyVar2& v2) {
+                   v2.HitArr[23] = 0;
                  },
                  1, 13, 1, 6, 5},
-        LockCase{"lock9", 1, 2, {3, 8, 6, 1}, [] { MyVar2::clueArr[4] = "open"; }, 9, 25, 31},
-        LockCase{"lock2", 4, 1, {3, 1, 4, 6, 5}, [] { MyVar2::clueArr[3] = "open"; }, 2, 15, 2},
-        LockCase{"lock3", 5, 5, {2, 5, 4, 3}, [] { MyVar2::HitArr[18] = 0; }, 3, 14, 3, 2, 6},
-        LockCase{"lock4", 6, 3, {2, 5, 4, 3}, [] { MyVar2::HitArr[2] = 0; }, 4, 20, 4}),
+        LockCase{"lock9", 1, 2, {3, 8, 6, 1}, [](controller::MyVar2& v2) { v2.clueArr[4] = "open"; }, 9, 25, 31},
+        LockCase{"lock2", 4, 1, {3, 1, 4, 6, 5}, [](controller::MyVar2& v2) { v2.clueArr[3] = "open"; }, 2, 15, 2},
+        LockCase{"lock3", 5, 5, {2, 5, 4, 3}, [](controller::MyVar2& v2) { v2.HitArr[18] = 0; }, 3, 14, 3, 2, 6},
+        LockCase{"lock4", 6, 3, {2, 5, 4, 3}, [](controller::MyVar2& v2) { v2.HitArr[2] = 0; }, 4, 20, 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game2, LockOneIgnoresItemTwentyThreeAtItsOtherTargets) {
-  MyVar2::openArr[8] = MyVar2::openArr[9] = "open";
+  v2.openArr[8] = v2.openArr[9] = "open";
   show(1);
   open(1, 3);
   touch(cnt(1, 3), "rc");
   for (int i : {1, 2, 3, 4}) tapTimes(cnt(1, 3), "d" + std::to_string(i), std::vector<int>{0, 3, 4, 1, 6}[i]);
-  EXPECT_EQ(MyVar2::PuzzleArr[1], "1");
-  EXPECT_EQ(MyVar2::MArr6, (IntList{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(v2.PuzzleArr[1], "1");
+  EXPECT_EQ(v2.MArr6, (IntList{0, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST_F(Game2, LockSuccessSpendsItsItemAndClosesTheStripAtOnce) {
-  MyVar2::clueArr[4] = "open";
+  v2.clueArr[4] = "open";
   hold({9, 32, 5});
   show(1);
   open(1, 2);
   touch(cnt(1, 2), "rc");
   for (int i : {1, 2, 3}) tapTimes(cnt(1, 2), "d" + std::to_string(i), std::vector<int>{0, 2, 7, 5}[i]);
-  EXPECT_EQ(MyVar2::array, (IntList{9, 5}));
+  EXPECT_EQ(v2.array, (IntList{9, 5}));
   EXPECT_LT(game_->icon(32)->x(), 0);
   EXPECT_EQ(game_->icon(5)->x(), game_->clip("pannals")->clip("content")->clip("nn1")->x());
 }
 
 TEST_F(Game2, ClickOrderSolvedRetiresTheCloseupsOfItsPreconditions) {
-  MyVar2::clueArr[2] = "open";
-  MyVar2::HitArr[26] = 0;
+  v2.clueArr[2] = "open";
+  v2.HitArr[26] = 0;
   show(2);
   open(2, 1);
   stage::Clip* panel = cnt(2, 1);
   touch(panel, "rc");
   advance(10);
   for (const char* b : {"m1", "m1", "m1", "m2", "m2", "m2", "m2", "m3"}) touch(panel, b);
-  EXPECT_EQ(MyVar2::PuzzleArr[7], "Done");
+  EXPECT_EQ(v2.PuzzleArr[7], "Done");
   EXPECT_TRUE(game_->inputEnabled());  // input stays on
-  EXPECT_EQ(MyVar2::MArr1, (IntList{0, 2, 3, 4}));
-  EXPECT_EQ(MyVar2::MArr5, (IntList{0, 2, 3, 4, 5}));
-  EXPECT_EQ(MyVar2::MArr2, (IntList{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(v2.MArr1, (IntList{0, 2, 3, 4}));
+  EXPECT_EQ(v2.MArr5, (IntList{0, 2, 3, 4, 5}));
+  EXPECT_EQ(v2.MArr2, (IntList{0, 1, 2, 3, 4, 5, 6}));
   settle();
   EXPECT_EQ(panel->currentFrame(), 15);
   back(2);
@@ -133,9 +133,9 @@ TEST_F(Game2, ClickOrderSolvedRetiresTheCloseupsOfItsPreconditions) {
 // closing the close-up as well drops the delay, and the puzzle stays solved.
 TEST_F(Game2, ClickOrderLeftDuringItsDelayStaysSolved) {
   for (const bool closes : {false, true}) {
-    controller::resetRecords();
-    MyVar2::clueArr[2] = "open";
-    MyVar2::HitArr[26] = 0;
+    records.reset();
+    v2.clueArr[2] = "open";
+    v2.HitArr[26] = 0;
     show(2);
     open(2, 1);
     touch(cnt(2, 1), "rc");
@@ -169,28 +169,28 @@ TEST_F(Game2, ClickOrderAttemptIsSpoiledUntilItsTextIsEmptied) {
   const Case cases[] = {{"wrong first tap", {"m1", "m2", "m2", "m1", "m1", "m1", "m2", "m2", "m1"}},
                         {"ninth tap", {"m2", "m2", "m1", "m1", "m1", "m2", "m2", "m1", "m1"}}};
   for (const auto& c : cases) {
-    controller::resetRecords();
+    records.reset();
     show(3);
     open(3, 3);
     advance(10);
     if (std::string(c.name) == "ninth tap") {
       // The answer before item 28 was used, then the ninth tap with item 28 used.
       for (std::size_t i = 0; i + 1 < c.taps.size(); ++i) touch(cnt(3, 3), c.taps[i]);
-      MyVar2::HitArr[28] = 0;
+      v2.HitArr[28] = 0;
       touch(cnt(3, 3), c.taps.back());
     } else {
-      MyVar2::HitArr[28] = 0;
+      v2.HitArr[28] = 0;
       for (const char* b : c.taps) touch(cnt(3, 3), b);
     }
-    EXPECT_EQ(MyVar2::PuzzleArr[5], "5") << c.name;
+    EXPECT_EQ(v2.PuzzleArr[5], "5") << c.name;
     back(3);
     open(3, 3);
     advance(10);
     EXPECT_EQ(cnt(3, 3)->field("str")->asText(), "");
     for (const char* b : {"m2", "m2", "m1", "m1", "m1", "m2", "m2", "m1"}) touch(cnt(3, 3), b);
-    EXPECT_EQ(MyVar2::PuzzleArr[5], "Done") << c.name;
+    EXPECT_EQ(v2.PuzzleArr[5], "Done") << c.name;
     EXPECT_FALSE(game_->inputEnabled());
-    EXPECT_EQ(MyVar2::MArr3, (IntList{0, 1, 3, 4}));
+    EXPECT_EQ(v2.MArr3, (IntList{0, 1, 3, 4}));
     settle();
     EXPECT_TRUE(game_->inputEnabled());
     back(3);
@@ -222,11 +222,11 @@ TEST_F(Game2, ItemSlotsTakeTheirFourItemsInAnyOrder) {
   settle();
   EXPECT_EQ(slots->currentFrame(), 16);
   EXPECT_TRUE(game_->inputEnabled());
-  EXPECT_EQ(MyVar2::array, (IntList{9}));
+  EXPECT_EQ(v2.array, (IntList{9}));
 }
 
 TEST_F(Game2, PieceSlotsGoStraightToTheDialsOnceFilled) {
-  for (int n = 7; n <= 10; ++n) MyVar2::BlackArr[n] = 0;
+  for (int n = 7; n <= 10; ++n) v2.BlackArr[n] = 0;
   show(2);
   open(2, 2);
   stage::Clip* slots = cnt(2, 2);
@@ -242,20 +242,20 @@ TEST_F(Game2, PieceSlotsGoStraightToTheDialsOnceFilled) {
   tapTimes(slots, "d1", 2);
   tapTimes(slots, "d2", 1);
   tapTimes(slots, "d4", 2);
-  EXPECT_EQ(MyVar2::PuzzleArr[6], "6");
-  MyVar2::openArr[8] = "open";
+  EXPECT_EQ(v2.PuzzleArr[6], "6");
+  v2.openArr[8] = "open";
   touch(slots, "d4");
-  EXPECT_EQ(MyVar2::PuzzleArr[6], "Done");
-  EXPECT_EQ(MyVar2::MArr1, (IntList{0, 1, 2, 3}));
-  EXPECT_EQ(MyVar2::MArr2, (IntList{0, 1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(v2.PuzzleArr[6], "Done");
+  EXPECT_EQ(v2.MArr1, (IntList{0, 1, 2, 3}));
+  EXPECT_EQ(v2.MArr2, (IntList{0, 1, 2, 3, 4, 5, 6}));
   settle();
   EXPECT_EQ(slots->currentFrame(), 16);
   touch(slots, "pt2");
-  EXPECT_EQ(MyVar2::MArr2, (IntList{0, 1, 3, 4, 5, 6}));
+  EXPECT_EQ(v2.MArr2, (IntList{0, 1, 3, 4, 5, 6}));
 }
 
 TEST_F(Game2, RingButtonsCountOnlyInOrderAndOnlyOnce) {
-  MyVar2::openArr[10] = "open";
+  v2.openArr[10] = "open";
   show(6);
   open(6, 2);
   stage::Clip* ring = cnt(6, 2);
@@ -279,7 +279,7 @@ TEST_F(Game2, RingButtonsCountOnlyInOrderAndOnlyOnce) {
   EXPECT_EQ(ring->clip("s1")->currentFrame(), 1);
   EXPECT_EQ(ring->clip("r1")->currentFrame(), 1);
   EXPECT_EQ(ring->clip("m1")->currentFrame(), 2);
-  EXPECT_EQ(MyVar2::openArr[10], "open");
+  EXPECT_EQ(v2.openArr[10], "open");
 }
 
 }  // namespace

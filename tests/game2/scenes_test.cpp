@@ -15,15 +15,15 @@ TEST_F(Game2, NewGameShowsEveryHotspotActive) {
 }
 
 TEST_F(Game2, BlackPieceOneLeavesItsCloseupOpenUntilBack) {
-  MyVar2::PuzzleArr[1] = "Done";
+  v2.PuzzleArr[1] = "Done";
   show(1);
   open(1, 3);
   stage::Clip* lock = cnt(1, 3);
   ASSERT_EQ(lock->currentFrame(), 13);
   touch(lock, "pt2");
   settle();
-  EXPECT_EQ(MyVar2::BlackCount, 1);
-  EXPECT_EQ(MyVar2::array, (IntList{1}));
+  EXPECT_EQ(v2.BlackCount, 1);
+  EXPECT_EQ(v2.array, (IntList{1}));
   EXPECT_EQ(closeup(1, 3)->currentFrame(), 2);
   back(1);
   EXPECT_FALSE(active(1, 3));
@@ -31,16 +31,16 @@ TEST_F(Game2, BlackPieceOneLeavesItsCloseupOpenUntilBack) {
   EXPECT_FALSE(closeup(1, 3)->child("pt2")->visible());
   open(1, 3);
   EXPECT_EQ(closeup(1, 3)->currentFrame(), 3);
-  EXPECT_EQ(MyVar2::TopCount, 0);
+  EXPECT_EQ(v2.TopCount, 0);
 }
 
 // The counted pieces: the first held piece brings item 1 with the full flight, further ones raise the
 // count only; once every held piece is placed, the next piece brings item 1 back.
 TEST_F(Game2, BlackPieceAfterAllHeldPiecesWerePlacedComesBackAsTheFirst) {
-  MyVar2::openArr[5] = "open";  // the target of 3/1 is done: piece 2 waits on its last frame
-  MyVar2::HitArr[27] = 0;
-  MyVar2::BlackArr[1] = MyVar2::BlackArr[3] = 0;
-  MyVar2::BlackCount = 2;
+  v2.openArr[5] = "open";  // the target of 3/1 is done: piece 2 waits on its last frame
+  v2.HitArr[27] = 0;
+  v2.BlackArr[1] = v2.BlackArr[3] = 0;
+  v2.BlackCount = 2;
   hold({1, 9});
   show(2);
   open(2, 2);
@@ -50,11 +50,11 @@ TEST_F(Game2, BlackPieceAfterAllHeldPiecesWerePlacedComesBackAsTheFirst) {
     touch(cnt(2, 2), "mc1");
     settle();
   }
-  EXPECT_EQ(MyVar2::BlackArr[7], 0);
-  EXPECT_EQ(MyVar2::BlackArr[8], 0);
-  EXPECT_EQ(MyVar2::BlackArr[9], 1);
-  EXPECT_EQ(MyVar2::BlackCount, 0);
-  EXPECT_EQ(MyVar2::array, (IntList{9}));
+  EXPECT_EQ(v2.BlackArr[7], 0);
+  EXPECT_EQ(v2.BlackArr[8], 0);
+  EXPECT_EQ(v2.BlackArr[9], 1);
+  EXPECT_EQ(v2.BlackCount, 0);
+  EXPECT_EQ(v2.array, (IntList{9}));
   EXPECT_LT(game_->icon(1)->x(), 0);
   touch(cnt(2, 2), "Down_btn");
   back(2);
@@ -63,32 +63,32 @@ TEST_F(Game2, BlackPieceAfterAllHeldPiecesWerePlacedComesBackAsTheFirst) {
   open(3, 1);
   ASSERT_EQ(cnt(3, 1)->currentFrame(), 22);
   touch(cnt(3, 1), "pt2");
-  EXPECT_EQ(MyVar2::array, (IntList{1, 9}));  // the full pickup puts item 1 first
+  EXPECT_EQ(v2.array, (IntList{1, 9}));  // the full pickup puts item 1 first
   settle();
-  EXPECT_EQ(MyVar2::BlackCount, 1);
+  EXPECT_EQ(v2.BlackCount, 1);
   EXPECT_EQ(game_->icon(1)->text("gtxt")->text(), "1");
   EXPECT_GT(game_->icon(1)->x(), 0);
-  EXPECT_EQ(MyVar2::array, (IntList{1, 9}));
+  EXPECT_EQ(v2.array, (IntList{1, 9}));
 }
 
 TEST_F(Game2, BlackPieceFourReplacesItem14AndClosesThePanel) {
-  MyVar2::openArr[4] = "open";
-  MyVar2::BlackCount = 1;
-  MyVar2::BlackArr[1] = 0;
+  v2.openArr[4] = "open";
+  v2.BlackCount = 1;
+  v2.BlackArr[1] = 0;
   hold({14, 1});
   show(1);
-  const IntList before = MyVar2::MArr1;
+  const IntList before = v2.MArr1;
   touch(game_->icon(14));
   ASSERT_EQ(game_->panel()->currentFrame(), 3);
   ASSERT_EQ(page()->currentFrame(), 20);
   touch(page(), "pt2");
   EXPECT_EQ(game_->panel()->currentFrame(), 1);
   settle();
-  EXPECT_EQ(MyVar2::BlackCount, 2);
-  EXPECT_EQ(MyVar2::BlackArr[4], 0);
-  EXPECT_EQ(MyVar2::array, (IntList{1}));
+  EXPECT_EQ(v2.BlackCount, 2);
+  EXPECT_EQ(v2.BlackArr[4], 0);
+  EXPECT_EQ(v2.array, (IntList{1}));
   EXPECT_EQ(game_->icon(1)->text("gtxt")->text(), "2");
-  EXPECT_EQ(MyVar2::MArr1, before);
+  EXPECT_EQ(v2.MArr1, before);
 }
 
 TEST_F(Game2, TakenPickupsStayHiddenOnEveryVisit) {
@@ -97,17 +97,17 @@ TEST_F(Game2, TakenPickupsStayHiddenOnEveryVisit) {
   settle();
   touch(view(3).clip("p7"), "pt2");
   settle();
-  EXPECT_EQ(MyVar2::array, (IntList{7, 6}));
+  EXPECT_EQ(v2.array, (IntList{7, 6}));
   show(3);
   EXPECT_FALSE(view(3).clip("p6")->child("pt2")->visible());
   EXPECT_FALSE(view(3).clip("p7")->child("pt2")->visible());
-  EXPECT_EQ(MyVar2::MArr3, (IntList{0, 1, 2, 3, 4}));
+  EXPECT_EQ(v2.MArr3, (IntList{0, 1, 2, 3, 4}));
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(active(3, k));
 }
 
 // The closed looks: a target's done look shows its reward's picture until the reward is taken.
 TEST_F(Game2, ClosedLookShowsTheRewardPictureUntilTaken) {
-  MyVar2::HitArr[6] = 0;  // item 6 used at 2/5 first: it is still held
+  v2.HitArr[6] = 0;  // item 6 used at 2/5 first: it is still held
   hold({6});
   show(2);
   open(2, 4);
@@ -139,12 +139,12 @@ TEST_F(Game2, ThreeStageCloseupFollowsItsStages) {
                         {true, true, true, false, 4, true},
                         {true, true, true, true, 4, false}};
   for (const auto& c : cases) {
-    controller::resetRecords();
-    MyVar2::HitArr[5] = 0;
-    if (c.ten) MyVar2::openArr[3] = "open";
-    if (c.sixteen) MyVar2::openArr[6] = "open";
-    if (c.twentyOne) MyVar2::HitArr[21] = 0;
-    if (c.taken) MyVar2::closeArr[2] = "open";
+    records.reset();
+    v2.HitArr[5] = 0;
+    if (c.ten) v2.openArr[3] = "open";
+    if (c.sixteen) v2.openArr[6] = "open";
+    if (c.twentyOne) v2.HitArr[21] = 0;
+    if (c.taken) v2.closeArr[2] = "open";
     show(6);
     EXPECT_EQ(closeup(6, 1)->currentFrame(), c.frame);
     if (c.frame == 4) {
@@ -154,8 +154,8 @@ TEST_F(Game2, ThreeStageCloseupFollowsItsStages) {
 }
 
 TEST_F(Game2, ContinueReopensTheSavedCloseupWithTheArrowsHidden) {
-  MyVar2::TopCount = 5;
-  MyVar2::HitClip = true;
+  v2.TopCount = 5;
+  v2.HitClip = true;
   show(6);
   EXPECT_EQ(closeup(6, 5)->currentFrame(), 2);
   EXPECT_EQ(cnt(6, 5)->currentFrame(), 1);

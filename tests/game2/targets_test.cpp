@@ -13,8 +13,8 @@ TEST_F(Game2, ItemSixStaysAfterItsFirstTargetAndLeavesAtTheSecond) {
   select(6);
   EXPECT_EQ(game_->ntxt()->currentFrame(), 6);
   touch(cnt(2, 4), "mc1");
-  EXPECT_EQ(MyVar2::openArr[2], "open");
-  EXPECT_EQ(MyVar2::array, (IntList{6, 9}));
+  EXPECT_EQ(v2.openArr[2], "open");
+  EXPECT_EQ(v2.array, (IntList{6, 9}));
   EXPECT_EQ(game_->icon(6)->currentFrame(), 1);
   EXPECT_EQ(game_->icon(6)->alpha(), 0);
   EXPECT_EQ(game_->ntxt()->currentLabel(), "end");  // deselected by its use, though still held
@@ -27,7 +27,7 @@ TEST_F(Game2, ItemSixStaysAfterItsFirstTargetAndLeavesAtTheSecond) {
   open(2, 5);
   select(6);
   touch(cnt(2, 5), "mc1");
-  EXPECT_EQ(MyVar2::array, (IntList{15, 9}));
+  EXPECT_EQ(v2.array, (IntList{15, 9}));
 }
 
 // Item 23 stays held through two of its three targets, whatever their order, and leaves at the third.
@@ -40,7 +40,7 @@ TEST_F(Game2, ItemTwentyThreeLeavesAtTheLastOfItsThreeTargets) {
   const std::vector<std::vector<Use>> orders{{socket1, cupboard, socket6}, {socket6, socket1, cupboard},
                                              {cupboard, socket6, socket1}};
   for (const auto& order : orders) {
-    controller::resetRecords();
+    records.reset();
     hold({23});
     for (std::size_t i = 0; i < order.size(); ++i) {
       const Use& u = order[i];
@@ -50,7 +50,7 @@ TEST_F(Game2, ItemTwentyThreeLeavesAtTheLastOfItsThreeTargets) {
       stage::Clip* target = cnt(u.scene, u.closeup, u.content);
       ASSERT_TRUE(reaches(target->child("mc1"))) << u.scene << "/" << u.closeup;
       touch(target, "mc1");
-      EXPECT_EQ(std::count(MyVar2::array.begin(), MyVar2::array.end(), 23), i + 1 < order.size() ? 1 : 0)
+      EXPECT_EQ(std::count(v2.array.begin(), v2.array.end(), 23), i + 1 < order.size() ? 1 : 0)
           << "use " << i + 1 << " at " << u.scene << "/" << u.closeup;
       settle();
       if (target->child("pt2") && target->child("pt2")->visible()) {
@@ -76,12 +76,12 @@ class ThreeStage : public Game2, public ::testing::WithParamInterface<HandBackCa
 // whose other targets are not all done.
 TEST_P(ThreeStage, HandsBackWhatIsStillNeeded) {
   const HandBackCase& c = GetParam();
-  MyVar2::HitArr[5] = 0;
+  v2.HitArr[5] = 0;
   if (c.tenDoneElsewhere) {
-    MyVar2::openArr[4] = MyVar2::openArr[5] = "open";
-    MyVar2::HitArr[10] = 0;
+    v2.openArr[4] = v2.openArr[5] = "open";
+    v2.HitArr[10] = 0;
   }
-  if (c.sixteenAtPage) MyVar2::HitArr[16] = 0;
+  if (c.sixteenAtPage) v2.HitArr[16] = 0;
   hold({10, 16, 9});
   show(6);
   open(6, 1);
@@ -89,15 +89,15 @@ TEST_P(ThreeStage, HandsBackWhatIsStillNeeded) {
   ASSERT_EQ(machine->currentLabel(), "a2");
   select(10);
   touch(machine, "mc2");
-  EXPECT_EQ(MyVar2::array, IntList(c.first));
+  EXPECT_EQ(v2.array, IntList(c.first));
   settle();
   select(16);
   touch(machine, "mc2");
-  EXPECT_EQ(MyVar2::array, IntList(c.after));
+  EXPECT_EQ(v2.array, IntList(c.after));
   settle();
   EXPECT_EQ(machine->currentLabel(), "a4");
   EXPECT_TRUE(game_->inputEnabled());
-  EXPECT_EQ(MyVar2::array, IntList(c.after));
+  EXPECT_EQ(v2.array, IntList(c.after));
   for (int id : c.after) EXPECT_GT(game_->icon(id)->x(), 0) << "icon " << id << " laid out";
 }
 
@@ -110,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game2, ThreeStageResumesAtItsWaitingStage) {
-  MyVar2::HitArr[5] = 0;
-  MyVar2::openArr[3] = MyVar2::openArr[6] = "open";
+  v2.HitArr[5] = 0;
+  v2.openArr[3] = v2.openArr[6] = "open";
   hold({21});
   show(6);
   open(6, 1);
@@ -125,8 +125,8 @@ TEST_F(Game2, ThreeStageResumesAtItsWaitingStage) {
   EXPECT_TRUE(game_->inputEnabled());
   EXPECT_TRUE(reaches(machine->child("pt2")));
   touch(machine, "pt2");
-  EXPECT_EQ(MyVar2::closeArr[2], "open");
-  EXPECT_EQ(MyVar2::array.front(), 23);
+  EXPECT_EQ(v2.closeArr[2], "open");
+  EXPECT_EQ(v2.array.front(), 23);
 }
 
 TEST_F(Game2, ItemNineTargetLeavesItsCloseupActive) {
@@ -157,7 +157,7 @@ TEST_F(Game2, WrongItemAtATargetDoesNothing) {
   select(2);
   const auto sounds = sound.once.size();
   touch(cnt(1, 4), "mc1");
-  EXPECT_EQ(MyVar2::HitArr[9], 1);
+  EXPECT_EQ(v2.HitArr[9], 1);
   EXPECT_EQ(game_->icon(2)->currentFrame(), 2);
   EXPECT_EQ(sound.once.size(), sounds);
 }
@@ -169,20 +169,20 @@ TEST_F(Game2, PageOfItemNineteenTakesItemThreeBeforeItemTwo) {
   ASSERT_EQ(game_->panel()->currentFrame(), 5);
   select(2);
   touch(page(), "mc1");
-  EXPECT_EQ(MyVar2::HitArr[2], 1);
+  EXPECT_EQ(v2.HitArr[2], 1);
   select(3);
   touch(page(), "mc1");
-  EXPECT_EQ(MyVar2::HitArr[3], 0);
+  EXPECT_EQ(v2.HitArr[3], 0);
   settle();
   EXPECT_EQ(page()->currentFrame(), 2);
   select(2);
   touch(page(), "mc2");
-  EXPECT_EQ(MyVar2::HitArr[2], 0);
+  EXPECT_EQ(v2.HitArr[2], 0);
   EXPECT_FALSE(game_->inputEnabled());
   settle();
   EXPECT_EQ(page()->currentFrame(), 59);
   EXPECT_TRUE(game_->inputEnabled());
-  EXPECT_EQ(MyVar2::array, (IntList{19}));
+  EXPECT_EQ(v2.array, (IntList{19}));
 }
 
 TEST_F(Game2, PageOfItemSevenKeepsItemSixteenWhileItsOtherTargetWaits) {
@@ -192,14 +192,14 @@ TEST_F(Game2, PageOfItemSevenKeepsItemSixteenWhileItsOtherTargetWaits) {
   select(16);
   touch(page(), "mc1");
   EXPECT_EQ(game_->icon(16)->alpha(), 0);
-  EXPECT_EQ(MyVar2::array, (IntList{7, 16}));
+  EXPECT_EQ(v2.array, (IntList{7, 16}));
   settle();
   EXPECT_EQ(page()->currentFrame(), 19);
   EXPECT_EQ(game_->icon(16)->alpha(), 1);
   touch(page(), "pt2");
   EXPECT_EQ(game_->panel()->currentFrame(), 1);
   settle();
-  EXPECT_EQ(MyVar2::array, (IntList{22, 16}));
+  EXPECT_EQ(v2.array, (IntList{22, 16}));
 }
 
 TEST_F(Game2, PageOfItemTwentyTwoWaitsForItsSecondTapWhenShownAgain) {
@@ -213,10 +213,10 @@ TEST_F(Game2, PageOfItemTwentyTwoWaitsForItsSecondTapWhenShownAgain) {
   EXPECT_EQ(game_->panel()->currentFrame(), 1);
   touch(game_->icon(22));
   EXPECT_EQ(page()->currentFrame(), 13);
-  EXPECT_EQ(MyVar2::clueArr[3], "close");
+  EXPECT_EQ(v2.clueArr[3], "close");
   touch(page(), "mc2");
   EXPECT_EQ(page()->currentFrame(), 14);
-  EXPECT_EQ(MyVar2::clueArr[3], "open");
+  EXPECT_EQ(v2.clueArr[3], "open");
 }
 
 TEST_F(Game2, SwitchShownAgainOpensSwitchedAndTakesNoTap) {
@@ -227,7 +227,7 @@ TEST_F(Game2, SwitchShownAgainOpensSwitchedAndTakesNoTap) {
   EXPECT_FALSE(game_->inputEnabled());
   settle();
   EXPECT_EQ(page()->currentFrame(), 2);
-  EXPECT_EQ(MyVar2::openArr[10], "open");
+  EXPECT_EQ(v2.openArr[10], "open");
   show(2);
   touch(game_->icon(29));
   EXPECT_EQ(page()->currentFrame(), 2);
@@ -249,8 +249,8 @@ TEST_F(Game2, ExitReopenedAfterItemThirtyWaitsForItemSeventeen) {
   EXPECT_EQ(cnt(5, 2)->currentLabel(), "a2");
   select(17);
   touch(cnt(5, 2), "mc2");
-  EXPECT_EQ(MyVar2::HitArr[17], 0);
-  EXPECT_EQ(MyVar2::MArr5, (IntList{0, 1, 3, 4, 5}));
+  EXPECT_EQ(v2.HitArr[17], 0);
+  EXPECT_EQ(v2.MArr5, (IntList{0, 1, 3, 4, 5}));
   EXPECT_FALSE(game_->inputEnabled());
   EXPECT_EQ(closeup(5, 2)->currentFrame(), 2);
 }

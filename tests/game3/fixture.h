@@ -20,7 +20,7 @@ class Game3 : public test_support::GameFixture {
 
   // Puts the items into the inventory (newest first), none selected, and lays the strip out.
   void hold(std::vector<int> items) {
-    MyVar3::array = std::move(items);
+    v3.array = std::move(items);
     stage_->step([&] {
       game_->panMdFun();
       for (int id = 1; id <= MyVar3::total; ++id) game_->icon(id)->setX(-500);
@@ -28,7 +28,7 @@ class Game3 : public test_support::GameFixture {
     });
   }
   bool held(int id) const {
-    for (int a : MyVar3::array)
+    for (int a : v3.array)
       if (a == id) return true;
     return false;
   }

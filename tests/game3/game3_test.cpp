@@ -46,20 +46,21 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
     std::string cls;
     int frames;
   };
+  controller::MyVar3& v = app.records().v3;
   std::vector<Case> cases;
-  for (const auto& r : game3::targetRows()) cases.push_back({r.cls, r.last});
-  for (const auto& r : game3::dialRows()) cases.push_back({r.cls, r.last});
+  for (const auto& r : game3::targetRows(v)) cases.push_back({r.cls, r.last});
+  for (const auto& r : game3::dialRows(v)) cases.push_back({r.cls, r.last});
   for (const auto& r : game3::slotRows()) cases.push_back({r.cls, r.last});
-  for (const auto& r : game3::mirrorRows()) cases.push_back({r.cls, 3});
+  for (const auto& r : game3::mirrorRows(v)) cases.push_back({r.cls, 3});
   for (const auto& r : game3::childAnimRows()) cases.push_back({r.cls, r.last});
   cases.push_back({game3::twoStageRow().cls, game3::twoStageRow().last});
-  cases.push_back({game3::doubleUseRow().cls, game3::doubleUseRow().last});
+  cases.push_back({game3::doubleUseRow(v).cls, game3::doubleUseRow(v).last});
   cases.push_back({game3::openerRow().cls, game3::openerRow().last});
-  cases.push_back({game3::eventAnimRow().cls, game3::eventAnimRow().last});
-  cases.push_back({game3::rotationRow().cls, game3::rotationRow().last});
-  cases.push_back({game3::clueRevealRow().cls, game3::clueRevealRow().last});
-  cases.push_back({"G3ExitDoor", game3::exitRow().ending});
-  cases.push_back({"G3ExitLock", game3::exitRow().lockLast});
+  cases.push_back({game3::eventAnimRow(v).cls, game3::eventAnimRow(v).last});
+  cases.push_back({game3::rotationRow(v).cls, game3::rotationRow(v).last});
+  cases.push_back({game3::clueRevealRow(v).cls, game3::clueRevealRow(v).last});
+  cases.push_back({"G3ExitDoor", game3::exitRow(v).ending});
+  cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
   for (const auto& c : cases) {
     const SymbolDef* def = symbolOf(lib(), c.cls);
     ASSERT_NE(def, nullptr) << c.cls;
@@ -71,7 +72,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
 }
 
 TEST_F(Shipped, EveryDialReachesItsSolutionFace) {
-  for (const auto& row : game3::dialRows()) {
+  for (const auto& row : game3::dialRows(app.records().v3)) {
     const SymbolDef* lock = symbolOf(lib(), row.cls);
     ASSERT_NE(lock, nullptr) << row.cls;
     for (std::size_t i = 0; i < row.solution.size(); ++i) {

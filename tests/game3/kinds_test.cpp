@@ -32,7 +32,7 @@ SymbolDef symbol(std::string name, int frames, std::vector<Placement> children =
 class Kinds : public testing::Test {
  protected:
   Kinds() {
-    game3::registerClasses(registry);
+    game3::registerClasses(registry, records);
     auto add = [this](SymbolDef d) { lib.symbols[d.name] = std::move(d); };
     add(symbol("Area", 1));
     add(symbol("Lock", 7, {place("mc1", "Area", 1, 1)}, "G3ExitLock"));
@@ -40,8 +40,8 @@ class Kinds : public testing::Test {
     add(symbol("Root", 1, {place("door", "Door", 1, 1)}));
     lib.app.root = "Root";
   }
-  void TearDown() override { MyVar3::reset_fun(); }
-
+  controller::Records records;
+  controller::MyVar3& v3 = records.v3;
   Library lib;
   ClassRegistry registry;
 };
@@ -54,8 +54,8 @@ TEST_F(Kinds, ExitLockStartsTheDoorOnlyWhenItPlayedToItsLastFrame) {
     bool doorMoves;
   };
   for (const Case c : {Case{true, false, false}, Case{false, true, true}}) {
-    MyVar3::reset_fun();
-    if (c.used) MyVar3::HitArr[24] = 0;
+    v3.reset_fun();
+    if (c.used) v3.HitArr[24] = 0;
     Stage stage(lib, registry);
     Clip& root = stage.start("Root");
     Clip* door = root.clip("door");

@@ -71,7 +71,8 @@ TEST(Game3Looks, DigitsStandOneADrumAndNoCodeIsWrittenOut) {
     }
     if (t.file == "game3-scenes.json") EXPECT_TRUE(std::regex_match(t.text, oneDigit)) << t.symbol << " shows " << t.text;
   }
-  for (const auto& row : game3::dialRows()) {
+  controller::Records records;
+  for (const auto& row : game3::dialRows(records.v3)) {
     std::string written;
     for (int face : row.solution) written += (written.empty() ? "" : R"(\W*)") + std::to_string(face);
     for (const auto& t : shownTexts())

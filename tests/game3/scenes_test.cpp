@@ -19,16 +19,16 @@ TEST_F(Game3, ANewRunShowsEveryHotspotActiveButTheFirstTwoOfScene5) {
 TEST_F(Game3, HotspotOneOfScene5NeverOpens) {
   const std::vector<std::function<void()>> progress{
       [] {},
-      [] { MyVar3::MArr5.push_back(2); },                                     // the opener used
-      [] { MyVar3::MArr5 = {0}; MyVar3::PuzzleArr[4] = "Done"; },             // everything done
+      [this] { v3.MArr5.push_back(2); },                        // the opener used
+      [this] { v3.MArr5 = {0}; v3.PuzzleArr[4] = "Done"; },  // everything done
   };
   for (std::size_t i = 0; i < progress.size(); ++i) {
-    MyVar3::reset_fun();
+    v3.reset_fun();
     progress[i]();
     show(5);
     open(5, 1);
     EXPECT_EQ(closeup(5, 1)->currentFrame(), 1) << "case " << i;
-    EXPECT_EQ(MyVar3::TopCount, 0) << "case " << i;
+    EXPECT_EQ(v3.TopCount, 0) << "case " << i;
     EXPECT_FALSE(active(5, 1));
   }
 }
@@ -40,18 +40,18 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
     std::function<void()> done;
     int picture;  // 0: the done look pictures nothing
   };
-  auto used = [](std::vector<int> items) {
-    return [items] {
-      for (int i : items) MyVar3::HitArr[i] = 0;
+  auto used = [this](std::vector<int> items) {
+    return [this, items] {
+      for (int i : items) v3.HitArr[i] = 0;
     };
   };
-  auto solved = [](int i) { return [i] { MyVar3::PuzzleArr[i] = "Done"; }; };
-  auto opened = [](int i) { return [i] { MyVar3::openArr[i] = "open"; }; };
+  auto solved = [this](int i) { return [this, i] { v3.PuzzleArr[i] = "Done"; }; };
+  auto opened = [this](int i) { return [this, i] { v3.openArr[i] = "open"; }; };
   const std::vector<Case> cases{
       {1, 1, used({9}), 0},
       {1, 2, used({17}), 18},
       {1, 3, solved(1), 10},
-      {1, 4, [] { MyVar3::HitArr[12] = 0; MyVar3::PuzzleArr[7] = "Done"; }, 16},
+      {1, 4, [this] { v3.HitArr[12] = 0; v3.PuzzleArr[7] = "Done"; }, 16},
       {2, 3, used({22}), 23},
       {2, 4, used({15}), 24},
       {2, 5, solved(3), 12},
@@ -69,10 +69,10 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
       {6, 3, opened(4), 0},
       {6, 4, solved(5), 14},
   };
-  ASSERT_EQ(cases.size(), game3::mirrorRows().size());
+  ASSERT_EQ(cases.size(), game3::mirrorRows(v3).size());
   for (const auto& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.s) + " close-up " + std::to_string(c.k));
-    MyVar3::reset_fun();
+    v3.reset_fun();
     show(c.s);
     EXPECT_EQ(closeup(c.s, c.k)->currentFrame(), 1);
     c.done();
@@ -85,7 +85,7 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
     }
     ASSERT_NE(pt, nullptr);
     EXPECT_TRUE(pt->visible());
-    MyVar3::ObjArr[c.picture] = 0;
+    v3.ObjArr[c.picture] = 0;
     show(c.s);
     EXPECT_FALSE(closeup(c.s, c.k)->child("pt2")->visible());
   }
@@ -98,17 +98,17 @@ TEST_F(Game3, MirrorsStayClosedUntilTheirWholeConditionHolds) {
     int closedFrame;
   };
   const std::vector<Case> cases{
-      {4, 1, [] { MyVar3::HitArr[10] = MyVar3::HitArr[13] = 0; }, 1},
-      {4, 2, [] { for (int i : {29, 3, 1, 27, 18}) MyVar3::HitArr[i] = 0; }, 1},
-      {3, 3, [] { MyVar3::HitArr[31] = 0; }, 1},
-      {1, 4, [] { MyVar3::HitArr[12] = 0; }, 1},                 // only the first use of item 12
-      {5, 4, [] { MyVar3::HitArr[9] = 0; }, 1},                  // item 9 used in scene 1 only
-      {6, 3, [] { MyVar3::HitArr[20] = 0; }, 1},                 // item 20 used in scene 2 only
-      {5, 4, [] { MyVar3::HitArr[9] = 0; MyVar3::openArr[2] = "open"; }, 3},
-      {5, 3, [] { MyVar3::HitArr[2] = MyVar3::HitArr[32] = 0; }, 3},  // no further look after item 32
+      {4, 1, [this] { v3.HitArr[10] = v3.HitArr[13] = 0; }, 1},
+      {4, 2, [this] { for (int i : {29, 3, 1, 27, 18}) v3.HitArr[i] = 0; }, 1},
+      {3, 3, [this] { v3.HitArr[31] = 0; }, 1},
+      {1, 4, [this] { v3.HitArr[12] = 0; }, 1},                 // only the first use of item 12
+      {5, 4, [this] { v3.HitArr[9] = 0; }, 1},                  // item 9 used in scene 1 only
+      {6, 3, [this] { v3.HitArr[20] = 0; }, 1},                 // item 20 used in scene 2 only
+      {5, 4, [this] { v3.HitArr[9] = 0; v3.openArr[2] = "open"; }, 3},
+      {5, 3, [this] { v3.HitArr[2] = v3.HitArr[32] = 0; }, 3},  // no further look after item 32
   };
   for (const auto& c : cases) {
-    MyVar3::reset_fun();
+    v3.reset_fun();
     c.partial();
     show(c.s);
     EXPECT_EQ(closeup(c.s, c.k)->currentFrame(), c.closedFrame) << "scene " << c.s << " close-up " << c.k;
@@ -122,7 +122,7 @@ TEST_F(Game3, APickupStartsOnThePressAndStaysTakenInANewView) {
   ASSERT_TRUE(reaches(pt));
   stage_->pointerDown(centre(pt));
   EXPECT_FALSE(pt->visible());
-  EXPECT_EQ(MyVar3::ObjArr[5], 0);
+  EXPECT_EQ(v3.ObjArr[5], 0);
   EXPECT_TRUE(held(5));
   stage_->pointerUp({700, 400});  // released elsewhere: nothing is undone
   settle();
@@ -141,11 +141,11 @@ TEST_F(Game3, PressesAreRefusedAboveTheInventoryLimit) {
   };
   const std::vector<Case> cases{
       {1, 0, 1, [] {}},
-      {1, 3, 10, [] { MyVar3::PuzzleArr[1] = "Done"; }},
+      {1, 3, 10, [this] { v3.PuzzleArr[1] = "Done"; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.item));
-    MyVar3::reset_fun();
+    v3.reset_fun();
     c.state();
     hold(std::vector<int>(MyVar3::INVCount + 1, 11));
     show(c.s);
@@ -154,13 +154,13 @@ TEST_F(Game3, PressesAreRefusedAboveTheInventoryLimit) {
     ASSERT_NE(host, nullptr);
     touch(host, "pt2");
     EXPECT_TRUE(host->child("pt2")->visible());
-    EXPECT_EQ(MyVar3::ObjArr[c.item], 1);
+    EXPECT_EQ(v3.ObjArr[c.item], 1);
     EXPECT_FALSE(held(c.item));
-    MyVar3::array.resize(MyVar3::INVCount);  // at the limit a press is taken
+    v3.array.resize(MyVar3::INVCount);  // at the limit a press is taken
     touch(host, "pt2");
     EXPECT_FALSE(host->child("pt2")->visible());
-    EXPECT_EQ(MyVar3::ObjArr[c.item], 0);
-    EXPECT_EQ(MyVar3::array.front(), c.item);
+    EXPECT_EQ(v3.ObjArr[c.item], 0);
+    EXPECT_EQ(v3.array.front(), c.item);
     settle();
   }
 }
@@ -168,7 +168,7 @@ TEST_F(Game3, PressesAreRefusedAboveTheInventoryLimit) {
 // A reward's press hides it before the flight starts, retires its hotspot and leaves the close-up open;
 // the back button closes it, the done look shows no reward and the hotspot no longer responds.
 TEST_F(Game3, ATakenRewardRetiresItsHotspotOnlyWhenTheCloseUpCloses) {
-  MyVar3::PuzzleArr[1] = "Done";
+  v3.PuzzleArr[1] = "Done";
   show(1);
   open(1, 3);
   ASSERT_EQ(cnt(1, 3)->currentFrame(), 16);
@@ -176,8 +176,8 @@ TEST_F(Game3, ATakenRewardRetiresItsHotspotOnlyWhenTheCloseUpCloses) {
   stage_->pointerDown(centre(pt));
   EXPECT_FALSE(pt->visible());
   EXPECT_TRUE(held(10));
-  EXPECT_EQ(MyVar3::MArr1, (controller::IntList{0, 1, 2, 4}));
-  EXPECT_EQ(MyVar3::TopCount, 0);
+  EXPECT_EQ(v3.MArr1, (controller::IntList{0, 1, 2, 4}));
+  EXPECT_EQ(v3.TopCount, 0);
   stage_->pointerUp(centre(pt));
   settle();
   EXPECT_EQ(closeup(1, 3)->currentFrame(), 2);
@@ -199,15 +199,15 @@ TEST_F(Game3, AShownViewReopensItsCloseUpOnlyWhileItIsListed) {
   };
   const std::vector<Case> cases{
       {3, 2, [] {}, true},
-      {3, 2, [] { MyVar3::PuzzleArr[8] = "Done"; }, true},
-      {3, 2, [] { MyVar3::MArr3 = {0, 1, 3}; }, false},
-      {4, 2, [] { for (int i : {29, 3, 1, 27, 18, 7}) MyVar3::HitArr[i] = 0; }, true},
-      {4, 2, [] { MyVar3::MArr4 = {0, 1, 3}; }, false},
+      {3, 2, [this] { v3.PuzzleArr[8] = "Done"; }, true},
+      {3, 2, [this] { v3.MArr3 = {0, 1, 3}; }, false},
+      {4, 2, [this] { for (int i : {29, 3, 1, 27, 18, 7}) v3.HitArr[i] = 0; }, true},
+      {4, 2, [this] { v3.MArr4 = {0, 1, 3}; }, false},
   };
   for (const auto& c : cases) {
-    MyVar3::reset_fun();
+    v3.reset_fun();
     c.state();
-    MyVar3::TopCount = c.k;
+    v3.TopCount = c.k;
     show(c.s);
     EXPECT_EQ(closeup(c.s, c.k)->currentFrame() == 2, c.reopens) << "scene " << c.s << " close-up " << c.k;
   }
@@ -215,7 +215,7 @@ TEST_F(Game3, AShownViewReopensItsCloseUpOnlyWhileItIsListed) {
 
 // The six-slot close-up opens on its done look after it is filled, until the lock of scene 5 retires it.
 TEST_F(Game3, TheFilledSixSlotsReopenUntilTheLockOfScene5IsSolved) {
-  for (int i : {29, 3, 1, 27, 18, 7}) MyVar3::HitArr[i] = 0;
+  for (int i : {29, 3, 1, 27, 18, 7}) v3.HitArr[i] = 0;
   show(4);
   for (int round = 0; round < 2; ++round) {
     open(4, 2);
@@ -229,8 +229,8 @@ TEST_F(Game3, TheFilledSixSlotsReopenUntilTheLockOfScene5IsSolved) {
   touch(cnt(5, 5), "rc");
   const int taps[] = {1, 2, 3, 0};  // faces 2, 3, 4, 1
   for (int d = 1; d <= 4; ++d) tapTimes(cnt(5, 5), "d" + std::to_string(d), taps[d - 1]);
-  EXPECT_EQ(MyVar3::PuzzleArr[6], "Done");
-  EXPECT_EQ(MyVar3::MArr4, (controller::IntList{0, 1, 3}));
+  EXPECT_EQ(v3.PuzzleArr[6], "Done");
+  EXPECT_EQ(v3.MArr4, (controller::IntList{0, 1, 3}));
   settle();
   show(4);
   EXPECT_FALSE(active(4, 2));
@@ -258,7 +258,7 @@ namespace {
 
 // An open close-up covers its whole view: the pickups, the opener and the other hotspots lie under it.
 TEST_F(Game3, AnOpenCloseUpCoversEverythingOnItsView) {
-  MyVar3::MArr5.push_back(2);
+  v3.MArr5.push_back(2);
   show(5);
   room::SceneViewClip& v = view(5);
   std::vector<stage::DisplayObject*> under{v.clip("p9")->child("pt2"), v.clip("op35")->child("mc1")};

@@ -23,10 +23,10 @@ Place placeOf(const char* cls) {
 constexpr int kNoUse = 11;
 
 TEST_F(Game3, TargetsIgnoreATapWithTheWrongItemOrNone) {
-  for (const auto& row : game3::targetRows()) {
+  for (const auto& row : game3::targetRows(v3)) {
     const Place p = placeOf(row.cls);
     SCOPED_TRACE(row.cls);
-    MyVar3::reset_fun();
+    v3.reset_fun();
     hold({kNoUse, row.item});
     show(p.s);
     open(p.s, p.k);
@@ -37,7 +37,7 @@ TEST_F(Game3, TargetsIgnoreATapWithTheWrongItemOrNone) {
     EXPECT_EQ(cnt(p.s, p.k)->currentFrame(), 1);
     EXPECT_FALSE(row.flag.isSet());
     EXPECT_EQ(game_->icon(kNoUse)->currentFrame(), 2);
-    EXPECT_EQ(MyVar3::array, (controller::IntList{kNoUse, row.item}));
+    EXPECT_EQ(v3.array, (controller::IntList{kNoUse, row.item}));
     EXPECT_TRUE(reaches(cnt(p.s, p.k)->child("mc1"))) << "the target stays ready";
   }
 }
@@ -52,7 +52,7 @@ TEST_F(Game3, SharedItemsLeaveAtTheSecondOfTheirTargets) {
       {9, {5, 4}, {1, 1}}, {9, {1, 1}, {5, 4}}, {20, {6, 3}, {2, 2}}, {20, {2, 2}, {6, 3}}};
   for (const auto& c : cases) {
     SCOPED_TRACE("item " + std::to_string(c.item) + " first in scene " + std::to_string(c.first.s));
-    MyVar3::reset_fun();
+    v3.reset_fun();
     hold({c.item});
     for (const bool last : {false, true}) {
       const Place p = last ? c.second : c.first;
@@ -74,17 +74,17 @@ TEST_F(Game3, SharedItemsLeaveAtTheSecondOfTheirTargets) {
       if (!last) EXPECT_EQ(game_->icon(c.item)->alpha(), 1);
       back(p.s);
     }
-    EXPECT_TRUE(MyVar3::array.empty());
+    EXPECT_TRUE(v3.array.empty());
   }
 }
 
 // Every flag is set at the tap, so a target shown with its flag set (a continued game saved during its
 // animation, or a close-up opened again) shows its last frame with its reward ready.
 TEST_F(Game3, ATargetWhoseFlagIsSetOpensOnItsLastFrame) {
-  for (const auto& row : game3::targetRows()) {
+  for (const auto& row : game3::targetRows(v3)) {
     const Place p = placeOf(row.cls);
     SCOPED_TRACE(row.cls);
-    MyVar3::reset_fun();
+    v3.reset_fun();
     row.flag.set();
     show(p.s);
     open(p.s, p.k);
@@ -104,17 +104,17 @@ TEST_F(Game3, StagedClipsShowTheStateTheirFlagsGive) {
     const char* waiting;      // child that takes the next tap (nullptr: none)
   };
   const std::vector<Case> cases{
-      {"two-stage after item 2", [] { MyVar3::HitArr[2] = 0; }, {5, 3}, 18, "mc2"},
-      {"two-stage after both", [] { MyVar3::HitArr[2] = MyVar3::HitArr[32] = 0; }, {5, 3}, 32, "pt2"},
-      {"item 12 after its first use", [] { MyVar3::HitArr[12] = 0; }, {1, 4}, 1, "mc1"},
-      {"item 12 after both uses", [] { MyVar3::HitArr[12] = 0; MyVar3::PuzzleArr[7] = "Done"; }, {1, 4}, 14, "pt2"},
-      {"opener after item 35", [] { MyVar3::HitArr[35] = 0; }, {5, 0}, 18, nullptr},
-      {"event animation played", [] { MyVar3::MArr5.push_back(2); MyVar3::PuzzleArr[11] = "Done"; }, {5, 2}, 36,
+      {"two-stage after item 2", [this] { v3.HitArr[2] = 0; }, {5, 3}, 18, "mc2"},
+      {"two-stage after both", [this] { v3.HitArr[2] = v3.HitArr[32] = 0; }, {5, 3}, 32, "pt2"},
+      {"item 12 after its first use", [this] { v3.HitArr[12] = 0; }, {1, 4}, 1, "mc1"},
+      {"item 12 after both uses", [this] { v3.HitArr[12] = 0; v3.PuzzleArr[7] = "Done"; }, {1, 4}, 14, "pt2"},
+      {"opener after item 35", [this] { v3.HitArr[35] = 0; }, {5, 0}, 18, nullptr},
+      {"event animation played", [this] { v3.MArr5.push_back(2); v3.PuzzleArr[11] = "Done"; }, {5, 2}, 36,
        nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    MyVar3::reset_fun();
+    v3.reset_fun();
     c.flags();
     show(c.at.s);
     stage::Clip* clip = view(c.at.s).clip("op35");
@@ -132,13 +132,13 @@ TEST_F(Game3, StagedClipsShowTheStateTheirFlagsGive) {
 }
 
 TEST_F(Game3, TheTwoStageTargetTakesItem32AfterReopening) {
-  MyVar3::HitArr[2] = 0;
+  v3.HitArr[2] = 0;
   hold({32});
   show(5);
   open(5, 3);
   select(32);
   touch(cnt(5, 3), "mc2");
-  EXPECT_EQ(MyVar3::HitArr[32], 0);
+  EXPECT_EQ(v3.HitArr[32], 0);
   EXPECT_FALSE(held(32));
   advance(150);  // the layer fades in first; the second animation follows the fade
   EXPECT_EQ(cnt(5, 3)->currentFrame(), 18);
@@ -149,10 +149,10 @@ TEST_F(Game3, TheTwoStageTargetTakesItem32AfterReopening) {
 }
 
 TEST_F(Game3, TheEventAnimationPlaysOnceWithInputOff) {
-  MyVar3::MArr5.push_back(2);
+  v3.MArr5.push_back(2);
   show(5);
   open(5, 2);
-  EXPECT_EQ(MyVar3::PuzzleArr[11], "Done");
+  EXPECT_EQ(v3.PuzzleArr[11], "Done");
   EXPECT_FALSE(game_->inputEnabled());
   settle();
   EXPECT_EQ(cnt(5, 2)->currentFrame(), 36);
@@ -172,23 +172,23 @@ TEST_F(Game3, LocksOpenOnlyOnceTheirPrerequisiteHolds) {
     std::function<void()> prerequisite;
     bool opens;
   };
-  auto sixUsed = [](int n) {
-    return [n] {
+  auto sixUsed = [this](int n) {
+    return [this, n] {
       const int items[] = {29, 3, 1, 27, 18, 7};
-      for (int i = 0; i < n; ++i) MyVar3::HitArr[items[i]] = 0;
+      for (int i = 0; i < n; ++i) v3.HitArr[items[i]] = 0;
     };
   };
   const std::vector<Case> cases{
       {{5, 5}, 6, {2, 3, 4, 1}, sixUsed(5), false},
       {{5, 5}, 6, {2, 3, 4, 1}, sixUsed(6), true},
       {{6, 1}, 4, {3, 5, 1}, [] {}, false},
-      {{6, 1}, 4, {3, 5, 1}, [] { MyVar3::PuzzleArr[11] = "Done"; }, true},
-      {{2, 5}, 3, {4, 2, 1, 3}, [] { MyVar3::openArr[2] = "open"; }, false},  // item 9 used in scene 5 only
-      {{2, 5}, 3, {4, 2, 1, 3}, [] { MyVar3::HitArr[9] = 0; }, true},
+      {{6, 1}, 4, {3, 5, 1}, [this] { v3.PuzzleArr[11] = "Done"; }, true},
+      {{2, 5}, 3, {4, 2, 1, 3}, [this] { v3.openArr[2] = "open"; }, false},  // item 9 used in scene 5 only
+      {{2, 5}, 3, {4, 2, 1, 3}, [this] { v3.HitArr[9] = 0; }, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("lock " + std::to_string(c.solved) + (c.opens ? " with" : " without") + " its prerequisite");
-    MyVar3::reset_fun();
+    v3.reset_fun();
     c.prerequisite();
     show(c.at.s);
     open(c.at.s, c.at.k);
@@ -200,7 +200,7 @@ TEST_F(Game3, LocksOpenOnlyOnceTheirPrerequisiteHolds) {
       taps += c.faces[d] - 1;
     }
     EXPECT_EQ(sound.once, std::vector<std::string>(taps, "click"));
-    EXPECT_EQ(MyVar3::PuzzleArr[c.solved] == "Done", c.opens);
+    EXPECT_EQ(v3.PuzzleArr[c.solved] == "Done", c.opens);
     settle();
     EXPECT_EQ(cnt(c.at.s, c.at.k)->currentFrame() > 2, c.opens);
   }

@@ -181,7 +181,7 @@ TEST_F(DamagedStore, WrongKindsInAGameRecordFallBackToStartValues) {
                                     Value(true), Value(List{1, 2, 3})};
   for (int game = 1; game <= 3; ++game) {
     SCOPED_TRACE("game " + std::to_string(game));
-    controller::resetAllRecords();
+    controller::Records records;
     const auto keys = controller::recordKeys(game);
     const std::string name = "VornEscape" + std::to_string(game);
     std::map<std::string, Value> save;
@@ -191,7 +191,7 @@ TEST_F(DamagedStore, WrongKindsInAGameRecordFallBackToStartValues) {
     LogCapture log;
     SqliteStores stores(dir.path());
     auto& store = stores.open(name);
-    auto report = controller::loadRecord(game, store);
+    auto report = controller::loadRecord(records, game, store);
     EXPECT_TRUE(report.missing.empty());
     // Each key is either refused with a log line, or was valid for its member and loaded as stored.
     // An inventory may instead keep its valid entries, each dropped one logged.
@@ -202,12 +202,11 @@ TEST_F(DamagedStore, WrongKindsInAGameRecordFallBackToStartValues) {
       else if (in(report.repaired))
         EXPECT_NE(log.text().find("inventory entry"), std::string::npos) << k;
       else
-        EXPECT_TRUE(loadedAsStored(controller::recordMember(game, k), save[k])) << k;
+        EXPECT_TRUE(loadedAsStored(controller::recordMember(records, game, k), save[k])) << k;
     }
     EXPECT_FALSE(report.replaced.empty());
     EXPECT_EQ(store.size(), keys.size());  // nothing on disk was dropped by the load
   }
-  controller::resetAllRecords();
 }
 
 // A stored inventory with bad entries keeps every valid id in its order; each dropped entry (not
@@ -228,14 +227,14 @@ TEST_F(DamagedStore, AnInventoryKeepsEveryValidEntryInOrder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("game " + std::to_string(c.game) + " " + stage::toString(Value(c.stored)));
-    controller::resetAllRecords();
+    controller::Records records;
     const std::string name = "VornEscape" + std::to_string(c.game);
     saveInto(dir.path(), name, {{"array", c.stored}});
     LogCapture log;
     SqliteStores stores(dir.path());
-    auto report = controller::loadRecord(c.game, stores.open(name));
-    EXPECT_EQ(controller::recordOf(c.game).array, c.kept);
-    EXPECT_EQ(controller::recordMember(c.game, "array"), Value(List(c.kept.begin(), c.kept.end())));
+    auto report = controller::loadRecord(records, c.game, stores.open(name));
+    EXPECT_EQ(controller::recordOf(records, c.game).array, c.kept);
+    EXPECT_EQ(controller::recordMember(records, c.game, "array"), Value(List(c.kept.begin(), c.kept.end())));
     const std::string text = log.text();
     std::size_t lines = 0;
     for (auto at = text.find("inventory entry"); at != std::string::npos; at = text.find("inventory entry", at + 1))
@@ -244,7 +243,6 @@ TEST_F(DamagedStore, AnInventoryKeepsEveryValidEntryInOrder) {
     EXPECT_EQ(report.repaired.size(), c.dropped ? 1u : 0u);
     EXPECT_TRUE(std::find(report.replaced.begin(), report.replaced.end(), "array") == report.replaced.end());
   }
-  controller::resetAllRecords();
 }
 
 // A leftover journal beside a whole save that is not a journal at all: SQLite must not "roll back"

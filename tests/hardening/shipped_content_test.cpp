@@ -18,14 +18,15 @@ namespace {
 struct Shipped : test_support::FakeServices {
   Shipped() {
     shell::registerClasses(registry, services);
-    controller::registerClasses(registry, services);
-    game1::registerClasses(registry);
-    game2::registerClasses(registry);
-    game3::registerClasses(registry);
+    controller::registerClasses(registry, services, records);
+    game1::registerClasses(registry, records);
+    game2::registerClasses(registry, records);
+    game3::registerClasses(registry, records);
     auto loaded = content::loadLibrary(std::string(VORN_TEST_DIR) + "/../content/app.json", registry);
     EXPECT_EQ(loaded.error, "");
     if (loaded.library) library = std::move(*loaded.library);
   }
+  controller::Records records;
   stage::ClassRegistry registry;
   stage::Library library;
 };

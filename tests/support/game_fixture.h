@@ -139,8 +139,7 @@ struct FakeServices {
 // `library` (once the caller has filled it and registered the games' classes) with TestRoot as its root.
 struct TestStage : FakeServices {
   TestStage() {
-    controller::resetRecords();
-    controller::registerClasses(registry, services);
+    controller::registerClasses(registry, services, records);
     registry.add("TestRoot", [](stage::Stage& s, const stage::SymbolDef* d) {
       return std::make_shared<TestRoot>(s, d);
     });
@@ -159,6 +158,10 @@ struct TestStage : FakeServices {
     return "";
   }
 
+  controller::Records records;  // this stage's own records (outlive its clips)
+  controller::MyVar1& v1 = records.v1;
+  controller::MyVar2& v2 = records.v2;
+  controller::MyVar3& v3 = records.v3;
   stage::ClassRegistry registry;
   stage::Library library;
   std::unique_ptr<stage::Stage> stage_;
@@ -171,8 +174,8 @@ class GameFixture : public ::testing::Test, public TestStage {
  protected:
   // Registers the game's classes, creates Vorn<game> under the root as the shell's level button and
   // Play do, and shows `frame`.
-  void startGame(int game, void (*registerGame)(stage::ClassRegistry&), const char* frame) {
-    registerGame(registry);
+  void startGame(int game, void (*registerGame)(stage::ClassRegistry&, controller::Records&), const char* frame) {
+    registerGame(registry, records);
     library = shippedContent(game);
     ASSERT_EQ(startStage(), "");
     auto made = stage_->create("Vorn" + std::to_string(game));
@@ -185,7 +188,6 @@ class GameFixture : public ::testing::Test, public TestStage {
       game_->gotoAndStop(frame);
     });
   }
-  void TearDown() override { controller::resetRecords(); }
 
   static const char* label(int scene) {
     static const char* labels[] = {"", "main", "f1", "f2", "f3", "f4", "f5"};
