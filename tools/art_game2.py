@@ -380,9 +380,10 @@ def _chisel(g, s):
 
 def _clock_hand(g, s):
     g.group(32, 32, 1, 45)
-    g.path("M-3.5 24 L-3 -8 C-12 -10 -12 -22 0 -31 C12 -22 12 -10 3 -8 L3.5 24 Z", fill=g.shade("#2d2f36", 0.3),
+    # A long thin shaft and a narrow pointed spade: a round spade on a short shaft read as a spoon.
+    g.path("M-2.5 26 L-2 -6 C-8 -8 -9 -17 0 -31 C9 -17 8 -8 2 -6 L2.5 26 Z", fill=g.shade("#2d2f36", 0.3),
            stroke=OUTLINE, sw=W(s))
-    g.path("M-5 -14 C-5 -20 5 -20 5 -14 C5 -11 -5 -11 -5 -14 Z", fill=BRASS, opacity=0.9)
+    g.path("M-2.5 -13 C-2.5 -17 0 -21 0 -21 C0 -21 2.5 -17 2.5 -13 Z", fill=BRASS, opacity=0.9)
     g.circle(0, 18, 7, fill=g.shade(BRASS), stroke=OUTLINE, sw=D(s))
     g.circle(0, 18, 2.5, fill=OUTLINE)
     g.end()
@@ -1591,7 +1592,12 @@ def side_stairs(g):
     g.rect(380, 112, 120, 22, fill=g.shade(OAK), stroke=OUTLINE, sw=OUTLINE_W)
     for bx in range(392, 500, 22):
         g.line([(bx, 112), (bx, 134)], stroke=IRON_D, sw=4)
-    g.line([(250, FLOOR_Y), (430, 140)], stroke=IRON_D, sw=4)   # a rail
+    # An iron hand rail on posts above the steps' edges (a lone line across the steps read as a crack).
+    rail = lambda px: 314 - (px - 256) * 190 / 130
+    for i in (0, 2, 4):
+        px = 258 + i * 26
+        g.line([(px, FLOOR_Y - (i + 1) * 38), (px, rail(px))], stroke=IRON_D, sw=3)
+    g.line([(256, rail(256)), (386, rail(386))], stroke=IRON_D, sw=4)
     light_pool(g, 200, 200, 200, 150, 0.35)
     sconce(g, 180, 210)
     barrel(g, 620, 330, 50, 62)

@@ -242,8 +242,11 @@ def item_knob(p):
     p.shadow(54, 82, 28, 6)
     p.rect(44, 62, 12, 20, fill=BRASS, sw=DETAIL_W)
     p.circle(50, 44, 26, fill=p.svg.radial([(0, WHITE), (1, "#cfd6e4")], cx=0.35, cy=0.3, r=0.7))
-    p.path("M 36 44 Q 50 30 64 44 Q 50 58 36 44 Z", fill=BLUE, stroke=None, opacity=0.7)
-    p.circle(50, 44, 5, fill=BLUE, stroke=None)
+    # Painted porcelain: a blue band and a small four-petal flower (an oval with a dot read as an eye).
+    p.circle(50, 44, 19, fill=None, stroke=BLUE, sw=1.5, opacity=0.55)
+    for dx, dy in ((0, -6), (6, 0), (0, 6), (-6, 0)):
+        p.circle(50 + dx, 44 + dy, 4.5, fill=BLUE, stroke=None, opacity=0.8)
+    p.circle(50, 44, 2.5, fill=BRASS, stroke=None)
     p.glint(38, 32, 4)
 
 
@@ -584,8 +587,8 @@ def strip_places_looks():
     return [{"shapes": shapes}]
 
 
-# The scroll buttons under the strip, each with a chevron the way its places come into view: "back"
-# (a tap: the step before slides down into view) above "next" (a press: the next step slides up).
+# The scroll buttons under the strip, each with a chevron the way its places come into view: "up"
+# (a tap: the step before slides down into view) above "down" (a press: the next step slides up).
 BACK_AT = (42, 392)
 NEXT_AT = (42, 426)
 
@@ -608,8 +611,9 @@ def strip_symbols(P, top_bar):
         # Hides the places of the steps above and below the strip's window.
         P + "StripCover": {"looks": [{"shapes": [rect(0, 0, STRIP_W, 46, fill=top_bar),
                                                  rect(0, 372, STRIP_W, 108, fill=A.PANEL)]}]},
-        P + "UpArr": _scroll_button("next", True),
-        P + "DownArr": _scroll_button("back", False),
+        # "up"/"down", not "back": the close-ups' Back button stands right beside them.
+        P + "UpArr": _scroll_button("down", True),
+        P + "DownArr": _scroll_button("up", False),
     }
 
 

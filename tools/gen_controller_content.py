@@ -108,8 +108,10 @@ def controller(game):
     syms[P + "PlayBtn"] = button("Play  ▸", 200, 58, size=A.SIZES["heading"])
     load = A.button_shapes("Continue", -100, -26, 200, 52, "secondary")
     syms[P + "LoadBtn"] = {"kind": "clip", "frames": 2, "looks": A.spans_with_down([looks(*load, frames=1)]) + [
-        looks(*[A.strip_marks(s) for s in A.button_shapes("No saved game", -100, -26, 200, 52, "disabled",
-                                                          size=A.SIZES["small"]) if not s.get("hit")], frames=2)]}
+        # Not hit; over the room's picture its see-through face needs a dark ground to read as a button.
+        looks(A.rrect(-100, -26, 200, 52, fill="#141b2e", radius=12),
+              *[{k: v for k, v in s.items() if k != "hit"} for s in A.button_shapes(
+                  "No saved game", -100, -26, 200, 52, "disabled", size=A.SIZES["small"])], frames=2)]}
     syms[P + "AgainBtn"] = button("Done", 180, 52)
     syms[P + "MoreBtn"] = button("More games", 170, 46, "secondary", size=A.SIZES["small"])
     syms[P + "NextBtn"] = button("Play again", 200, 52, "secondary", icon="replay")
@@ -264,8 +266,9 @@ def controller(game):
               text("You escaped!", 200, 30, 400, 44, size=A.SIZES["title"], color=GOLD),
               text("%s · %s" % (A.room_label(game), A.ROOMS[game]), 200, 74, 400, 28, size=A.SIZES["body"]),
               text("Score", 200, 116, 400, 30, size=A.SIZES["small"], color=A.MUTED), frames=final),
-        looks(text("Play once more?", 0, 220, 800, 50, size=A.SIZES["title"], color=GOLD),
-              text("%s · %s" % (A.room_label(game), A.ROOMS[game]), 0, 270, 800, 28, size=A.SIZES["body"]),
+        # Clear of "Play again" (its top edge at 298).
+        looks(text("Play once more?", 0, 180, 800, 50, size=A.SIZES["title"], color=GOLD),
+              text("%s · %s" % (A.room_label(game), A.ROOMS[game]), 0, 230, 800, 28, size=A.SIZES["body"]),
               frames=playpage),
     ]
     syms["Vorn%d" % game] = {"class": "Vorn%d" % game, "frames": playpage, "labels": labels,

@@ -210,7 +210,7 @@ def dialogs():
            line_field="saveNote")
     sym("ShellHomeYes", **A.button("Leave", 0, 0, 170, 52, "secondary", size=S["body"]))
     sym("ShellHomeNo", **A.button("Stay", 0, 0, 170, 52, "primary", size=S["body"]))
-    dialog("ShellExitDialog", "door", "Quit the game?", "A room you are playing is saved.",
+    dialog("ShellExitDialog", "door", "Quit the game?", "Any room you are playing is saved.",
            [("exYes", "ShellExitYes"), ("exNo", "ShellExitNo")])
     sym("ShellExitYes", **A.button("Quit", 0, 0, 170, 52, "secondary", size=S["body"]))
     sym("ShellExitNo", **A.button("Stay", 0, 0, 170, 52, "primary", size=S["body"]))

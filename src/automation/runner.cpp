@@ -1,6 +1,7 @@
 #include "automation/runner.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "automation/inspector.h"
 #include "frontend/screenshot.h"
@@ -33,7 +34,11 @@ class ScriptRun {
       line_ = c.line;
       if (auto failure = std::visit([&](const auto& a) { return exec(a); }, c.action))
         return {1, script_.fileName + ":" + std::to_string(line_) + ": " + *failure};
+      if (options_.afterEach) options_.afterEach(c);
     }
+    // The screenshots are written while the script goes on; a write that failed fails the run.
+    if (shooter_)
+      if (auto failed = shooter_->finish()) return {1, script_.fileName + ": could not write " + *failed};
     return {};
   }
 
@@ -121,11 +126,9 @@ class ScriptRun {
 
   Failure exec(const Screenshot& s) {
     std::filesystem::path file = options_.screenshotDir / (s.name + ".png");
-    frontend::ShotOptions shot;
-    shot.contentDir = app_.contentDir();
-    shot.fontPath = app_.stage().app().fontFile;
-    shot.banner = app_.services().ads.bannerShown();
-    if (!frontend::saveScreenshot(app_.stage(), file.string(), shot)) return "could not write " + file.string();
+    if (!shooter_) shooter_ = std::make_unique<frontend::Shooter>(app_.contentDir(), app_.stage().app().fontFile);
+    if (!shooter_->saveLater(app_.stage(), file.string(), app_.services().ads.bannerShown()))
+      return "could not write " + file.string();
     return std::nullopt;
   }
 
@@ -166,6 +169,7 @@ class ScriptRun {
   const Script& script_;
   const RunOptions& options_;
   int line_ = 0;
+  std::unique_ptr<frontend::Shooter> shooter_;  // one off-screen painter for every shot of the run
 };
 
 }  // namespace

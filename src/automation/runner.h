@@ -2,6 +2,7 @@
 // Plays a parsed script against a headless App: launches it, runs each command in turn and stops
 // at the first expectation that does not hold.
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "automation/app.h"
@@ -11,6 +12,7 @@ namespace automation {
 
 struct RunOptions {
   std::filesystem::path screenshotDir = ".";  // where `screenshot NAME` writes NAME.png
+  std::function<void(const Command&)> afterEach;  // called after each command that held (benchmarks)
 };
 
 struct Outcome {

@@ -1,6 +1,7 @@
 #include "frontend/geometry.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numbers>
 
@@ -158,6 +159,54 @@ Triangles stroke(const std::vector<Point>& path, double width, bool closed) {
   for (std::size_t i = 0; i < segments; ++i) {
     std::size_t j = (i + 1) % n;
     out.insert(out.end(), {left[i], right[i], right[j], left[i], right[j], left[j]});
+  }
+  return out;
+}
+
+std::optional<Edges> asRectangle(const Triangles& tris) {
+  if (tris.size() != 6) return std::nullopt;
+  Edges e{tris[0].x, tris[0].y, tris[0].x, tris[0].y};
+  for (Point p : tris) {
+    e.left = std::min(e.left, p.x), e.right = std::max(e.right, p.x);
+    e.top = std::min(e.top, p.y), e.bottom = std::max(e.bottom, p.y);
+  }
+  if (e.left == e.right || e.top == e.bottom) return std::nullopt;
+  // Each triangle has three distinct corners; the corner each leaves out must be opposite.
+  int missing[2];
+  for (int t = 0; t < 2; ++t) {
+    int seen = 0;
+    for (int k = 0; k < 3; ++k) {
+      Point p = tris[t * 3 + k];
+      bool atLeft = p.x == e.left, atTop = p.y == e.top;
+      if ((!atLeft && p.x != e.right) || (!atTop && p.y != e.bottom)) return std::nullopt;
+      seen |= 1 << ((atLeft ? 0 : 1) + (atTop ? 0 : 2));
+    }
+    if (std::popcount(static_cast<unsigned>(seen)) != 3) return std::nullopt;
+    missing[t] = std::countr_zero(static_cast<unsigned>(~seen & 0xF));
+  }
+  if ((missing[0] ^ missing[1]) != 3) return std::nullopt;
+  return e;
+}
+
+std::vector<Span> scanConvex(const std::vector<Point>& polygon, int w, int h) {
+  std::vector<Span> out;
+  if (polygon.size() < 3) return out;
+  double top = polygon[0].y, bottom = polygon[0].y;
+  for (Point p : polygon) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  int y0 = std::max(0, static_cast<int>(std::ceil(top - 0.5))), y1 = std::min(h, static_cast<int>(std::ceil(bottom - 0.5)));
+  const std::size_t n = polygon.size();
+  for (int y = y0; y < y1; ++y) {
+    const double yc = y + 0.5;
+    double left = INFINITY, right = -INFINITY;
+    for (std::size_t i = 0; i < n; ++i) {
+      Point a = polygon[i], b = polygon[(i + 1) % n];
+      if ((a.y <= yc) == (b.y <= yc)) continue;  // the edge does not cross this row's centre line
+      double x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+      left = std::min(left, x), right = std::max(right, x);
+    }
+    if (left > right) continue;
+    int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5))), x1 = std::min(w, static_cast<int>(std::ceil(right - 0.5)));
+    if (x1 > x0) out.push_back({y, x0, x1});
   }
   return out;
 }

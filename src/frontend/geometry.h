@@ -1,5 +1,6 @@
 #pragma once
 // Shape outlines and their tessellation into triangles, in whatever coordinates the points are given.
+#include <optional>
 #include <vector>
 
 #include "stage/display.h"
@@ -23,6 +24,21 @@ Triangles fillConvex(const std::vector<Point>& polygon);
 Triangles fillPolygon(const std::vector<Point>& polygon);
 // A line of `width` centred on the path, with mitred joins (limited at sharp corners).
 Triangles stroke(const std::vector<Point>& path, double width, bool closed);
+
+// When the triangles are exactly an unturned rectangle (two halves of it on one diagonal), its
+// corners: left, top, right, bottom.
+struct Edges {
+  double left, top, right, bottom;
+};
+std::optional<Edges> asRectangle(const Triangles& tris);
+
+// One row of pixels: x0 .. x1 - 1 of row y.
+struct Span {
+  int y, x0, x1;
+};
+// The pixels of a convex polygon, row by row: those whose centres lie inside it (a centre on a
+// left or top edge counts, on a right or bottom edge not), within 0 .. w × 0 .. h.
+std::vector<Span> scanConvex(const std::vector<Point>& polygon, int w, int h);
 
 std::vector<Point> transformed(const std::vector<Point>& points, const stage::Matrix& m);
 

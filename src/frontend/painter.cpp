@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <numbers>
+#include <set>
 
 namespace frontend {
 namespace {
@@ -13,7 +15,11 @@ using stage::Color;
 using stage::Look;
 using stage::Matrix;
 
-constexpr std::uint64_t kTextKeepFrames = 120;  // a text texture unused this long is dropped
+constexpr std::size_t kTextBudgetBytes = 48u << 20;  // text textures kept beyond the current frame
+constexpr std::size_t kPlanMost = 2000;               // looks prepared ahead of a change
+constexpr std::uint64_t kReplanMs = 250;               // the plan follows the stage at most this often
+constexpr double kRasterMsPerPixel = 50e-6;           // roughly what an SVG costs to rasterise
+constexpr int kSplitPixels = 160 * 160;               // pictures drawn as a copied inside and a blended rim
 constexpr int kGlowLayers = 4;
 
 SDL_Color sdlColor(Color c, double alpha) {
@@ -56,24 +62,59 @@ std::vector<Point> placed(double x, double y, double w, double h, const Matrix& 
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath, bool exactPictures)
-    : renderer_(renderer), fonts_(std::move(fontPath)), pictures_(renderer, std::move(contentDir), exactPictures) {}
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::string fontPath, bool exactPictures,
+                 std::function<void()> pictureReady)
+    : renderer_(renderer),
+      fonts_(std::move(fontPath)),
+      pictures_(renderer, std::move(contentDir), exactPictures, std::move(pictureReady)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void Painter::draw(const stage::Stage& stage, int outW, int outH) {
   ++frame_;
   settled_ = true;
+  askAgain_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 255, 255, 255, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (const stage::Clip* root = stage.root()) {
-    Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
-    outputScale_ = scaleOf(fit.matrix());
-    drawObject(*root, fit.matrix(), 1);
-  }
-  std::erase_if(texts_, [&](const auto& kv) { return kv.second.lastUsed + kTextKeepFrames < frame_; });
+  walk(stage, outW, outH);
+  dropOldTexts();
+  copiesAtFrame_ = pictures_.copiesMade();
   pictures_.endFrame();
 }
+
+void Painter::drawWaitingForPictures(const stage::Stage& stage, int outW, int outH) {
+  pictures_.startNoting();
+  draw(stage, outW, outH);
+  if (pictures_.makeNoted()) draw(stage, outW, outH);
+}
+
+void Painter::preparePicturesAhead(const stage::Stage& stage, int outW, int outH) {
+  plan(stage, outW, outH);
+  plannedChanges_ = stage.changes();
+  for (const Planned& p : plan_)
+    if (auto* pic = std::get_if<PlannedPicture>(&p)) pictures_.prefetchLater(pic->file, pic->w, pic->h);
+}
+
+// The display list drawn over the outW × outH output, leaving out what an opaque panel hides.
+void Painter::walk(const stage::Stage& stage, int outW, int outH) {
+  outW_ = outW;
+  outH_ = outH;
+  const stage::Clip* root = stage.root();
+  if (!root) return;
+  Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
+  outputScale_ = scaleOf(fit.matrix());
+  occluders_.clear();
+  order_ = 0;
+  findOccluders(*root, fit.matrix(), 1);
+  order_ = 0;
+  drawObject(*root, fit.matrix(), 1);
+  occluders_.clear();  // the banner and idle work draw over everything
+}
+
+bool Painter::wantsFrame() { return askAgain_ || pictures_.copiesMade() != copiesAtFrame_ || pictures_.copiesWaiting(); }
 
 void Painter::drawBanner(const stage::Stage& stage, int outW, int outH) {
   Fit fit = Fit::exact(stage.app().width, stage.app().height, outW, outH);
@@ -103,7 +144,76 @@ void Painter::drawObject(const stage::DisplayObject& obj, const Matrix& parent, 
   }
 }
 
+// The part of the output the look may touch, as left, top, right, bottom; text is given a margin
+// of its box's size, as it may spill out of its box. Nullopt when unknown (a picture of its own size).
+std::optional<Edges> Painter::reach(const Look& look, const Matrix& m) const {
+  double x0 = look.x, y0 = look.y, x1 = look.x + look.w, y1 = look.y + look.h;
+  if (look.kind == Look::Kind::Line || look.kind == Look::Kind::Polygon) {
+    if (look.points.empty()) return Edges{0, 0, -1, -1};
+    x0 = x1 = look.points[0].x, y0 = y1 = look.points[0].y;
+    for (Point p : look.points) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  if (look.kind == Look::Kind::Image && (look.w <= 0 || look.h <= 0)) return std::nullopt;
+  double margin = look.outline || look.kind == Look::Kind::Line ? look.outlineWidth : 0;
+  if (look.kind == Look::Kind::Text) margin = std::max(look.w, look.h);
+  x0 -= margin, y0 -= margin, x1 += margin, y1 += margin;
+  Edges e{INFINITY, INFINITY, -INFINITY, -INFINITY};
+  for (Point corner : {Point{x0, y0}, Point{x1, y0}, Point{x1, y1}, Point{x0, y1}}) {
+    Point p = m.apply(corner);
+    e.left = std::min(e.left, p.x), e.right = std::max(e.right, p.x), e.top = std::min(e.top, p.y), e.bottom = std::max(e.bottom, p.y);
+  }
+  return Edges{e.left - 1, e.top - 1, e.right + 1, e.bottom + 1};  // and a pixel for rounding
+}
+
+// Looks wholly outside the output (a dialog parked off the stage), or wholly under an opaque shape
+// drawn after them, draw nothing that shows.
+bool Painter::hidden(const Look& look, const Matrix& m) const {
+  auto r = reach(look, m);
+  if (!r) return false;
+  if (r->right < 0 || r->bottom < 0 || r->left > outW_ || r->top > outH_) return true;
+  // Only what falls on the output needs covering.
+  r = Edges{std::max(r->left, 0.0), std::max(r->top, 0.0), std::min(r->right, double(outW_)), std::min(r->bottom, double(outH_))};
+  for (const Occluder& o : occluders_)
+    if (o.order > order_ && o.area.left <= r->left && o.area.top <= r->top && o.area.right >= r->right &&
+        o.area.bottom >= r->bottom)
+      return true;
+  return false;
+}
+
+// The large opaque unturned rectangles of the frame (rounded ones less their corners, and pictures
+// whose copies are opaque), with their place in the drawing order, so that what lies wholly under
+// them is not drawn.
+void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& parent, double parentAlpha) {
+  if (!obj.visible() || obj.disposed()) return;
+  double alpha = parentAlpha * std::clamp(obj.alpha(), 0.0, 1.0);
+  if (alpha <= 0) return;
+  Matrix m = parent * obj.localMatrix();
+  auto* c = dynamic_cast<const stage::Clip*>(&obj);
+  if (!c) return;
+  for (const Look* look : c->currentLooks()) {
+    ++order_;
+    if (alpha < 1 || !axisAligned(m)) continue;
+    bool shape = (look->kind == Look::Kind::Rect || look->kind == Look::Kind::RoundRect) && look->fill && look->fill->a == 255;
+    int solid = look->kind == Look::Kind::Image && look->w > 0 && look->h > 0
+                    ? pictures_.knownSolidInset(look->image, static_cast<int>(look->w * m.a), static_cast<int>(look->h * m.d))
+                    : -1;
+    if (!shape && solid < 0) continue;
+    double inset = look->kind == Look::Kind::RoundRect ? std::min(look->radius, std::min(look->w, look->h) / 2) : 0;
+    Point a = m.apply({look->x + inset, look->y + inset}), b = m.apply({look->x + look->w - inset, look->y + look->h - inset});
+    if (solid >= 0) {
+      // A picture is drawn on whole pixels (see drawImage).
+      a = {std::round(a.x) + solid, std::round(a.y) + solid};
+      b = {std::round(b.x) - solid, std::round(b.y) - solid};
+    }
+    if ((b.x - a.x) * (b.y - a.y) >= outW_ * outH_ / 8.0) occluders_.push_back({order_, {a.x, a.y, b.x, b.y}});
+  }
+  for (const auto& child : c->children())
+    if (child) findOccluders(*child, m, alpha);
+}
+
 void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
+  ++order_;
+  if (hidden(look, m)) return;
   switch (look.kind) {
     case Look::Kind::Text:
       drawText({look.text, look.fontSize, look.textColor, look.x, look.y, look.w, look.h, look.align}, m, alpha);
@@ -119,20 +229,16 @@ void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
   bool closed = true;
   std::vector<Point> edge = edgeOf(look, closed);
   if (look.fill)
-    fill(transformed(look.kind == Look::Kind::Polygon ? fillPolygon(edge) : fillConvex(edge), m), *look.fill, alpha);
+    if (look.kind == Look::Kind::Polygon) fill(transformed(fillPolygon(edge), m), *look.fill, alpha);
+    else fillConvexShape(transformed(edge, m), *look.fill, alpha);
   if (look.outline) fill(transformed(stroke(edge, look.outlineWidth, true), m), *look.outline, alpha);
 }
 
 void Painter::drawText(const TextBox& box, const Matrix& m, double alpha, Point offset, bool haloOnly) {
-  if (box.text.empty()) return;
-  // Set at the size it is shown at on each axis, so the texture is drawn pixel for pixel.
-  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
-  int px = static_cast<int>(std::lround(box.fontSize * sy));
-  if (px < 1 || sx <= 0) return;
-  TextSize size{std::min(px, 512), static_cast<int>(std::clamp(std::lround(72 * sx / sy), 1L, 72L * 16))};
-  int wrap = box.w > 0 ? static_cast<int>(std::lround(box.w * sx)) : 0;
-  const CachedText* t = textTexture(box.text, size, wrap, alignCode(box.align));
+  auto key = textKey(box.text, box.fontSize, box.w, box.align, m);
+  const CachedText* t = key ? textTexture(*key) : nullptr;
   if (!t) return;
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   double tw = t->w / sx, th = t->h / sy;
   double x = box.x;
   if (box.align == "center") x += (box.w - tw) / 2;
@@ -170,9 +276,10 @@ void Painter::drawImage(const Look& look, const Matrix& m, double alpha) {
   }
   if (pw < 1 || ph < 1) return;
   Pictures::Drawn pic = pictures_.get(look.image, pw, ph);
-  if (!pic.texture) return;
   if (!pic.exact) settled_ = false;
-  quad(pic.texture, corners, {255, 255, 255, 255}, alpha);
+  if (pic.askAgain) askAgain_ = true;
+  if (!pic.texture) return;
+  quad(pic.texture, corners, {255, 255, 255, 255}, alpha, pic.solidInset);
 }
 
 // The halo is the edges of every shape in the subtree stroked in the glow colour at a few widths,
@@ -224,21 +331,208 @@ void Painter::fill(const Triangles& tris, Color c, double alpha) {
   if (tris.empty()) return;
   SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
+  // An opaque fill replaces what is under it: no blending, so exact and cheap.
+  SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (auto r = asRectangle(tris)) {
+    // A rectangle as the pixels whose centres it holds, which is what its triangles cover; filled as
+    // a rectangle it costs a fraction of them.
+    int x0 = static_cast<int>(std::ceil(r->left - 0.5)), x1 = static_cast<int>(std::ceil(r->right - 0.5));
+    int y0 = static_cast<int>(std::ceil(r->top - 0.5)), y1 = static_cast<int>(std::ceil(r->bottom - 0.5));
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect px{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+    SDL_RenderFillRect(renderer_, &px);
+    return;
+  }
   std::vector<SDL_Vertex> v;
   v.reserve(tris.size());
   for (Point p : tris) v.push_back({fpoint(p), col, {0, 0}});
   SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
-void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Color c, double alpha) {
+// A convex outline filled. The software renderer rasterises a triangle over its whole bounding box,
+// so a fan of many triangles costs many times the shape's area; there the shape is filled as rows of
+// pixels instead.
+void Painter::fillConvexShape(const std::vector<Point>& outline, Color c, double alpha) {
+  if (!software_) {
+    fill(fillConvex(outline), c, alpha);
+    return;
+  }
   SDL_Color col = sdlColor(c, alpha);
   if (col.a == 0) return;
+  std::vector<SDL_Rect> rows;
+  for (const Span& s : scanConvex(outline, outW_, outH_)) {
+    SDL_Rect* last = rows.empty() ? nullptr : &rows.back();
+    if (last && last->x == s.x0 && last->w == s.x1 - s.x0 && last->y + last->h == s.y) ++last->h;  // same span: one rect
+    else rows.push_back({s.x0, s.y, s.x1 - s.x0, 1});
+  }
+  rows = uncovered(rows);
+  if (rows.empty()) return;
+  SDL_SetRenderDrawBlendMode(renderer_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+  SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+}
+
+// The parts of the rectangles no opaque panel drawn later covers: the pixels wholly inside a panel
+// are left for it (a darkening veil under a close-up is blended only around it).
+std::vector<SDL_Rect> Painter::uncovered(std::vector<SDL_Rect> rects) const {
+  for (const Occluder& o : occluders_) {
+    if (o.order <= order_) continue;
+    int l = static_cast<int>(std::ceil(o.area.left)), t = static_cast<int>(std::ceil(o.area.top));
+    int r = static_cast<int>(std::floor(o.area.right)), b = static_cast<int>(std::floor(o.area.bottom));
+    if (r <= l || b <= t) continue;
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& q : rects) {
+      int qr = q.x + q.w, qb = q.y + q.h;
+      if (q.x >= r || qr <= l || q.y >= b || qb <= t) {
+        out.push_back(q);
+        continue;
+      }
+      auto keep = [&](int x0, int y0, int x1, int y1) {
+        if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+      };
+      keep(q.x, q.y, qr, std::max(q.y, t));                                   // above the panel
+      keep(q.x, std::min(qb, b), qr, qb);                                     // below it
+      keep(q.x, std::max(q.y, t), std::max(q.x, l), std::min(qb, b));         // to its left
+      keep(std::min(qr, r), std::max(q.y, t), qr, std::min(qb, b));           // to its right
+    }
+    rects = std::move(out);
+  }
+  return rects;
+}
+
+void Painter::quad(SDL_Texture* texture, const std::vector<Point>& corners, Color c, double alpha, int solidInset) {
+  SDL_Color col = sdlColor(c, alpha);
+  if (col.a == 0) return;
+  const Point tl = corners[0], br = corners[2];
+  bool whole = [&] {
+    for (Point p : corners)
+      if (p.x != std::round(p.x) || p.y != std::round(p.y)) return false;
+    return true;
+  }();
+  if (whole && corners[1].y == tl.y && corners[1].x == br.x && corners[3].x == tl.x && corners[3].y == br.y &&
+      br.x > tl.x && br.y > tl.y) {
+    // Unturned on whole pixels: a copy, which the software renderer blits instead of rasterising.
+    SDL_Rect dst{static_cast<int>(tl.x), static_cast<int>(tl.y), static_cast<int>(br.x - tl.x), static_cast<int>(br.y - tl.y)};
+    SDL_SetTextureColorMod(texture, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(texture, col.a);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const int k = solidInset;
+    // A small picture blends whole: five copies would cost more than the blending saved.
+    if (k < 0 || col.a != 255 || tw != dst.w || th != dst.h || 2 * k >= std::min(tw, th) ||
+        (k > 0 && tw * th < kSplitPixels)) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+      return;
+    }
+    // Its opaque inside replaces what is under it: copied, not blended; only the rim is blended.
+    auto part = [&](int x, int y, int w, int h) {
+      if (w <= 0 || h <= 0) return;
+      for (const SDL_Rect& to : uncovered({{dst.x + x, dst.y + y, w, h}})) {
+        SDL_Rect from{to.x - dst.x, to.y - dst.y, to.w, to.h};
+        SDL_RenderCopy(renderer_, texture, &from, &to);
+      }
+    };
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    part(k, k, tw - 2 * k, th - 2 * k);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    part(0, 0, tw, k);
+    part(0, th - k, tw, k);
+    part(0, k, k, th - 2 * k);
+    part(tw - k, k, k, th - 2 * k);
+    return;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   SDL_Vertex v[4] = {{fpoint(corners[0]), col, {0, 0}},
                      {fpoint(corners[1]), col, {1, 0}},
                      {fpoint(corners[2]), col, {1, 1}},
                      {fpoint(corners[3]), col, {0, 1}}};
   const int idx[6] = {0, 1, 2, 0, 2, 3};
   SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+}
+
+// Texts unused the longest go once their textures pass the budget, so a scene shown again, or soon,
+// finds its texts ready.
+void Painter::dropOldTexts() {
+  if (textBytes_ <= kTextBudgetBytes) return;
+  std::vector<decltype(texts_)::iterator> old;
+  for (auto it = texts_.begin(); it != texts_.end(); ++it)
+    if (it->second.lastUsed < frame_) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
+  for (auto it : old) {
+    if (textBytes_ <= kTextBudgetBytes * 3 / 4) break;
+    textBytes_ -= it->second.bytes();
+    texts_.erase(it);
+  }
+}
+
+// What the stage may show next: the looks on every frame of the symbols on stage and of the symbols
+// they place, nearest first, at the output's scale.
+void Painter::plan(const stage::Stage& stage, int outW, int outH) {
+  plan_.clear();
+  planned_ = 0;
+  if (!stage.root()) return;
+  const Matrix m = Fit::exact(stage.app().width, stage.app().height, outW, outH).matrix();
+  const auto& symbols = stage.library().symbols;
+  std::set<const stage::SymbolDef*> seen;
+  std::deque<const stage::SymbolDef*> queue;
+  auto visit = [&](const stage::SymbolDef* d) {
+    if (d && seen.insert(d).second) queue.push_back(d);
+  };
+  auto onStage = [&](auto&& self, const stage::DisplayObject& o) -> void {
+    visit(o.symbol());
+    if (auto* c = dynamic_cast<const stage::Clip*>(&o))
+      for (const auto& ch : c->children())
+        if (ch) self(self, *ch);
+  };
+  onStage(onStage, *stage.root());
+  while (!queue.empty() && plan_.size() < kPlanMost) {
+    const stage::SymbolDef& d = *queue.front();
+    queue.pop_front();
+    if (d.kind == stage::SymbolDef::Kind::Text) {
+      if (auto key = textKey(d.text.text, d.text.fontSize, d.text.width, d.text.align, m)) plan_.push_back(*key);
+    }
+    for (const auto& span : d.looks)
+      for (const Look& l : span.looks) {
+        if (l.kind == Look::Kind::Text) {
+          if (auto key = textKey(l.text, l.fontSize, l.w, l.align, m)) plan_.push_back(*key);
+        } else if (l.kind == Look::Kind::Image && l.w > 0 && l.h > 0) {
+          // As drawImage sizes it on an unturned parent at scale 1.
+          bool even = std::abs(m.a - m.d) <= 0.005 * std::max(m.a, m.d);
+          double sx = even ? m.a : std::max(m.a, m.d), sy = even ? m.d : sx;
+          plan_.push_back(PlannedPicture{l.image, static_cast<int>(std::lround(l.w * sx)), static_cast<int>(std::lround(l.h * sy))});
+        }
+      }
+    for (const auto& p : d.children) {
+      auto it = symbols.find(p.symbol);
+      visit(it == symbols.end() ? nullptr : &it->second);
+    }
+  }
+}
+
+bool Painter::prepare(const stage::Stage& stage, int outW, int outH, std::uint64_t deadline) {
+  std::uint64_t now = SDL_GetTicks64();
+  if (plannedChanges_ != stage.changes() && now >= plannedAt_ + kReplanMs) {
+    plan(stage, outW, outH);
+    plannedChanges_ = stage.changes();
+    plannedAt_ = now;
+  }
+  for (; now < deadline; now = SDL_GetTicks64()) {
+    if (pictures_.makeWanted()) continue;
+    if (planned_ >= plan_.size()) return false;
+    const Planned& next = plan_[planned_];
+    if (auto* pic = std::get_if<PlannedPicture>(&next)) {
+      if (now + pic->w * pic->h * kRasterMsPerPixel > deadline) return true;  // too big for the time left
+      pictures_.prefetch(pic->file, pic->w, pic->h);
+    } else {
+      textTexture(std::get<TextKey>(next));
+    }
+    ++planned_;
+  }
+  return true;
 }
 
 TexturePtr Painter::texture(SDL_Surface* surface) {
@@ -251,10 +545,23 @@ TexturePtr Painter::texture(SDL_Surface* surface) {
   return tex;
 }
 
-const Painter::CachedText* Painter::textTexture(const std::string& text, TextSize size, int wrapWidth, int align) {
-  TextKey key{size, wrapWidth, align, text};
+// The text set at the size it is shown at under `m` on each axis, so its texture is drawn pixel for
+// pixel; nullopt when it shows nothing.
+std::optional<Painter::TextKey> Painter::textKey(const std::string& text, double fontSize, double boxW,
+                                                 const std::string& align, const Matrix& m) {
+  if (text.empty()) return std::nullopt;
+  double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+  int px = static_cast<int>(std::lround(fontSize * sy));
+  if (px < 1 || sx <= 0) return std::nullopt;
+  TextSize size{std::min(px, 512), static_cast<int>(std::clamp(std::lround(72 * sx / sy), 1L, 72L * 16))};
+  int wrap = boxW > 0 ? static_cast<int>(std::lround(boxW * sx)) : 0;
+  return TextKey{size, wrap, alignCode(align), text};
+}
+
+const Painter::CachedText* Painter::textTexture(const TextKey& key) {
   auto it = texts_.find(key);
   if (it == texts_.end()) {
+    const auto& [size, wrapWidth, align, text] = key;
     // White glyphs, tinted by the vertex colour when drawn, so one texture serves every colour.
     RenderedText r = fonts_.render(text, size, wrapWidth, align);
     CachedText entry;
@@ -262,6 +569,7 @@ const Painter::CachedText* Painter::textTexture(const std::string& text, TextSiz
     entry.colour = texture(r.colour.get());
     entry.w = r.w;
     entry.h = r.h;
+    textBytes_ += entry.bytes();
     if (!entry.glyphs && r.glyphs) spdlog::warn("frontend: text \"{}\" could not be drawn: {}", text, SDL_GetError());
     it = texts_.emplace(std::move(key), std::move(entry)).first;
   }

@@ -4,19 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+
+#include "frontend/files.h"
 
 namespace frontend {
 namespace {
 
-std::vector<char> readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-FontPtr openFromMemory(const std::vector<char>& data, TextSize size) {
+FontPtr openFromMemory(const std::string& data, TextSize size) {
   if (data.empty()) return nullptr;
   SDL_RWops* rw = SDL_RWFromConstMem(data.data(), static_cast<int>(data.size()));
   return FontPtr(TTF_OpenFontDPIRW(rw, 1, size.pixels, static_cast<unsigned>(size.widthDpi), 72));
@@ -106,14 +100,21 @@ TtfSession::~TtfSession() {
   if (ok_) TTF_Quit();
 }
 
-Fonts::Fonts(std::string fontPath, std::string emojiPath) : fontPath_(std::move(fontPath)) {
+Fonts::Fonts(std::string fontPath, std::string emojiPath) : fontPath_(std::move(fontPath)), emojiPath_(std::move(emojiPath)) {
   if (!ttf_.ok()) return;
   fontData_ = readFile(fontPath_);
   if (fontData_.empty()) spdlog::error("frontend: text is not drawn, font {} could not be read", fontPath_);
-  emojiData_ = readFile(emojiPath);
+}
+
+// The emoji font, read when a text first needs a code point the main font lacks (it is large).
+TTF_Font* Fonts::emoji() {
+  if (emojiTried_) return emoji_.get();
+  emojiTried_ = true;
+  emojiData_ = readFile(emojiPath_);
   // A bitmap font has fixed sizes; the size asked for picks the nearest, and emoji are scaled from it.
   emoji_ = openFromMemory(emojiData_, {});
-  if (!emoji_) spdlog::info("frontend: no colour emoji, font {} could not be opened", emojiPath);
+  if (!emoji_) spdlog::info("frontend: no colour emoji, font {} could not be opened", emojiPath_);
+  return emoji_.get();
 }
 
 TTF_Font* Fonts::font(TextSize size) {
@@ -129,9 +130,16 @@ TTF_Font* Fonts::font(TextSize size) {
   return fonts_.emplace(size, std::move(f)).first->second.get();
 }
 
-bool Fonts::needsEmoji(const std::string& text, TTF_Font* main) const {
-  if (!emoji_ || std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }))
-    return false;
+bool Fonts::needsEmoji(const std::string& text, TTF_Font* main) {
+  if (std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; })) return false;
+  if (!emoji_) {
+    bool lacking = false;
+    for (std::size_t i = 0; i < text.size() && !lacking;) {
+      char32_t c = nextCodePoint(text, i);
+      lacking = c == 0xFE0F || (c >= 0x80 && !joinsPrevious(c) && !TTF_GlyphIsProvided32(main, c));
+    }
+    if (!lacking || !emoji()) return false;
+  }
   auto runs = runsOf(text, main);
   return std::any_of(runs.begin(), runs.end(), [](const Run& r) { return r.emoji; });
 }

@@ -59,17 +59,19 @@ class Fonts {
     bool emoji = false;
   };
   TTF_Font* font(TextSize size);
-  bool needsEmoji(const std::string& text, TTF_Font* main) const;
+  TTF_Font* emoji();
+  bool needsEmoji(const std::string& text, TTF_Font* main);
   std::vector<Run> runsOf(const std::string& line, TTF_Font* main) const;
   int runWidth(const Run& run, TTF_Font* main, double scaleX) const;
   std::vector<std::string> wrapLine(const std::string& line, TTF_Font* main, double scaleX, int wrapWidth) const;
   RenderedText renderMixed(const std::string& text, TTF_Font* main, TextSize size, int wrapWidth, int align);
 
   TtfSession ttf_;
-  std::string fontPath_;
-  std::vector<char> fontData_, emojiData_;  // each font file read once; every size opens from memory
+  std::string fontPath_, emojiPath_;
+  std::string fontData_, emojiData_;  // each font file read once; every size opens from memory
   std::map<TextSize, FontPtr> fonts_;       // declared after the data they read from
   FontPtr emoji_;
+  bool emojiTried_ = false;
 };
 
 }  // namespace frontend

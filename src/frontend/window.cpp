@@ -3,12 +3,15 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace frontend {
 namespace {
 
 constexpr std::uint64_t kMaxStepMs = 100;  // a longer gap (a debugger pause) is not caught up
-constexpr std::uint64_t kFrameMs = 16;     // pacing when the renderer has no vsync
+constexpr std::uint64_t kFrameMs = 16;     // the next frame, when the painter wants one
+constexpr std::int64_t kPollMs = 250;      // the longest rest between polls of the platform
+constexpr std::uint64_t kPrepareSlackMs = 4;  // of a rest, kept free of idle work
 
 }  // namespace
 
@@ -116,45 +119,79 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options) {
     spdlog::error("frontend: the window has no renderer: {}", SDL_GetError());
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(w->renderer_.get(), &info) == 0) w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath, /*exactPictures=*/false);
+  // A picture rasterised on the painter's thread wakes the loop, which draws it.
+  w->painter_ = std::make_unique<Painter>(w->renderer_.get(), options.contentDir, options.fontPath, /*exactPictures=*/false, [] {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+  });
   return w;
 }
 
 Window::~Window() = default;
 
-void Window::drawFrame(const stage::Stage& stage, bool banner) {
+void Window::draw(const stage::Stage& stage, bool banner) {
   int outW = 0, outH = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
   painter_->draw(stage, outW, outH);
   if (banner) painter_->drawBanner(stage, outW, outH);
   SDL_RenderPresent(renderer_.get());
+  ++frames_;
+}
+
+bool Window::prepare(const stage::Stage& stage, std::uint64_t deadline) {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &outW, &outH);
+  return painter_->prepare(stage, outW, outH, deadline);
 }
 
 int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::Ads& ads,
                 std::function<void(std::int64_t nowMs)> poll) {
   std::uint64_t last = SDL_GetTicks64();
+  std::uint64_t allowance = kMaxStepMs;  // the longest step taken: longer while resting on purpose
+  std::optional<std::uint64_t> drawnChanges;  // the stage's change count at the last frame drawn
+  bool drawnBanner = false, exposed = true;
+  SDL_Event e;
+  bool woken = false;  // the rest ended with the event in `e`
   while (!lifecycle.quitRequested()) {
-    std::uint64_t frameStart = SDL_GetTicks64();
-    SDL_Event e;
-    while (!lifecycle.quitRequested() && SDL_PollEvent(&e)) {  // a quit takes no further events
+    // A quit takes no further events.
+    while (!lifecycle.quitRequested() && (std::exchange(woken, false) || SDL_PollEvent(&e))) {
       int ww = 0, wh = 0;
       SDL_GetWindowSize(window_.get(), &ww, &wh);
       router_.handle(e, ww, wh, stage, lifecycle);
+      if (e.type == SDL_WINDOWEVENT) exposed = true;  // resized, shown, uncovered: draw again
     }
     if (lifecycle.quitRequested()) break;
 
     std::uint64_t now = SDL_GetTicks64();
-    stage.advance(static_cast<stage::Ms>(std::min(now - last, kMaxStepMs)));
+    stage.advance(static_cast<stage::Ms>(std::min(now - last, allowance)));
     last = now;
     if (poll) poll(stage.now());
 
-    drawFrame(stage, ads.bannerShown());
-    if (!vsync_) {
-      std::uint64_t spent = SDL_GetTicks64() - frameStart;
-      if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+    // A frame only when something drawn can have changed.
+    bool banner = ads.bannerShown();
+    if (exposed || drawnChanges != stage.changes() || banner != drawnBanner || painter_->wantsFrame()) {
+      draw(stage, banner);
+      if (frames_ == 1) spdlog::info("frontend: first frame drawn");
+      drawnChanges = stage.changes();
+      drawnBanner = banner;
+      exposed = false;
     }
+
+    // Rest until the next event or the next thing due: a timer, or a frame tick while something
+    // moves; at most kPollMs, so the platform is still polled.
+    std::uint64_t rest = kPollMs;
+    if (auto due = stage.nextDue()) rest = static_cast<std::uint64_t>(std::clamp<stage::Ms>(*due - stage.now(), 0, kPollMs));
+    if (painter_->wantsFrame()) rest = std::min(rest, kFrameMs);
+    // Part of the rest prepares what may show next, so that no frame renders it; input waits for
+    // at most one piece of that work.
+    SDL_PumpEvents();
+    if (rest > kPrepareSlackMs && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+      prepare(stage, now + rest - kPrepareSlackMs);
+    std::uint64_t spent = SDL_GetTicks64() - now;
+    // (Waiting with no event to fill loses the events pushed after it, in this SDL.)
+    if (rest > spent) woken = SDL_WaitEventTimeout(&e, static_cast<int>(rest - spent)) == 1;
+    allowance = std::max(kMaxStepMs, rest + kMaxStepMs);
   }
   return 0;
 }

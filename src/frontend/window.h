@@ -49,12 +49,19 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // Runs until the lifecycle asks to quit; returns the exit status. `poll` is called once per
-  // iteration with the stage clock.
+  // Runs until the lifecycle asks to quit; returns the exit status. A frame is drawn only when the
+  // stage, the banner or the window changed; in between the loop rests until the next event or the
+  // next thing due. `poll` is called at every wake (at least every quarter second) with the stage clock.
   int run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::Ads& ads,
           std::function<void(std::int64_t nowMs)> poll);
 
+  // Draws and presents one frame of the stage (the loop does this when something changed).
+  void draw(const stage::Stage& stage, bool banner);
+  // Idle work until `deadline` (SDL ticks), as the loop does while it rests: see Painter::prepare.
+  bool prepare(const stage::Stage& stage, std::uint64_t deadline);
+
   SDL_Window* sdlWindow() const { return window_.get(); }
+  std::uint64_t framesDrawn() const { return frames_; }
 
  private:
   struct VideoSession {
@@ -64,14 +71,13 @@ class Window {
     VideoSession& operator=(const VideoSession&) = delete;
     bool ok = false;
   };
-  void drawFrame(const stage::Stage& stage, bool banner);
 
   VideoSession video_;
   WindowPtr window_;
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;
-  bool vsync_ = false;
   EventRouter router_;
+  std::uint64_t frames_ = 0;
 };
 
 }  // namespace frontend

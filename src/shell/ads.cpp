@@ -148,6 +148,8 @@ void Ads::removeGame() {
     if (game && game->parent() == red) red->removeChild(*game);
     red->setVisible(false);
   }
+  // The countdown belongs to the game that ran: the room pages show none.
+  if (auto* t = text("SampTxt")) t->setText("");
 }
 
 void Ads::ListenerFun() {

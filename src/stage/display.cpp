@@ -38,22 +38,47 @@ double DisplayObject::normaliseRotation(double degrees) {
   return r;
 }
 
-void DisplayObject::setX(double v) { t_.x = v; codeWritten_ |= BX; }
-void DisplayObject::setY(double v) { t_.y = v; codeWritten_ |= BY; }
-void DisplayObject::setRotation(double d) { t_.rotation = normaliseRotation(d); codeWritten_ |= BRot; }
-void DisplayObject::setScaleX(double v) { t_.scaleX = v; codeWritten_ |= BSX; }
-void DisplayObject::setScaleY(double v) { t_.scaleY = v; codeWritten_ |= BSY; }
-void DisplayObject::setAlpha(double v) { t_.alpha = std::clamp(v, 0.0, 1.0); codeWritten_ |= BAlpha; }
-void DisplayObject::setVisible(bool v) { t_.visible = v; codeWritten_ |= BVis; }
+// Every change to what is drawn is counted on the stage, so a window can draw only when one happened.
+void DisplayObject::changed() { stage_.noteChange(); }
+
+namespace {
+template <class T>
+void assign(T& field, T v, bool& changed) {
+  if (field != v) field = v, changed = true;
+}
+}  // namespace
+
+template <class T>
+void DisplayObject::write(T& field, T v, unsigned bit) {
+  codeWritten_ |= bit;
+  if (field == v) return;
+  field = v;
+  changed();
+}
+
+void DisplayObject::setX(double v) { write(t_.x, v, BX); }
+void DisplayObject::setY(double v) { write(t_.y, v, BY); }
+void DisplayObject::setRotation(double d) { write(t_.rotation, normaliseRotation(d), BRot); }
+void DisplayObject::setScaleX(double v) { write(t_.scaleX, v, BSX); }
+void DisplayObject::setScaleY(double v) { write(t_.scaleY, v, BSY); }
+void DisplayObject::setAlpha(double v) { write(t_.alpha, std::clamp(v, 0.0, 1.0), BAlpha); }
+void DisplayObject::setVisible(bool v) { write(t_.visible, v, BVis); }
+
+void DisplayObject::setGlow(std::optional<Glow> g) {
+  glow_ = g;
+  changed();
+}
 
 void DisplayObject::applyTimeline(const Transform& t) {
-  if (!(codeWritten_ & BX)) t_.x = t.x;
-  if (!(codeWritten_ & BY)) t_.y = t.y;
-  if (!(codeWritten_ & BRot)) t_.rotation = normaliseRotation(t.rotation);
-  if (!(codeWritten_ & BSX)) t_.scaleX = t.scaleX;
-  if (!(codeWritten_ & BSY)) t_.scaleY = t.scaleY;
-  if (!(codeWritten_ & BAlpha)) t_.alpha = t.alpha;
-  if (!(codeWritten_ & BVis)) t_.visible = t.visible;
+  bool c = false;
+  if (!(codeWritten_ & BX)) assign(t_.x, t.x, c);
+  if (!(codeWritten_ & BY)) assign(t_.y, t.y, c);
+  if (!(codeWritten_ & BRot)) assign(t_.rotation, normaliseRotation(t.rotation), c);
+  if (!(codeWritten_ & BSX)) assign(t_.scaleX, t.scaleX, c);
+  if (!(codeWritten_ & BSY)) assign(t_.scaleY, t.scaleY, c);
+  if (!(codeWritten_ & BAlpha)) assign(t_.alpha, t.alpha, c);
+  if (!(codeWritten_ & BVis)) assign(t_.visible, t.visible, c);
+  if (c) changed();
 }
 
 bool DisplayObject::takesInput() const {
@@ -128,6 +153,7 @@ std::optional<Value> DisplayObject::field(const std::string& name) const {
 void DisplayObject::disposeTree() {
   disposed_ = true;
   listeners_.clear();
+  changed();
 }
 
 // ---- TextField ----------------------------------------------------------------------------------
@@ -137,6 +163,12 @@ TextField::TextField(Stage& stage, const SymbolDef* symbol) : DisplayObject(stag
     style_ = symbol->text;
     text_ = symbol->text.text;
   }
+}
+
+void TextField::setText(std::string t) {
+  if (t == text_) return;
+  text_ = std::move(t);
+  changed();
 }
 
 // ---- Clip ---------------------------------------------------------------------------------------
@@ -238,6 +270,7 @@ void Clip::gotoFrame(int frame, bool byPlayback) {
   if (frame == frame_) return;
   frame_ = frame;
   ++moves_;
+  changed();
   // Keep this clip alive through its own scripts, even if one removes it.
   auto self = std::static_pointer_cast<Clip>(shared_from_this());
   std::vector<std::weak_ptr<Clip>> created;
@@ -346,6 +379,7 @@ void Clip::setChildIndex(DisplayObject& c, int index) {
   auto keep = children_[from];
   children_.erase(children_.begin() + from);
   children_.insert(children_.begin() + index, keep);
+  changed();
 }
 
 void Clip::addChild(std::shared_ptr<DisplayObject> c) {
@@ -355,6 +389,7 @@ void Clip::addChild(std::shared_ptr<DisplayObject> c) {
   c->parent_ = this;
   c->placement_ = -1;
   children_.push_back(std::move(c));
+  changed();
 }
 
 void Clip::removeChild(DisplayObject& c) {

@@ -85,7 +85,7 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   bool takesInput() const;  // own flag, every ancestor's flag and gate, and the visible chain
 
   const std::optional<Glow>& glow() const { return glow_; }
-  void setGlow(std::optional<Glow> g) { glow_ = g; }
+  void setGlow(std::optional<Glow> g);
 
   Clip* parent() const { return parent_; }
   Clip* root() const;
@@ -125,6 +125,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   friend class Clip;
   friend class Stage;
   virtual void disposeTree();
+  void changed();
+  template <class T>
+  void write(T& field, T v, unsigned bit);  // a property set by code
 
   Stage& stage_;
   const SymbolDef* symbol_;
@@ -151,7 +154,7 @@ class TextField : public DisplayObject {
  public:
   TextField(Stage& stage, const SymbolDef* symbol);
   const std::string& text() const { return text_; }
-  void setText(std::string t) { text_ = std::move(t); }
+  void setText(std::string t);
   const TextStyle& style() const { return style_; }
 
  private:

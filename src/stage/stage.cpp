@@ -93,6 +93,7 @@ Clip& Stage::start(const std::string& rootSymbol) {
   auto obj = instantiate(rootSymbol, created);
   root_ = std::dynamic_pointer_cast<Clip>(obj);
   if (!root_) root_ = std::make_shared<Clip>(*this, nullptr);
+  noteChange();
   step([&] { root_->runCreated(created); });
   return *root_;
 }
@@ -213,12 +214,35 @@ void Stage::frameTick() {
   }
 }
 
+namespace {
+bool anyPlaying(const Clip& c) {
+  if (c.disposed()) return false;
+  if (c.playing()) return true;
+  return std::any_of(c.children().begin(), c.children().end(), [](const auto& ch) {
+    auto* cc = dynamic_cast<const Clip*>(ch.get());
+    return cc && anyPlaying(*cc);
+  });
+}
+}  // namespace
+
+Ms Stage::nextTickAt() const {
+  const double fps = library_.app.fps > 0 ? library_.app.fps : 30;
+  return static_cast<Ms>(std::floor(double(ticks_ + 1) * 1000.0 / fps));
+}
+
+std::optional<Ms> Stage::nextDue() const {
+  std::optional<Ms> due;
+  for (const auto& t : timers_)
+    if (!due || t.due < *due) due = t.due;
+  if (!tweens_.empty() || (root_ && anyPlaying(*root_))) due = std::min(due.value_or(INT64_MAX), nextTickAt());
+  return due;
+}
+
 void Stage::advance(Ms ms) {
   Ms target = now_ + std::max<Ms>(ms, 0);
-  const double fps = library_.app.fps > 0 ? library_.app.fps : 30;
   step([&] {
     for (;;) {
-      Ms nextTick = static_cast<Ms>(std::floor(double(ticks_ + 1) * 1000.0 / fps));
+      Ms nextTick = nextTickAt();
       // The earliest timer or tween end that is due.
       const Timer* timer = nullptr;
       for (const auto& t : timers_) {
@@ -336,9 +360,11 @@ void Stage::pointerDown(Point p) {
   pointer_ = p;
   step([&] {
     DisplayObject* target = hitTest(p);
+    if (!downTarget_.expired()) noteChange();  // a held clip's down looks go
     downTarget_.reset();
     if (!target) return;
     downTarget_ = target->weak_from_this();
+    noteChange();  // the clips holding the pointer may show down looks
     Event e{PointerEvent::Press, target, nullptr, p};
     for (auto& o : chainOf(target)) {
       if (o->disposed()) continue;
@@ -352,6 +378,7 @@ void Stage::pointerUp(Point p) {
   step([&] {
     auto down = downTarget_.lock();
     downTarget_.reset();
+    if (down) noteChange();  // its down looks go
     DisplayObject* target = hitTest(p);
     if (!down || !target || down.get() != target || !target->takesInput()) return;
     Event e{PointerEvent::Tap, target, nullptr, p};

@@ -105,6 +105,14 @@ class Stage {
   void pointerUp(Point stagePos);
   void step(const std::function<void()>& fn);
 
+  // A count that grows whenever anything drawn may have changed (a property, a text, a frame, the
+  // children), so a window draws only when it moved.
+  std::uint64_t changes() const { return changes_; }
+  void noteChange() { ++changes_; }
+  // The stage time of the next thing advancing would do: the earliest timer, or the next frame tick
+  // while a tween runs or a clip plays; nullopt when nothing is scheduled.
+  std::optional<Ms> nextDue() const;
+
   // The clip a pointer at stagePos would reach (the deepest clip whose look is hit), or null.
   DisplayObject* hitTest(Point stagePos) const;
   Point lastPointer() const { return pointer_; }
@@ -134,6 +142,7 @@ class Stage {
     std::function<void()> done;
   };
   void frameTick();
+  Ms nextTickAt() const;
   void updateTween(Tween& tw, Ms at) const;
   void finishStep();
   void collectPlaying(Clip& c, std::vector<std::weak_ptr<Clip>>& out);
@@ -144,6 +153,7 @@ class Stage {
   std::shared_ptr<Clip> root_;
   Ms now_ = 0;
   std::uint64_t ticks_ = 0;
+  std::uint64_t changes_ = 0;
   TimerId nextTimer_ = 1;
   std::uint64_t seq_ = 0;
   std::vector<Timer> timers_;

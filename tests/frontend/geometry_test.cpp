@@ -98,5 +98,65 @@ TEST(Stroke, SharpTurnStaysNearThePath) {
   for (Point p : stroke({{0, 0}, {10, 0}, {0, 0.5}}, 2, false)) EXPECT_LT(std::hypot(p.x - 5, p.y), 10.0);
 }
 
+struct RectangleCase {
+  const char* name;
+  Triangles tris;
+  bool isRectangle;
+};
+
+class AsRectangle : public testing::TestWithParam<RectangleCase> {};
+
+TEST_P(AsRectangle, TellsTrianglesThatExactlyCoverAnUnturnedRectangle) {
+  const auto& c = GetParam();
+  auto r = asRectangle(c.tris);
+  ASSERT_EQ(r.has_value(), c.isRectangle);
+  if (r) {
+    EXPECT_DOUBLE_EQ(r->left, 1);
+    EXPECT_DOUBLE_EQ(r->top, 2);
+    EXPECT_DOUBLE_EQ(r->right, 11);
+    EXPECT_DOUBLE_EQ(r->bottom, 7);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, AsRectangle,
+    testing::Values(RectangleCase{"fan", fillConvex(rectOutline(1, 2, 10, 5)), true},
+                    RectangleCase{"stroke", stroke({{1, 4.5}, {11, 4.5}}, 5, false), true},
+                    // Two halves on different diagonals overlap and leave a corner bare.
+                    RectangleCase{"overlapping", {{1, 2}, {11, 2}, {11, 7}, {11, 2}, {11, 7}, {1, 7}}, false},
+                    RectangleCase{"turned", stroke({{0, 0}, {10, 10}}, 2, false), false},
+                    RectangleCase{"triangle", {{1, 2}, {11, 2}, {11, 7}}, false},
+                    RectangleCase{"flat", fillConvex(rectOutline(1, 2, 10, 0)), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Each pixel of a convex shape's rows has its centre inside the shape, and each pixel centre inside
+// is in a row: compared with a point-in-polygon test at every pixel centre.
+TEST(ScanConvex, HoldsExactlyThePixelsWhoseCentresAreInside) {
+  const std::vector<Point> shapes[] = {
+      roundRectOutline(2.3, 1.7, 40.2, 20.9, 6),
+      ellipseOutline(-5, 3, 30, 18),  // partly outside the 40 × 30 area
+      {{20, 0.5}, {39.5, 15}, {20, 29.5}, {0.5, 15}},
+      transformed(rectOutline(10, 5, 12, 8), {0.8, 0.6, -0.6, 0.8, 12, 3}),
+  };
+  for (const auto& shape : shapes) {
+    std::vector<std::vector<bool>> scanned(30, std::vector<bool>(40, false));
+    for (const Span& s : scanConvex(shape, 40, 30))
+      for (int x = s.x0; x < s.x1; ++x) scanned[s.y][x] = true;
+    int inside = 0;
+    for (int y = 0; y < 30; ++y)
+      for (int x = 0; x < 40; ++x) {
+        double cx = x + 0.5, cy = y + 0.5;
+        bool in = false;
+        for (std::size_t a = 0, b = shape.size() - 1; a < shape.size(); b = a++)
+          if ((shape[a].y > cy) != (shape[b].y > cy) &&
+              cx < (shape[b].x - shape[a].x) * (cy - shape[a].y) / (shape[b].y - shape[a].y) + shape[a].x)
+            in = !in;
+        inside += in;
+        EXPECT_EQ(scanned[y][x], in) << x << "," << y;
+      }
+    EXPECT_GT(inside, 20);
+  }
+}
+
 }  // namespace
 }  // namespace frontend

@@ -211,6 +211,26 @@ TEST_F(Offscreen, ScreenshotToAnUnwritablePathFails) {
   EXPECT_FALSE(saveScreenshot(stage_, "/nonexistent-dir/shot.png"));
 }
 
+// Shots written on the shooter's thread: a file that cannot be made fails at once; one whose write
+// fails later (a full disk) is told by finish(), after the shots before and after it are written.
+TEST_F(Offscreen, ShotsWrittenLaterTellWhichFailed) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  auto dir = std::filesystem::temp_directory_path() / ("vorn_frontend_later_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  Shooter shooter({});
+  EXPECT_FALSE(shooter.saveLater(stage_, "/nonexistent-dir/shot.png", false));
+  EXPECT_TRUE(shooter.saveLater(stage_, (dir / "a.png").string(), false));
+  EXPECT_TRUE(shooter.saveLater(stage_, "/dev/full", false));
+  EXPECT_TRUE(shooter.saveLater(stage_, (dir / "b.png").string(), true));
+  EXPECT_EQ(shooter.finish(), std::optional<std::string>("/dev/full"));
+  for (const char* name : {"a.png", "b.png"}) {
+    SurfacePtr back(IMG_Load((dir / name).c_str()));
+    ASSERT_TRUE(back) << name << ": " << IMG_GetError();
+    EXPECT_PRED3(near, pixel(back.get(), 50, 45), (Rgb{0, 0, 255}), 3) << name;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Painter, MissingFontDrawsShapesWithoutText) {
   stage::Library lib = sceneLibrary();
   stage::ClassRegistry reg;
@@ -222,6 +242,42 @@ TEST(Painter, MissingFontDrawsShapesWithoutText) {
   ASSERT_TRUE(shot);
   EXPECT_PRED3(near, pixel(shot.get(), 50, 50), (Rgb{0, 0, 255}), 3);
   for (int x = 120; x < 180; ++x) EXPECT_GT(pixel(shot.get(), x, 20).r, 200);
+}
+
+// Shapes under a large opaque panel are left out of the frame; what shows beside or through a
+// panel is still drawn. A 200 x 100 stage: under each case's cover, a green square at (20, 20).
+TEST(Painter, LeavesOutOnlyWhatAnOpaquePanelWhollyCovers) {
+  struct Case {
+    const char* what;
+    std::vector<stage::Look> cover;
+    Rgb atSquare, besideCover;
+  };
+  stage::Look translucent = rect(0, 0, 200, 100, {0, 0, 255, 128});
+  stage::Look rounded = rect(10, 10, 120, 80, kBlue);
+  rounded.kind = stage::Look::Kind::RoundRect;
+  rounded.radius = 8;
+  const Case cases[] = {
+      {"opaque panel over the square", {rect(0, 0, 100, 100, kBlue)}, {0, 0, 255}, {255, 0, 0}},
+      {"panel covering part of the square", {rect(25, 0, 100, 100, kBlue)}, {0, 255, 0}, {255, 0, 0}},
+      {"translucent panel", {translucent}, {0, 127, 128}, {127, 0, 128}},
+      {"rounded panel", {rounded}, {0, 0, 255}, {255, 0, 0}},
+      {"veil under a panel", {translucent, rect(0, 0, 100, 100, kGreen)}, {0, 255, 0}, {127, 0, 128}},
+  };
+  for (const auto& c : cases) {
+    stage::Library lib;
+    lib.app.width = 200;
+    lib.app.height = 100;
+    add(lib, clip("Root", {rect(0, 0, 200, 100, kRed)}, {place("under", "Square", {}), place("cover", "Cover", {})}));
+    add(lib, clip("Square", {rect(20, 20, 10, 10, kGreen)}));
+    add(lib, clip("Cover", c.cover));
+    stage::ClassRegistry reg;
+    stage::Stage st(lib, reg);
+    st.start("Root");
+    SurfacePtr shot = renderOffscreen(st);
+    ASSERT_TRUE(shot);
+    EXPECT_PRED3(near, pixel(shot.get(), 22, 22), c.atSquare, 2) << c.what;
+    EXPECT_PRED3(near, pixel(shot.get(), 150, 50), c.besideCover, 2) << c.what;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ namespace frontend {
 namespace {
 
 using namespace frontend::test;
+using stage::Point;
 
 // Opaque, so the copy drawn can be compared with a direct rasterisation pixel for pixel; the circle
 // and the thin bar have edges that any scaling after rasterising would soften.
@@ -74,20 +75,58 @@ TEST_F(SvgPictures, AreRasterisedAtTheSizeTheyAreShownAt) {
 TEST_F(SvgPictures, ARestingWindowRedrawsSharpAfterAResize) {
   Canvas canvas(240, 160);
   Painter painter(canvas.renderer.get(), dir_, kDefaultFontPath, /*exactPictures=*/false);
-  painter.draw(stage_, 60, 40);  // the window at the stage's own size
-  EXPECT_TRUE(painter.settled());
-  // Four times larger, as after a resize: the first frame scales the copy it has (soft), and within a
-  // few frames a copy of the new size is drawn.
+  // The window at the stage's own size. Its first frame does not wait for the picture, which is
+  // rasterised on another thread and drawn by a later frame.
+  painter.draw(stage_, 60, 40);
+  EXPECT_FALSE(painter.settled());
+  EXPECT_PRED3(near, pixel(canvas.surface.get(), 20, 20), (Rgb{255, 0, 0}), 3) << "not drawn yet";
+  for (int tries = 0; !painter.settled() && tries < 400; ++tries) {
+    SDL_Delay(5);
+    painter.draw(stage_, 60, 40);
+  }
+  ASSERT_TRUE(painter.settled());
+  EXPECT_PRED3(near, pixel(canvas.surface.get(), 20, 20), (Rgb{242, 177, 52}), 3) << "the badge's gold";
+  // Four times larger, as after a resize: frames scale the copy the painter has (soft) and draw
+  // without rasterising; once two frames asked for the new size, idle work makes a copy of it and
+  // the next frame is sharp.
   canvas.draw(painter, stage_);
   EXPECT_FALSE(painter.settled());
   EXPECT_GT(worstDifference(canvas.surface.get(), 4), 2);
   int frames = 1;
-  while (!painter.settled() && frames < 30) {
+  while (!painter.settled() && frames < 5) {
+    painter.prepare(stage_, 240, 160, SDL_GetTicks64() + 1000);
     canvas.draw(painter, stage_);
     ++frames;
   }
+  EXPECT_EQ(frames, 3);
   EXPECT_TRUE(painter.settled());
   EXPECT_LE(worstDifference(canvas.surface.get(), 4), 2);
+}
+
+// A picture whose proportions differ a little from its box's still fills the box: no row or column
+// of the background shows at its edge.
+TEST_F(SvgPictures, FillTheirBoxWhenTheirProportionsDifferByAPixel) {
+  std::ofstream(dir_ / "wide.svg") << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="19" viewBox="0 0 20 19">)"
+                                      R"(<rect x="0" y="0" width="20" height="19" fill="#204080"/></svg>)";
+  stage::Library lib;
+  lib.app.width = 40;
+  lib.app.height = 40;
+  add(lib, clip("Root", {rect(0, 0, 40, 40, {255, 0, 0, 255}), imageLook("wide.svg", 10, 10, 20, 20)}));
+  stage::ClassRegistry reg;
+  stage::Stage st(lib, reg);
+  st.start("Root");
+  for (double scale : {1.0, 3.0}) {
+    Canvas canvas(static_cast<int>(40 * scale), static_cast<int>(40 * scale));
+    Painter painter(canvas.renderer.get(), dir_);
+    canvas.draw(painter, st);
+    int last = static_cast<int>(30 * scale) - 1;
+    for (Point p : {Point{10, 10}, Point{29, 29}, Point{10, 29}, Point{29, 10}})
+      EXPECT_PRED3(near, pixel(canvas.surface.get(), static_cast<int>(std::min(p.x * scale, double(last))),
+                               static_cast<int>(std::min(p.y * scale, double(last)))),
+                   (Rgb{32, 64, 128}), 3)
+          << "scale " << scale << " at " << p.x << "," << p.y;
+    EXPECT_PRED3(near, pixel(canvas.surface.get(), last + 1, last + 1), (Rgb{255, 0, 0}), 3);
+  }
 }
 
 TEST_F(SvgPictures, AnSvgThatDoesNotParseDrawsNothing) {

@@ -211,7 +211,7 @@ TEST_F(Router, WindowRunsUntilQuitAndClosesOnQuitEvent) {
   }), 0);
   ASSERT_EQ(polls.size(), 3u);
   EXPECT_LE(polls.front(), polls.back());
-  EXPECT_LE(polls.back() - polls.front(), 2 * 100) << "each step is capped";
+  EXPECT_LE(polls.back() - polls.front(), 2 * (250 + 100)) << "polled at least every quarter second";
 
   platform::Lifecycle closing;
   bool deactivated = false;
@@ -223,6 +223,32 @@ TEST_F(Router, WindowRunsUntilQuitAndClosesOnQuitEvent) {
   EXPECT_EQ(window->run(stage_, closing, ads, [&](std::int64_t) { ++pollsAfter; }), 0);
   EXPECT_TRUE(deactivated);
   EXPECT_EQ(pollsAfter, 0);
+}
+
+// The window draws a frame when something drawn changed and rests otherwise.
+TEST_F(Router, WindowDrawsOnlyWhenSomethingChanged) {
+  useDummyVideo();
+  auto window = Window::open();
+  ASSERT_TRUE(window);
+  test_support::FixedAds ads(/*bannerUp=*/false);
+  auto runFor = [&](stage::Ms ms) {
+    stage::Ms start = -1;
+    std::uint64_t before = window->framesDrawn();
+    platform::Lifecycle life;
+    window->run(stage_, life, ads, [&](std::int64_t now) {
+      if (start < 0) start = now;
+      if (now - start >= ms) life.quit();
+    });
+    return window->framesDrawn() - before;
+  };
+  EXPECT_EQ(runFor(600), 1u) << "a still stage: the first frame only";
+  stage_.setTimeout(100, [&] { stage_.root()->setAlpha(0.5); });
+  stage_.setInterval(50, [] {});  // a timer that changes nothing draws nothing
+  EXPECT_EQ(runFor(400), 2u) << "the first frame and the change";
+  stage_.tween(*stage_.root(), 0.3, stage::TweenTo{}.scale(2), stage::Ease::Linear);
+  std::uint64_t moving = runFor(500);
+  EXPECT_GE(moving, 5u) << "a frame per tick while the tween runs";
+  EXPECT_LE(moving, 1 + 300 * stage_.app().fps / 1000 + 2) << "and none after it";
 }
 
 }  // namespace

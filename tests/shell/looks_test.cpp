@@ -116,20 +116,28 @@ int wrappedLines(TTF_Font* font, const std::string& text, int width, int& widest
 }
 
 TEST(ShippedLooks, TheShellAndChromeTextsFitTheirBoxesAtEverySize) {
+  // The window stretches the stage to its own size, so the two axes can scale apart (640 × 400 is
+  // 0.8 across and 0.83 down); text is then set at the height's size, narrowed by its width dpi, as the
+  // painter sets it.
+  struct Scale {
+    double x, y;
+  };
   ASSERT_EQ(TTF_Init(), 0);
-  for (double scale : {0.8, 1.0, 2.0}) {
+  for (Scale scale : {Scale{0.8, 0.8}, Scale{0.8, 400.0 / 480}, Scale{1, 1}, Scale{1.28, 1.6}, Scale{2, 2}}) {
     for (const auto& t : chromeTexts()) {
       if (t.w <= 0) continue;
-      const int px = static_cast<int>(std::lround(t.size * scale));
-      TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", px);
+      const int px = static_cast<int>(std::lround(t.size * scale.y));
+      const auto dpi = static_cast<unsigned>(std::lround(72 * scale.x / scale.y));
+      TTF_Font* font = TTF_OpenFontDPI("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", px, dpi, 72);
       ASSERT_NE(font, nullptr);
-      const int boxW = static_cast<int>(std::lround(t.w * scale));
+      const int boxW = static_cast<int>(std::lround(t.w * scale.x));
       int widest = 0;
       const int lines = wrappedLines(font, t.text, boxW, widest);
       // A one-word text must fit on its line; a wrapped one must fit the box's height.
-      EXPECT_LE(widest, boxW) << t.symbol << " at " << scale << ": " << t.text;
-      EXPECT_LE(lines * TTF_FontLineSkip(font), std::lround(t.h * scale) + 2)
-          << t.symbol << " at " << scale << ": \"" << t.text << "\" takes " << lines << " lines";
+      EXPECT_LE(widest, boxW) << t.symbol << " at " << scale.x << " x " << scale.y << ": " << t.text;
+      EXPECT_LE(lines * TTF_FontLineSkip(font), std::lround(t.h * scale.y) + 2)
+          << t.symbol << " at " << scale.x << " x " << scale.y << ": \"" << t.text << "\" takes " << lines
+          << " lines";
       TTF_CloseFont(font);
     }
   }

@@ -1,6 +1,7 @@
 // The runtime's ordering rules, on small symbols built in code.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -389,6 +390,45 @@ TEST(Events, AGateForOneNameLetsOnlyThoseDescendantsTakeInput) {
   panel->setInputOnlyFor("");
   EXPECT_EQ(f.stage->hitTest({150, 150}), over);
   EXPECT_TRUE(over->takesInput());
+}
+
+// The stage counts changes to what is drawn, so a window can draw only when one happened.
+TEST(Changes, AreCountedForWhatIsDrawnOnly) {
+  struct Case {
+    const char* what;
+    std::function<void(EventFixture&)> act;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"moving a clip", [](EventFixture& f) { f.at({"panel"})->setX(5); }, true},
+      {"setting the same position", [](EventFixture& f) { f.at({"panel"})->setX(100); }, false},
+      {"hiding a clip", [](EventFixture& f) { f.at({"panel"})->setVisible(false); }, true},
+      {"another frame", [](EventFixture& f) { f.at({"panel", "over"})->gotoAndStop(2); }, true},
+      {"the frame it shows", [](EventFixture& f) { f.at({"panel", "over"})->gotoAndStop(1); }, false},
+      {"a glow", [](EventFixture& f) { f.at({"panel"})->setGlow(Glow{}); }, true},
+      {"a new child", [](EventFixture& f) { f.at({"panel"})->addChild(f.stage->create("Button")); }, true},
+      {"a press (down looks may show)", [](EventFixture& f) { f.stage->pointerDown({150, 150}); }, true},
+      {"a press beside everything", [](EventFixture& f) { f.stage->pointerDown({5, 5}); }, false},
+      {"a timer that changes nothing", [](EventFixture& f) {
+         f.stage->setTimeout(10, [] {});
+         f.stage->advance(20);
+       }, false},
+  };
+  for (const auto& c : cases) {
+    EventFixture f;
+    std::uint64_t before = f.stage->changes();
+    c.act(f);
+    EXPECT_EQ(f.stage->changes() != before, c.changes) << c.what;
+  }
+}
+
+TEST(Changes, NextDueIsTheNextTimerOrTickWhileSomethingMoves) {
+  EventFixture f;
+  EXPECT_FALSE(f.stage->nextDue().has_value()) << "nothing scheduled, nothing playing";
+  f.stage->setTimeout(500, [] {});
+  EXPECT_EQ(f.stage->nextDue(), 500);
+  f.stage->tween(*f.at({"panel"}), 1, TweenTo{}.moveTo(0, 0));
+  EXPECT_LT(*f.stage->nextDue(), 100) << "a frame tick while the tween runs";
 }
 
 TEST(Events, HandlerRemovingItsOwnClipIsSafe) {
