@@ -43,7 +43,8 @@ std::string paramsProblem(const stage::SymbolDef& def, const stage::ClassInfo* i
   static const std::vector<ParamDecl> none;
   const auto& decls = info ? info->params : none;
   const std::string cls = def.className.empty() ? "a symbol without a class" : "class " + inQuotes(def.className);
-  for (const auto& [name, value] : def.params) {
+  for (const auto& entry : def.params) {
+    const std::string& name = entry.first;
     const bool declared = std::any_of(decls.begin(), decls.end(), [&](const ParamDecl& p) { return p.name == name; });
     if (!declared) return "parameter " + inQuotes(name) + " is not one that " + cls + " reads";
   }
