@@ -62,6 +62,8 @@ def look(shapes, frames=None):
 #   input frames, the faces that solve it, the flag that must hold too and the one solving sets, whether
 #   the dials click, what solving does besides, the frames that open it and bring the back button back,
 #   and the reward pt1 on the end frame with its flag and the hotspot it retires;
+# - G1TwoStep (a target of two uses): the first item and its flag, the stage frame, the second item and
+#   its flag, whether each use plays, the input off/on frames, the clue it sets, and the reward pt1 on end;
 # - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
 #   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
 # - G1View: the scene a view shows.
@@ -141,6 +143,17 @@ CLASS_FACTS = {
                                            5, 7, 1, 6, 7, 6, 7],
                               "solved": "puzzlesolved6", "openFrom": 3, "showBack": 3,
                               "reward": 27, "rewardTaken": "lock_taken", "retire": 2}),
+    "G1TargetS3M3": ("G1TwoStep", {"item1": 16, "done1": "spaner_hitted", "play1": True, "stage": 6, "item2": 20,
+                                   "done2": "mag_hitted", "play2": True, "off": [2, 7], "on": [5, 30], "end": 31,
+                                   "reward": 21, "rewardTaken": "key_taken", "retire": 3}),
+    "G1TargetS3M5": ("G1TwoStep", {"item1": 6, "done1": "glass1_hitted", "play1": True, "stage": 7, "off": [2],
+                                   "on": [6], "clue": "seen_1", "clueFrame": 8}),
+    "G1TargetS3M6": ("G1TwoStep", {"item1": 23, "done1": "chain_hitted", "stage": 2, "item2": 22,
+                                   "done2": "black2_hitted", "play2": True, "off": [3], "on": [15], "end": 16,
+                                   "reward": 24, "rewardTaken": "sant_taken", "retire": 6}),
+    "G1TargetS4M4": ("G1TwoStep", {"swap": True, "item1": 27, "done1": "lock_hitted", "stage": 2, "done2": "open6",
+                                   "play2": True, "off": [3], "on": [12], "end": 13,
+                                   "reward": 28, "rewardTaken": "arr_taken", "retire": 4}),
     "G1Page1": ("G1Page", {"item": 9, "done": "stick1_hitted", "skipTo": 7, "play": True, "off": 2, "on": 6,
                            "end": 7, "reward": 10, "rewardTaken": "axe1_taken", "replaces": 8}),
     "G1Page4": ("G1Page", {"item": 17, "done": "roap1_hitted", "skipTo": 2, "end": 2,

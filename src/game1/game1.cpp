@@ -59,14 +59,11 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
     return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(records, 1, *d));
   });
   registry.declareParams("G1Clue", ClueClip::params(1));
-  for (const auto& r : t.targets) {
-    const TargetRow row = r.row;
-    registry.add(r.cls,
-                 [row](stage::Stage& s, const stage::SymbolDef* d) {
-                   return std::make_shared<ItemTargetClip>(s, d, row.steps, row.reward);
-                 },
-                 stepNeeds(row.steps, row.reward.item != 0));
-  }
+  registry.add("G1TwoStep", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    const TargetRow row = twoStepRow(records, *d);
+    return std::make_shared<ItemTargetClip>(s, d, row.steps, row.reward);
+  });
+  registry.declareParams("G1TwoStep", twoStepParams(), twoStepNeeds);
   registry.add("G1Opener", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<OpenerClip>(s, d, openerRow(records, *d));
   }, {{"1", "mc"}, {"2", "mc1"}});

@@ -127,6 +127,55 @@ std::vector<stage::ParamDecl> lockParams() {
           intParam("retire", false, 1, 7)};
 }
 
+TargetRow twoStepRow(controller::Records& records, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
+  auto on = [&](const char* name) { return d.params.count(name) && d.params.at(name).asBool(); };
+  auto frames = [&](const char* name) {
+    std::vector<int> f;
+    for (const auto& v : d.params.at(name).asList()) f.push_back(v.asInt());
+    return f;
+  };
+  const bool swap = on("swap");
+  const int stageFrame = d.intParam("stage");
+  const int end = d.intParam("end");
+  TargetRow row{.steps = StepRow{{Step{.frame = 1, .area = swap ? "mc1" : "mc", .item = d.intParam("item1"),
+                                       .done = flag("done1"), .skipTo = stageFrame, .go = 2, .play = on("play1")},
+                                  Step{.frame = stageFrame, .area = swap ? "mc" : "mc1", .item = d.intParam("item2"),
+                                       .done = flag("done2"), .skipTo = end, .go = stageFrame + 1,
+                                       .play = on("play2")}},
+                                 frames("off"), frames("on"), {}, end},
+                .reward = {.item = d.intParam("reward"), .taken = flag("rewardTaken"), .retire = d.intParam("retire")}};
+  if (d.params.count("clue")) row.steps.sets.push_back({d.intParam("clueFrame"), flag("clue")});
+  return row;
+}
+
+std::vector<stage::ParamDecl> twoStepParams() {
+  using K = stage::ParamDecl::Kind;
+  return {{"swap", K::Bool, true},
+          itemParam(1, "item1"),
+          flagParam(1, "done1"),
+          {"play1", K::Bool, true},
+          {"stage", K::Frame},
+          itemParam(1, "item2", true),
+          flagParam(1, "done2", true),
+          {"play2", K::Bool, true},
+          {"off", K::IntList},
+          {"on", K::IntList},
+          {"end", K::Frame, true},
+          flagParam(1, "clue", true),
+          {"clueFrame", K::Frame, true},
+          itemParam(1, "reward", true),
+          flagParam(1, "rewardTaken", true),
+          intParam("retire", true, 1, 7)};
+}
+
+std::vector<stage::NeededChild> twoStepNeeds(const stage::SymbolDef& d) {
+  const bool swap = d.params.count("swap") && d.params.at("swap").asBool();
+  std::vector<stage::NeededChild> n{{"1", swap ? "mc1" : "mc"}, {std::to_string(d.intParam("stage")), swap ? "mc" : "mc1"}};
+  if (d.intParam("reward") && d.intParam("end")) n.push_back({std::to_string(d.intParam("end")), "pt1"});
+  return n;
+}
+
 std::vector<stage::NeededChild> lockNeeds(const stage::SymbolDef& d) {
   const bool itemStage = d.textParam("form") == "ItemStage";
   const std::string dials = std::to_string(d.intParam("dials"));
@@ -142,31 +191,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
   Game1Tables t;
 
 
-
-  t.targets = {
-      {"G1TargetS3M3",
-       {StepRow{{Step{.frame = 1, .item = 16, .done = v.spaner_hitted, .skipTo = 6, .go = 2, .play = true},
-                 Step{.frame = 6, .area = "mc1", .item = 20, .done = v.mag_hitted, .skipTo = 31, .go = 7,
-                      .play = true}},
-                {2, 7}, {5, 30}, {}, 31},
-        {21, v.key_taken, 3}}},
-      {"G1TargetS3M5",
-       {StepRow{{Step{.frame = 1, .item = 6, .done = v.glass1_hitted, .skipTo = 7, .go = 2, .play = true},
-                 Step{.frame = 7, .area = "mc1", .go = 8}},
-                {2}, {6}, {{8, v.seen_1}}, 0},
-        {}}},
-      {"G1TargetS3M6",
-       {StepRow{{Step{.frame = 1, .item = 23, .done = v.chain_hitted, .skipTo = 2, .go = 2},
-                 Step{.frame = 2, .area = "mc1", .item = 22, .done = v.black2_hitted, .skipTo = 16, .go = 3,
-                      .play = true}},
-                {3}, {15}, {}, 16},
-        {24, v.sant_taken, 6}}},
-      {"G1TargetS4M4",
-       {StepRow{{Step{.frame = 1, .area = "mc1", .item = 27, .done = v.lock_hitted, .skipTo = 2, .go = 2},
-                 Step{.frame = 2, .area = "mc", .done = v.open6, .skipTo = 13, .go = 3, .play = true}},
-                {3}, {12}, {}, 13},
-        {28, v.arr_taken, 4}}},
-  };
 
   t.openers = {
       {"G1OpenerS1M1", {oneUse(1, v.nife2_hitted, 9, 10, v.nife_hitted), 1}},

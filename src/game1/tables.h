@@ -28,7 +28,6 @@ struct PanelRow {
 };
 
 struct Game1Tables {
-  std::vector<Named<TargetRow>> targets;
   std::vector<Named<OpenerRow>> openers;
   std::vector<Named<RotationRow>> rotations;
   std::vector<Named<SwapRow>> swaps;
@@ -49,6 +48,14 @@ std::vector<stage::ParamDecl> openerParams();
 DialRow lockRow(controller::Records& records, const stage::SymbolDef& d);
 std::vector<stage::ParamDecl> lockParams();
 std::vector<stage::NeededChild> lockNeeds(const stage::SymbolDef& d);
+
+// A target of two uses configured by its params: `item1` on `mc` (on `mc1` when `swap`) sets `done1` and
+// goes to frame 2 (playing when `play1`), skipping to `stage` once done; there the other hotspot takes
+// `item2` (or a press) setting `done2` and goes to the next frame, skipping to `end`; `off`/`on` switch
+// the input; `clue` is set on `clueFrame`; the reward pt1 on `end` retires hotspot `retire`.
+TargetRow twoStepRow(controller::Records& records, const stage::SymbolDef& d);
+std::vector<stage::ParamDecl> twoStepParams();
+std::vector<stage::NeededChild> twoStepNeeds(const stage::SymbolDef& d);
 
 // The tables of one run: the rows refer to the members of that run's record `v`.
 Game1Tables game1Tables(controller::MyVar1& v);
