@@ -54,8 +54,9 @@ def look(shapes, frames=None):
 # - G1Clue: the flag the clue sets and the frame that sets it;
 # - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
 #   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
-# - G1Opener (a two-stage opener): the item and its flag, the open flag, the frames, its own hotspot, the
-#   scene child it plays at the end with that child's flag, and the change its opening makes;
+# - G1Opener (an opener of one or two stages): the item and its flag, the open flag of a second stage (or
+#   the item's other use and the flag the use needs), the frames, its own hotspot, the scene child it
+#   plays at the end with that child's flag, and the change its opening makes;
 # - G1Animation (a scene child an opener plays): the flag that shows it open, the frames, whether its end
 #   leads out of the room, or the reward pt1 on its end frame with its flag;
 # - G1Lock (a dial lock): its entry form, the frame of its dials, the item stage's item and flag, the
@@ -118,6 +119,10 @@ CLASS_FACTS = {
     "G1View5": ("G1View", {"scene": 5}),
     "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
     "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
+    "G1OpenerS1M1": ("G1Opener", {"item": 1, "done": "nife2_hitted", "shared": "nife_hitted", "on": 9, "end": 10,
+                                  "retire": 1}),
+    "G1OpenerS5M4": ("G1Opener", {"item": 29, "done": "eaty_hitted", "needs": "open8", "on": 25, "end": 26,
+                                  "retire": 4, "child": "water", "childOpen": "open7", "effect": "addObj5"}),
     "G1OpenerS3M7": ("G1Opener", {"item": 7, "done": "tool1_hitted", "open": "open3", "on": 9, "end": 10,
                                   "retire": 7, "effect": "fillScene5"}),
     "G1OpenerS5M2": ("G1Opener", {"item": 11, "done": "tool3_hitted", "open": "open4", "on": 9, "end": 10,

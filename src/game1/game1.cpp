@@ -66,8 +66,8 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
   registry.declareParams("G1TwoStep", twoStepParams(), twoStepNeeds);
   registry.add("G1Opener", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<OpenerClip>(s, d, openerRow(records, *d));
-  }, {{"1", "mc"}, {"2", "mc1"}});
-  registry.declareParams("G1Opener", openerParams());
+  });
+  registry.declareParams("G1Opener", openerParams(), openerNeeds);
   addAll<OpenerClip>(registry, t.openers, +[](const OpenerRow& r) { return stepNeeds(r.steps, false); });
   registry.add("G1Animation", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<SceneAnimationClip>(s, d, SceneAnimationClip::rowOf(records, 1, *d));

@@ -37,7 +37,8 @@ std::vector<Step> itemStage(int item, Flag used, int stageFrame) {
 
 // The scene children an opener plays at its end, and the immediate changes an opener's use makes.
 constexpr const char* kOpenerChildren[] = {"door", "roap", "water"};
-constexpr std::pair<const char*, void (*)(StepClip&)> kOpenerEffects[] = {{"fillScene5", fillScene5}};
+constexpr std::pair<const char*, void (*)(StepClip&)> kOpenerEffects[] = {{"fillScene5", fillScene5},
+                                                                                  {"addObj5", addObj5}};
 
 // What a lock's solving does besides, and the forms of its entry.
 constexpr std::pair<const char*, void (*)(controller::GameController&)> kLockEffects[] = {
@@ -57,23 +58,36 @@ std::vector<std::string> namesOf(const std::pair<const char*, T> (&table)[N]) {
 OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d) {
   auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
   const int end = d.intParam("end");
-  OpenerRow row{.steps = StepRow{{Step{.frame = 1, .item = d.intParam("item"), .done = flag("done"), .skipTo = 2, .go = 2},
-                                  Step{.frame = 2, .area = "mc1", .done = flag("open"), .skipTo = end, .go = 3,
-                                       .play = true}},
-                                 {3}, {d.intParam("on")}, {}, end},
-                .retire = d.intParam("retire"), .childOpen = flag("childOpen")};
+  void (*effect)(StepClip&) = nullptr;
+  for (const auto& [name, e] : kOpenerEffects)
+    if (d.textParam("effect") == name) effect = e;
+  OpenerRow row{.retire = d.intParam("retire"), .childOpen = flag("childOpen")};
+  if (d.params.count("open"))
+    row.steps = StepRow{{Step{.frame = 1, .item = d.intParam("item"), .done = flag("done"), .skipTo = 2, .go = 2},
+                         Step{.frame = 2, .area = "mc1", .done = flag("open"), .skipTo = end, .go = 3, .play = true,
+                              .effect = effect}},
+                        {3}, {d.intParam("on")}, {}, end};
+  else
+    row.steps = StepRow{{Step{.frame = 1, .item = d.intParam("item"), .done = flag("done"), .skipTo = end, .go = 2,
+                              .play = true, .shared = flag("shared"), .needs = flag("needs"), .effect = effect}},
+                        {2}, {d.intParam("on")}, {}, end};
   for (const char* c : kOpenerChildren)
     if (d.textParam("child") == c) row.child = c;
-  for (const auto& [name, effect] : kOpenerEffects)
-    if (d.textParam("effect") == name) row.steps.steps[1].effect = effect;
   return row;
+}
+
+std::vector<stage::NeededChild> openerNeeds(const stage::SymbolDef& d) {
+  if (!d.params.count("open")) return {{"1", "mc"}};
+  return {{"1", "mc"}, {"2", "mc1"}};
 }
 
 std::vector<stage::ParamDecl> openerParams() {
   using K = stage::ParamDecl::Kind;
   return {itemParam(1),
           flagParam(1, "done"),
-          flagParam(1, "open"),
+          flagParam(1, "open", true),
+          flagParam(1, "shared", true),
+          flagParam(1, "needs", true),
           {"on", K::Frame},
           {"end", K::Frame},
           intParam("retire", false, 1, 7),
@@ -193,7 +207,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
 
 
   t.openers = {
-      {"G1OpenerS1M1", {oneUse(1, v.nife2_hitted, 9, 10, v.nife_hitted), 1}},
       {"G1OpenerS2M4",
        {StepRow{{Step{.frame = 1, .item = 2, .done = v.belt_hitted, .skipTo = 2, .go = 2},
                  Step{.frame = 2, .area = "mc1", .item = 3, .done = v.liver_hitted, .skipTo = 3, .go = 3},
@@ -201,11 +214,6 @@ Game1Tables game1Tables(controller::MyVar1& v) {
                       .effect = addObj3}},
                 {4}, {16}, {}, 17},
         4, "door", v.open2}},
-      {"G1OpenerS5M4",
-       {StepRow{{Step{.frame = 1, .item = 29, .done = v.eaty_hitted, .skipTo = 26, .go = 2, .play = true,
-                      .needs = v.open8, .effect = addObj5}},
-                {2}, {25}, {}, 26},
-        4, "water", v.open7}},
   };
 
   {

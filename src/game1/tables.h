@@ -36,11 +36,13 @@ struct Game1Tables {
   std::vector<Named<ExitRow>> exits;
 };
 
-// A two-stage opener configured by its params: `item` on `mc` sets `done` and shows frame 2, where
-// `mc1` sets `open` and plays from 3 (input off there), with `effect` besides; input back on `on`; at
+// An opener configured by its params: `item` on `mc` sets `done` and shows frame 2, where `mc1` sets
+// `open` and plays from 3 (input off there), with `effect` besides; without `open` the use itself
+// plays from 2 (input off there; `shared`, `needs` and `effect` as for a step). Input back on `on`; at
 // the end hotspot `retire` retires and `child` (flag `childOpen`) plays.
 OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d);
 std::vector<stage::ParamDecl> openerParams();
+std::vector<stage::NeededChild> openerNeeds(const stage::SymbolDef& d);
 
 // A dial lock configured by its params (`form`: its entry, or an item stage before the dials on
 // frame `dials`; `solution`, the faces of d1…dN; `effect`, what solving does besides), and the
