@@ -723,6 +723,13 @@ SLOT_FACTS = {
     "G3Slots4_2": {"form": "Animate", "prefix": "s", "items": [29, 3, 1, 27, 18, 7], "on": 5, "last": 6},
 }
 
+# The two-stage targets (class G3TwoStage): the two items, the frame giving input back during the first
+# animation, the labels the second stage waits on and plays from, the frames and the reward.
+TWO_STAGE_FACTS = {
+    "G3Target5_3": {"item1": 2, "item2": 32, "on1": 17, "wait": "a2", "second": "a3", "on2": 31, "last": 32,
+                    "reward": 33, "retire": 3},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
@@ -733,6 +740,10 @@ def apply_facts():
     for name, facts in SLOT_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3ItemSlot"
+        S[name]["params"] = facts
+    for name, facts in TWO_STAGE_FACTS.items():
+        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
+        S[name]["class"] = "G3TwoStage"
         S[name]["params"] = facts
     for name, facts in ANIM_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")

@@ -114,6 +114,20 @@ std::vector<stage::ParamDecl> slotParams() {
           room::intParam("retire", true, 0, 7)};
 }
 
+// A two-stage target from its params: `item1` on `mc1`, then on the frame labelled `wait` `item2` on `mc2`,
+// which plays from the label `second`; input back on `on1` and `on2`; the reward on `last`.
+TwoStageRow twoStageRow(const stage::SymbolDef& d) {
+  return {d.intParam("item1"), d.intParam("item2"), d.intParam("on1"), d.textParam("wait"), d.textParam("second"),
+          d.intParam("on2"), d.intParam("last"), {d.intParam("reward"), d.intParam("retire")}};
+}
+
+std::vector<stage::ParamDecl> twoStageParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::itemParam(3, "item1"), room::itemParam(3, "item2"), {"on1", K::Frame}, {"wait", K::Text},
+          {"second", K::Text}, {"on2", K::Frame}, {"last", K::Frame}, room::itemParam(3, "reward", true),
+          room::intParam("retire", true, 0, 7)};
+}
+
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
@@ -147,13 +161,16 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
                },
                {{"1", "mc1"}});
   registry.declareParams("G3ItemTarget", room::list::ItemTargetClip::params(3), room::list::ItemTargetClip::needsOf);
-  {
-    const auto& row = twoStageRow();
-    addOwn<TwoStageTargetClip>(registry, records, row.cls, row,
-                               std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {row.wait, "mc2"}, {row.wait, "d2"},
-                                                        stage::neededLabel(row.second)} +
-                                   rewardNeed(row.reward, row.last));
-  }
+  // The two-stage targets: their items, frames and rewards are the content's.
+  registry.add("G3TwoStage", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<TwoStageTargetClip>(s, d, records, twoStageRow(*d));
+  });
+  registry.declareParams("G3TwoStage", twoStageParams(), [](const stage::SymbolDef& d) {
+    const TwoStageRow row = twoStageRow(d);
+    return std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {row.wait, "mc2"}, {row.wait, "d2"},
+                                    stage::neededLabel(row.second)} +
+           rewardNeed(row.reward, row.last);
+  });
   {
     const auto& row = doubleUseRow(v);
     addOwn<DoubleUseTargetClip>(registry, records, row.cls, row,

@@ -59,11 +59,10 @@ struct TargetRow {
 };
 
 struct TwoStageRow {
-  const char* cls;
   int item1, item2;
   int on1;               // input on during the first animation
-  const char* wait;      // frame the first animation ends on ("a2")
-  const char* second;    // frame the second animation plays from ("a3")
+  std::string wait;      // label of the frame the first animation ends on
+  std::string second;    // label of the frame the second animation plays from
   int on2, last;
   RewardRow reward;
 };

@@ -36,11 +36,6 @@ std::vector<MirrorRow> mirrorRows(V& v) {
   return rows;
 }
 
-const TwoStageRow& twoStageRow() {
-  static const TwoStageRow row{"G3Target5_3", 2, 32, 17, "a2", "a3", 31, 32, {33, 3}};
-  return row;
-}
-
 DoubleUseRow doubleUseRow(V& v) {
   const DoubleUseRow row{"G3Target1_4", 12, used(v, 12), solved(v, 7), 13, 14, {16, 4}};
   return row;

@@ -50,7 +50,6 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   controller::MyVar3& v = app.records().v3;
   std::vector<Case> cases;
   for (const auto& r : game3::mirrorRows(v)) cases.push_back({r.cls, 3});
-  cases.push_back({game3::twoStageRow().cls, game3::twoStageRow().last});
   cases.push_back({game3::doubleUseRow(v).cls, game3::doubleUseRow(v).last});
   cases.push_back({game3::openerRow().cls, game3::openerRow().last});
   cases.push_back({game3::eventAnimRow(v).cls, game3::eventAnimRow(v).last});
@@ -59,7 +58,8 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   cases.push_back({"G3ExitDoor", game3::exitRow(v).ending});
   cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
   for (const auto& [name, def] : lib().symbols)
-    if (def.className == "G3ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot")
+    if (def.className == "G3ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
+        def.className == "G3TwoStage")
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
     else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;
   for (const auto& l : g3test::dialLocks(lib())) {
@@ -71,9 +71,10 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
     ASSERT_NE(def, nullptr) << c.cls;
     EXPECT_EQ(def->frames, c.frames) << c.cls;
   }
-  const SymbolDef* two = symbolOf(lib(), game3::twoStageRow().cls);
-  EXPECT_EQ(two->frameOf("a2"), 18);
-  EXPECT_EQ(two->frameOf("a3"), 19);
+  const SymbolDef* two = symbolOf(lib(), "G3TwoStage");
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(two->frameOf(two->textParam("wait")), 18);
+  EXPECT_EQ(two->frameOf(two->textParam("second")), 19);
 }
 
 TEST_F(Shipped, EveryDialReachesItsSolutionFace) {
