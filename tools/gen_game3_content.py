@@ -730,6 +730,13 @@ TWO_STAGE_FACTS = {
                     "reward": 33, "retire": 3},
 }
 
+# The double-use targets (class G3DoubleUse): the item used twice, the flags the first and the second
+# use set, the frames and the reward with the hotspot taking it retires.
+DOUBLE_USE_FACTS = {
+    "G3Target1_4": {"item": 12, "first": "HitArr[12]", "second": "PuzzleArr[7]", "on": 13, "last": 14,
+                    "reward": 16, "retire": 4},
+}
+
 
 def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
@@ -744,6 +751,10 @@ def apply_facts():
     for name, facts in TWO_STAGE_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
         S[name]["class"] = "G3TwoStage"
+        S[name]["params"] = facts
+    for name, facts in DOUBLE_USE_FACTS.items():
+        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
+        S[name]["class"] = "G3DoubleUse"
         S[name]["params"] = facts
     for name, facts in ANIM_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")

@@ -128,6 +128,20 @@ std::vector<stage::ParamDecl> twoStageParams() {
           room::intParam("retire", true, 0, 7)};
 }
 
+// A double-use target from its params: `item` used twice on `mc1`, setting `first`, then `second`; input
+// back on `on`; the reward on `last`.
+DoubleUseRow doubleUseRow(Records& records, const stage::SymbolDef& d) {
+  return {d.intParam("item"), room::namedFlag(records, 3, d.textParam("first")),
+          room::namedFlag(records, 3, d.textParam("second")), d.intParam("on"), d.intParam("last"),
+          {d.intParam("reward"), d.intParam("retire")}};
+}
+
+std::vector<stage::ParamDecl> doubleUseParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::itemParam(3), room::flagParam(3, "first"), room::flagParam(3, "second"), {"on", K::Frame},
+          {"last", K::Frame}, room::itemParam(3, "reward", true), room::intParam("retire", true, 0, 7)};
+}
+
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
@@ -171,12 +185,14 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
                                     stage::neededLabel(row.second)} +
            rewardNeed(row.reward, row.last);
   });
-  {
-    const auto& row = doubleUseRow(v);
-    addOwn<DoubleUseTargetClip>(registry, records, row.cls, row,
-                                std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
-                                    rewardNeed(row.reward, row.last));
-  }
+  // The double-use targets: their item, flags, frames and rewards are the content's.
+  registry.add("G3DoubleUse", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<DoubleUseTargetClip>(s, d, records, doubleUseRow(records, *d));
+  });
+  registry.declareParams("G3DoubleUse", doubleUseParams(), [](const stage::SymbolDef& d) {
+    return std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
+           rewardNeed({d.intParam("reward"), d.intParam("retire")}, d.intParam("last"));
+  });
   // The lamp animations of the double-use target: on frame `cue` the icon of `item` shows again (input
   // back), or with `playsParent` the target plays on; `last`, the frame it stops on.
   registry.add("G3ChildAnim", [&records](stage::Stage& s, const stage::SymbolDef* d) {

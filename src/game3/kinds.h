@@ -77,7 +77,6 @@ class TwoStageTargetClip : public G3Clip {
 };
 
 struct DoubleUseRow {
-  const char* cls;
   int item;
   Flag first, second;  // set by the first and the second use
   int on, last;

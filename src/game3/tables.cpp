@@ -36,11 +36,6 @@ std::vector<MirrorRow> mirrorRows(V& v) {
   return rows;
 }
 
-DoubleUseRow doubleUseRow(V& v) {
-  const DoubleUseRow row{"G3Target1_4", 12, used(v, 12), solved(v, 7), 13, 14, {16, 4}};
-  return row;
-}
-
 const OpenerRow& openerRow() {
   static const OpenerRow row{"G3Opener35", 35, 2, 17, 18};
   return row;

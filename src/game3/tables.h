@@ -10,7 +10,6 @@ namespace game3 {
 // The rows that name flags of the record are built for each run, on that run's record `v`;
 // the others are constant tables.
 std::vector<MirrorRow> mirrorRows(controller::MyVar3& v);
-DoubleUseRow doubleUseRow(controller::MyVar3& v);
 const OpenerRow& openerRow();
 EventAnimRow eventAnimRow(controller::MyVar3& v);
 std::vector<DialRow> dialRows(controller::MyVar3& v);

@@ -50,7 +50,6 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   controller::MyVar3& v = app.records().v3;
   std::vector<Case> cases;
   for (const auto& r : game3::mirrorRows(v)) cases.push_back({r.cls, 3});
-  cases.push_back({game3::doubleUseRow(v).cls, game3::doubleUseRow(v).last});
   cases.push_back({game3::openerRow().cls, game3::openerRow().last});
   cases.push_back({game3::eventAnimRow(v).cls, game3::eventAnimRow(v).last});
   cases.push_back({game3::rotationRow(v).cls, game3::rotationRow(v).last});
@@ -59,7 +58,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
   for (const auto& [name, def] : lib().symbols)
     if (def.className == "G3ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
-        def.className == "G3TwoStage")
+        def.className == "G3TwoStage" || def.className == "G3DoubleUse")
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
     else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;
   for (const auto& l : g3test::dialLocks(lib())) {
