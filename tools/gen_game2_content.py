@@ -109,6 +109,12 @@ CLICK_FACTS = {
                  "solvedRetires": 2, "inScenes": [3], "playFrom": 2, "on": 14, "last": 15, "reward": 20, "retire": 3},
 }
 
+# The item slot puzzles (class G2ItemSlot): the items in slot order, the frames and the reward with the
+# hotspot taking it retires.
+SLOT_FACTS = {
+    "G2ItemSlot": {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3},
+}
+
 
 # The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
 # G2View): the scene each shows.
@@ -138,6 +144,9 @@ def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=N
         params = LOCK_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
         cls = "G2DialLock"
+    if cls in SLOT_FACTS:
+        params = SLOT_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
     if cls in MIRROR_FACTS:
         params = MIRROR_FACTS[cls]
         cls = "G2Mirror"

@@ -154,6 +154,21 @@ void addTargets(stage::ClassRegistry& r, Records& records) {
                                             stage::neededLabel("a3"), {"a4", "mc3"}, {"a5", "pt2"}});
 }
 
+// An item slot puzzle from its params: slot s<i> takes `items`[i-1]; input back on `on`; the reward on
+// `last` with the hotspot taking it retires.
+ItemSlotRow itemSlotRow(const stage::SymbolDef& d) {
+  ItemSlotRow row{.on = d.intParam("on"), .last = d.intParam("last"),
+                  .reward = {.item = d.intParam("reward"), .retire = d.intParam("retire")}};
+  for (const auto& item : d.params.at("items").asList()) row.items.push_back(item.asInt());
+  return row;
+}
+
+std::vector<stage::ParamDecl> itemSlotParams() {
+  using K = stage::ParamDecl::Kind;
+  return {{"items", K::IntList}, {"on", K::Frame}, {"last", K::Frame}, room::itemParam(2, "reward", true),
+          room::intParam("retire", true, 0, 7)};
+}
+
 void addPuzzles(stage::ClassRegistry& r, Records& records) {
   MyVar2& v = records.v2;
   // The dial locks: their solutions, flags, frames, rewards and effects are the content's.
@@ -176,10 +191,17 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
   });
   r.declareParams("G2ClickOrder", clickParams(), clickNeeds);
 
-  add<ItemSlotPuzzleClip>(r, records, "G2ItemSlot",
-                          {{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}, {"2", "s1"}, {"2", "s2"}, {"2", "s3"},
-                           {"2", "s4"}, {"16", "pt2"}},
-                          ItemSlotRow{.items = {20, 12, 15, 4}, .reward = {.item = 25, .retire = 3}});
+  // The item slot puzzles: their items, frames and rewards are the content's.
+  r.add("G2ItemSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ItemSlotPuzzleClip>(s, d, records, itemSlotRow(*d));
+  });
+  r.declareParams("G2ItemSlot", itemSlotParams(), [](const stage::SymbolDef& d) {
+    std::vector<stage::NeededChild> n{{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}};
+    const int slots = static_cast<int>(d.params.at("items").asList().size());
+    for (int i = 1; i <= slots; ++i) n.push_back({"2", "s" + std::to_string(i)});
+    if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("last")), "pt2"});
+    return n;
+  });
   add<PieceSlotPuzzleClip>(r, records, "G2PieceSlot", {{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}, {"2", "s7"}, {"2", "s8"},
                                              {"2", "s9"}, {"2", "s10"}, {"3", "Down_btn"}, {"3", "d1"}, {"3", "d2"},
                                              {"3", "d3"}, {"3", "d4"}, {"16", "pt2"}});

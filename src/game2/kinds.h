@@ -126,8 +126,8 @@ class ClickOrderPuzzleClip : public ListClip {
 // Four different items fill their own slots s1..s4 in any order; then the reward.
 struct ItemSlotRow {
   std::vector<int> items;  // slot s<i> takes items[i-1]
-  int on = 15;
-  int last = 16;
+  int on = 0;
+  int last = 0;
   Reward reward;
 };
 class ItemSlotPuzzleClip : public ListClip {
