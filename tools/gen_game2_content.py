@@ -115,6 +115,14 @@ SLOT_FACTS = {
     "G2ItemSlot": {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3},
 }
 
+# The piece slot puzzles (class G2PieceSlot): the black-piece slots in filling order, the dials'
+# solution, the flag solving sets and the one it needs, the hotspot solving retires and its scene, the
+# frames and the reward with the hotspot taking it retires.
+PIECE_FACTS = {
+    "G2PieceSlot": {"slots": [7, 8, 9, 10], "solution": [3, 2, 1, 4], "solved": "PuzzleArr[6]", "needs": "openArr[8]",
+                    "solvedRetires": 4, "inScene": 1, "on": 15, "last": 16, "reward": 29, "retire": 2},
+}
+
 
 # The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
 # G2View): the scene each shows.
@@ -146,6 +154,9 @@ def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=N
         cls = "G2DialLock"
     if cls in SLOT_FACTS:
         params = SLOT_FACTS[cls]
+        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
+    if cls in PIECE_FACTS:
+        params = PIECE_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
     if cls in MIRROR_FACTS:
         params = MIRROR_FACTS[cls]

@@ -169,6 +169,35 @@ std::vector<stage::ParamDecl> itemSlotParams() {
           room::intParam("retire", true, 0, 7)};
 }
 
+// A piece slot puzzle from its params: black pieces fill the `slots` in order, then the dials d1..dN
+// on frame 3 take the `solution` while `needs` holds; solving sets `solved` and retires hotspot
+// `solvedRetires` in scene `inScene`; input back on `on`; the reward on `last` retires `retire`.
+PieceSlotRow pieceSlotRow(Records& records, const stage::SymbolDef& d) {
+  auto ints = [&](const char* name) {
+    std::vector<int> v;
+    for (const auto& x : d.params.at(name).asList()) v.push_back(x.asInt());
+    return v;
+  };
+  return {.slots = ints("slots"), .solution = ints("solution"), .solved = room::namedFlag(records, 2, d.textParam("solved")),
+          .needs = room::namedFlag(records, 2, d.textParam("needs")), .solvedRetires = d.intParam("solvedRetires"),
+          .inScene = &sceneList(records.v2, d.intParam("inScene")), .on = d.intParam("on"), .last = d.intParam("last"),
+          .reward = {.item = d.intParam("reward"), .retire = d.intParam("retire")}};
+}
+
+std::vector<stage::ParamDecl> pieceSlotParams() {
+  using K = stage::ParamDecl::Kind;
+  return {{"slots", K::IntList},
+          {"solution", K::IntList},
+          room::flagParam(2, "solved"),
+          room::flagParam(2, "needs"),
+          room::intParam("solvedRetires", false, 1, 7),
+          room::intParam("inScene", false, 1, 6),
+          {"on", K::Frame},
+          {"last", K::Frame},
+          room::itemParam(2, "reward", true),
+          room::intParam("retire", true, 0, 7)};
+}
+
 void addPuzzles(stage::ClassRegistry& r, Records& records) {
   MyVar2& v = records.v2;
   // The dial locks: their solutions, flags, frames, rewards and effects are the content's.
@@ -202,9 +231,19 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
     if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("last")), "pt2"});
     return n;
   });
-  add<PieceSlotPuzzleClip>(r, records, "G2PieceSlot", {{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}, {"2", "s7"}, {"2", "s8"},
-                                             {"2", "s9"}, {"2", "s10"}, {"3", "Down_btn"}, {"3", "d1"}, {"3", "d2"},
-                                             {"3", "d3"}, {"3", "d4"}, {"16", "pt2"}});
+  // The piece slot puzzles: their slots, dials, flags, frames and rewards are the content's.
+  r.add("G2PieceSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<PieceSlotPuzzleClip>(s, d, records, pieceSlotRow(records, *d));
+  });
+  r.declareParams("G2PieceSlot", pieceSlotParams(), [](const stage::SymbolDef& d) {
+    std::vector<stage::NeededChild> n{{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}};
+    for (const auto& slot : d.params.at("slots").asList()) n.push_back({"2", "s" + std::to_string(slot.asInt())});
+    n.push_back({"3", "Down_btn"});
+    const int dials = static_cast<int>(d.params.at("solution").asList().size());
+    for (int i = 1; i <= dials; ++i) n.push_back({"3", "d" + std::to_string(i)});
+    if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("last")), "pt2"});
+    return n;
+  });
 }
 
 void addOthers(stage::ClassRegistry& r, Records& records) {

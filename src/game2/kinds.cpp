@@ -377,10 +377,6 @@ void ClickOrderPuzzleClip::tap(const std::string& name) {
 // ---------------------------------------------------------------------------------------------------
 // Slot puzzles
 
-namespace {
-const std::vector<int> kPieceSolution{3, 2, 1, 4};  // the dial stage behind the black-piece slots
-}  // namespace
-
 ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row)
     : ListClip(s, d, lists2(records)), row_(std::move(row)) {
   exposeStages(row_.items);
@@ -419,11 +415,13 @@ void ItemSlotPuzzleClip::fadeEnd() {
   gotoAndPlay(3);
 }
 
-PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
+                                         PieceSlotRow row)
+    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
   exposeStages({1});
-  exposeSolution(kPieceSolution);
-  exposeReward(Reward{.item = 29});
-  addOpenFrame([this] { return v2().PuzzleArr[6] == "Done"; }, 16);
+  exposeSolution(row_.solution);
+  exposeReward(Reward{.item = row_.reward.item});
+  addOpenFrame([this] { return row_.solved.isSet(); }, row_.last);
   addFrameScript(2, [this] {
     stop();
     armClose();
@@ -431,7 +429,7 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
       gotoAndStop(3);
       return;
     }
-    for (int n = 7; n <= 10; ++n) setAlphaOf("s" + std::to_string(n), v2().BlackArr[n] == 0 ? 1 : 0);
+    for (int n : row_.slots) setAlphaOf("s" + std::to_string(n), v2().BlackArr[n] == 0 ? 1 : 0);
     onTap("mc1", [this] { mc1_fun(); });
   });
   addFrameScript(3, [this] {
@@ -441,41 +439,38 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
     DialSet::arm(*this, *this, 4, [this] { check(); });
   });
   addFrameScript(4, [this] { showBack(true); });
-  addFrameScript(15, [this] { inputOn(); });
-  addRewardFrame(16, Reward{.item = 29, .retire = 2});
+  addFrameScript(row_.on, [this] { inputOn(); });
+  addRewardFrame(row_.last, row_.reward);
 }
 
 bool PieceSlotPuzzleClip::allPlaced() const {
-  for (int n = 7; n <= 10; ++n)
-    if (v2().BlackArr[n] != 0) return false;
-  return true;
+  return std::all_of(row_.slots.begin(), row_.slots.end(), [this](int n) { return v2().BlackArr[n] == 0; });
 }
 
 void PieceSlotPuzzleClip::mc1_fun() {
   auto* g = game();
   if (!g || !selected(1)) return;
   release(1);
-  int slot = 7;
-  while (slot <= 10 && v2().BlackArr[slot] == 0) ++slot;
-  if (slot > 10) return;
-  v2().BlackArr[slot] = 0;
+  auto slot = std::find_if(row_.slots.begin(), row_.slots.end(), [this](int n) { return v2().BlackArr[n] != 0; });
+  if (slot == row_.slots.end()) return;
+  v2().BlackArr[*slot] = 0;
   v2().BlackCount -= 1;
   g->BtextFun();
   g->DisabledFunc();
-  fade("s" + std::to_string(slot), 1, [this] {
+  fade("s" + std::to_string(*slot), 1, [this] {
     inputOn();
     if (allPlaced()) gotoAndStop(3);
   });
 }
 
 void PieceSlotPuzzleClip::check() {
-  if (solved_ || !DialSet::matches(*this, kPieceSolution) || !open(v2().openArr, 8)) return;
+  if (solved_ || !DialSet::matches(*this, row_.solution) || !row_.needs.isSet()) return;
   solved_ = true;
-  v2().PuzzleArr[6] = "Done";
+  row_.solved.set();
   auto* g = game();
   if (!g) return;
   g->DisabledFunc();
-  g->MarrSpliceFun40(4, v2().MArr1);
+  if (row_.inScene) g->MarrSpliceFun40(row_.solvedRetires, *row_.inScene);
   DialSet::disarm(*this, 4);
   later(200, [this] { gotoAndPlay(4); });
 }

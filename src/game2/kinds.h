@@ -141,15 +141,25 @@ class ItemSlotPuzzleClip : public ListClip {
   ItemSlotRow row_;
 };
 
-// The four black pieces fill s7..s10 in order; then four dials.
+// Black pieces fill the slots s<n> in order (their BlackArr entries); then dials on frame 3.
+struct PieceSlotRow {
+  std::vector<int> slots;     // the slot numbers, in filling order
+  std::vector<int> solution;  // the faces of d1..dN
+  Flag solved, needs;         // solving sets `solved`, and is accepted only while `needs` holds
+  int solvedRetires = 0;      // the hotspot solving retires from the list `inScene`
+  controller::IntList* inScene = nullptr;
+  int on = 0, last = 0;
+  Reward reward;
+};
 class PieceSlotPuzzleClip : public ListClip {
  public:
-  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records);
+  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, PieceSlotRow row);
 
  private:
   bool allPlaced() const;
   void mc1_fun();
   void check();
+  PieceSlotRow row_;
   bool solved_ = false;
 };
 
