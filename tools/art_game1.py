@@ -1447,8 +1447,14 @@ WATER_SPILL = {2: 2, 5: 4, 7: 4, 13: 3, 10: 6, 8: 7, 14: 7}
 
 
 def _water_through(piece):
+    s = Svg(PIPE_CELL + 16, PIPE_CELL + 16)
+    _water_bend(s, piece)
+    return save(s, "water-%s" % PIPE_ENDS[piece])
+
+
+def _water_bend(s, piece):
+    """The water through a piece's elbow and a little on into the next, in its cell drawn at (8, 8)."""
     size = PIPE_CELL
-    s = Svg(size + 16, size + 16)
     s.body.append('<g transform="translate(8 8)">')
     a, b = PIPE_ENDS[piece]
     half = size / 2
@@ -1460,7 +1466,6 @@ def _water_through(piece):
     s.path("M%s %sQ%s %s %s %s" % (n(pts[0][0]), n(pts[0][1]), n(half), n(half), n(pts[1][0]), n(pts[1][1])),
            stroke=WATER_L, sw=3, opacity=0.8)
     s.body.append("</g>")
-    return save(s, "water-%s" % PIPE_ENDS[piece])
 
 
 def _outlet(x0, y0):
@@ -1475,15 +1480,8 @@ def _water_to_hatch(piece):
     x0, y0 = pipe_cell(piece)[0] - PIPE_CELL / 2 - 8, pipe_cell(piece)[1] - PIPE_CELL / 2 - 8
     size = PIPE_CELL
     s = Svg(2 * size + 48, size + 32)
-    s.body.append('<g transform="translate(8 8)">')
-    a, b = PIPE_ENDS[piece]
+    _water_bend(s, piece)
     half = size / 2
-    pts = [(half + _DIR[e][0] * half, half + _DIR[e][1] * half) for e in (a, b)]
-    s.path("M%s %sQ%s %s %s %s" % (n(pts[0][0]), n(pts[0][1]), n(half), n(half), n(pts[1][0]), n(pts[1][1])),
-           stroke=WATER, sw=10)
-    s.path("M%s %sQ%s %s %s %s" % (n(pts[0][0]), n(pts[0][1]), n(half), n(half), n(pts[1][0]), n(pts[1][1])),
-           stroke=WATER_L, sw=3, opacity=0.8)
-    s.body.append("</g>")
     # On through the fixed piece (its centre a cell to the right) and the outlet.
     fx, fy = pipe_cell(8)[0] - x0, pipe_cell(8)[1] - y0
     path = [(fx - half, fy)] + _outlet(x0, y0)[1:]
@@ -1553,11 +1551,8 @@ def pipe_frame():
     s.rect(22, 70, 32, 56, fill=WATER, opacity=0.85)
     s.line([(58, 78), (80, 78)], stroke=OUTLINE, sw=21)
     s.line([(58, 78), (80, 78)], stroke=IRON, sw=16)
-    ox = pipe_cell(8)[0] - x
-    s.line([(ox + PIPE_CELL / 2 - 4, 182), (ox + PIPE_CELL / 2 + 20, 182), (ox + PIPE_CELL / 2 + 20, 250)],
-           stroke=OUTLINE, sw=21)
-    s.line([(ox + PIPE_CELL / 2 - 4, 182), (ox + PIPE_CELL / 2 + 20, 182), (ox + PIPE_CELL / 2 + 20, 250)],
-           stroke=IRON, sw=16)
+    s.line(_outlet(x, y), stroke=OUTLINE, sw=21)
+    s.line(_outlet(x, y), stroke=IRON, sw=16)
     return {"image": save(s, "pipes-frame"), "box": [x, y, 580, 296]}
 
 
