@@ -1014,7 +1014,8 @@ def bolted_box(open_=False):
     return obj("s3-bolted-open" if open_ else "s3-bolted", (395, 126, 90, 84), draw)
 
 
-TILE = 90  # a tile of the picture puzzle, in the close-up
+TILE = 72  # a tile of the picture puzzle, in the close-up
+# The tiles stand 90 apart (their placements), so the gaps between them show a selected tile's glow.
 
 
 def tile_piece(i):
@@ -1446,8 +1447,14 @@ WATER_SPILL = {2: 2, 5: 4, 7: 4, 13: 3, 10: 6, 8: 7, 14: 7}
 
 
 def _water_through(piece):
+    s = Svg(PIPE_CELL + 16, PIPE_CELL + 16)
+    _water_bend(s, piece)
+    return save(s, "water-%s" % PIPE_ENDS[piece])
+
+
+def _water_bend(s, piece):
+    """The water through a piece's elbow and a little on into the next, in its cell drawn at (8, 8)."""
     size = PIPE_CELL
-    s = Svg(size + 16, size + 16)
     s.body.append('<g transform="translate(8 8)">')
     a, b = PIPE_ENDS[piece]
     half = size / 2
@@ -1459,7 +1466,29 @@ def _water_through(piece):
     s.path("M%s %sQ%s %s %s %s" % (n(pts[0][0]), n(pts[0][1]), n(half), n(half), n(pts[1][0]), n(pts[1][1])),
            stroke=WATER_L, sw=3, opacity=0.8)
     s.body.append("</g>")
-    return save(s, "water-%s" % PIPE_ENDS[piece])
+
+
+def _outlet(x0, y0):
+    """The frame's outlet pipe from the fixed piece's right end down to the hatch, from (x0, y0)."""
+    ox, oy = pipe_cell(8)[0] + PIPE_CELL / 2 - x0, pipe_cell(8)[1] - y0
+    return [(ox - 4, oy), (ox + 20, oy), (ox + 20, 368 - y0)]
+
+
+def _water_to_hatch(piece):
+    """The water through the last turning piece, on through the fixed piece and the outlet to the hatch:
+    it shows once every piece stands right."""
+    x0, y0 = pipe_cell(piece)[0] - PIPE_CELL / 2 - 8, pipe_cell(piece)[1] - PIPE_CELL / 2 - 8
+    size = PIPE_CELL
+    s = Svg(2 * size + 48, size + 32)
+    _water_bend(s, piece)
+    half = size / 2
+    # On through the fixed piece (its centre a cell to the right) and the outlet.
+    fx, fy = pipe_cell(8)[0] - x0, pipe_cell(8)[1] - y0
+    path = [(fx - half, fy)] + _outlet(x0, y0)[1:]
+    s.line(path, stroke=WATER, sw=10)
+    s.line([(fx - half, fy - 2)] + [(x - 2, y - 2) for x, y in path[1:-1]] + [(path[-1][0] - 2, path[-1][1])],
+           stroke=WATER_L, sw=3, opacity=0.8)
+    return save(s, "water-to-hatch"), (x0, y0, 2 * size + 48, size + 32)
 
 
 def water_segments():
@@ -1470,8 +1499,13 @@ def water_segments():
     s.rect(0, 3, 90, 10, fill=WATER, rx=4)
     s.line([(2, 6), (88, 6)], stroke=WATER_L, sw=3, opacity=0.8)
     seg[1] = (save(s, "water-inlet"), (cx2 - PIPE_CELL / 2 - 82, cy2 - 8, 90, 16))
+    c8, r8 = PIPE_CELLS[8]
+    last = next(f for f, piece in WATER_THROUGH.items() if PIPE_CELLS[piece] == (c8 - 1, r8))
     for f, piece in WATER_THROUGH.items():
         px, py = pipe_cell(piece)
+        if f == last:
+            seg[f] = _water_to_hatch(piece)
+            continue
         seg[f] = (_water_through(piece), (px - PIPE_CELL / 2 - 8, py - PIPE_CELL / 2 - 8, PIPE_CELL + 16,
                                           PIPE_CELL + 16))
     for f, piece in WATER_SPILL.items():
@@ -1500,6 +1534,10 @@ def pipes_solved():
         _elbow(s, PIPE_ENDS[piece], WATER, size / 2, 18)
         s.circle(size / 2, size / 2, 10, fill=lit(s, BRASS), stroke=OUTLINE, sw=2)
         s.body.append("</g>")
+    # The frame's inlet from the tank and its outlet down to the hatch run full as well.
+    cx2, cy2 = pipe_cell(2)
+    s.line([(cx2 - PIPE_CELL / 2 - 26 - x0, cy2 - y0), (cx2 - PIPE_CELL / 2 + 6 - x0, cy2 - y0)], stroke=WATER, sw=16)
+    s.line(_outlet(x0, y0), stroke=WATER, sw=16)
     return {"image": save(s, "pipes-solved"), "box": [x0, y0, w, h]}
 
 
@@ -1513,11 +1551,8 @@ def pipe_frame():
     s.rect(22, 70, 32, 56, fill=WATER, opacity=0.85)
     s.line([(58, 78), (80, 78)], stroke=OUTLINE, sw=21)
     s.line([(58, 78), (80, 78)], stroke=IRON, sw=16)
-    ox = pipe_cell(8)[0] - x
-    s.line([(ox + PIPE_CELL / 2 - 4, 182), (ox + PIPE_CELL / 2 + 20, 182), (ox + PIPE_CELL / 2 + 20, 250)],
-           stroke=OUTLINE, sw=21)
-    s.line([(ox + PIPE_CELL / 2 - 4, 182), (ox + PIPE_CELL / 2 + 20, 182), (ox + PIPE_CELL / 2 + 20, 250)],
-           stroke=IRON, sw=16)
+    s.line(_outlet(x, y), stroke=OUTLINE, sw=21)
+    s.line(_outlet(x, y), stroke=IRON, sw=16)
     return {"image": save(s, "pipes-frame"), "box": [x, y, 580, 296]}
 
 
