@@ -8,6 +8,7 @@ at the end (button(), pill(), ...), each drawn centred or at its box as its docs
 import math
 
 import art_game1
+import content_kit
 from art_kit import DETAIL_W, GOLD, HIGHLIGHT, INK, OUTLINE, OUTLINE_W, PALETTES, PAPER, SHADOW, Svg, n, picture, \
     scaled, shade
 
@@ -34,19 +35,13 @@ def room_label(game):
 # --- content shapes ---------------------------------------------------------------------------------
 
 def rrect(x, y, w, h, fill=None, outline=None, width=1.5, radius=8, hit=False):
-    s = {"roundrect": [x, y, w, h], "radius": radius}
-    if fill:
-        s["fill"] = fill
-    if outline:
-        s["outline"] = outline
-        s["width"] = width
-    if hit:
-        s["hit"] = True
-    return s
+    """A rounded rectangle in the house style's weight and corner."""
+    return content_kit.rect(x, y, w, h, fill=fill, outline=outline, width=width, hit=hit, radius=radius)
 
 
 def words(t, x, y, w, h, size=SIZES["body"], color=TEXT, align="center"):
-    return {"text": t, "box": [x, y, w, h], "size": size, "color": color, "align": align}
+    """A text shape at the house style's body size."""
+    return content_kit.text(t, x, y, w, h, size=size, color=color, align=align)
 
 
 def shifted(shape, dy):
