@@ -136,8 +136,10 @@ int runWindowed(const CommandLine& cl) {
   if (cl.dataDir) options.dataDir = *cl.dataDir;
   options.autosaveMs = cl.autosaveMs.value_or(kWindowAutosaveMs);
   automation::App app(std::move(options));
+  // The content loads on a worker thread while the window opens here.
+  automation::App::Preparing preparing = app.prepare();
 
-  // The window is opened before the content loads; its font is the one app.json names.
+  // The window's font is the one app.json names.
   stage::AppSettings settings;
   std::vector<std::string> files;
   if (auto err = content::loadApp(app.contentDir() / "app.json", settings, files); !err.empty()) {
@@ -158,7 +160,7 @@ int runWindowed(const CommandLine& cl) {
   hangUp.sa_handler = [](int) { ::raise(SIGTERM); };
   sigemptyset(&hangUp.sa_mask);
   sigaction(SIGHUP, &hangUp, nullptr);
-  if (auto err = app.launch()) {
+  if (auto err = app.launch(std::move(preparing))) {
     std::cerr << *err << "\n";
     return 1;
   }

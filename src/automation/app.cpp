@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <future>
 #include <cmath>
 #include <system_error>
 
@@ -43,7 +44,8 @@ struct App::Run {
   controller::Records records;  // the games' state records of this run (outlive the stage's clips)
   platform::SoundLibrary sounds;
   std::unique_ptr<platform::Sound> sound;
-  platform::RecordingSound* recordingSound = nullptr;
+  platform::RecordingSound* recordingSound = nullptr;  // headless runs
+  platform::MixerSound* mixerSound = nullptr;          // windowed runs
   std::unique_ptr<platform::Stores> stores;
   std::unique_ptr<platform::Network> network;
   platform::ScriptedNetwork* scriptedNetwork = nullptr;
@@ -75,19 +77,35 @@ App::~App() {
   }
 }
 
+App::Preparing::Preparing(std::future<Made> made) : made_(std::move(made)) {}
+App::Preparing::Preparing(Preparing&&) noexcept = default;
+App::Preparing::~Preparing() = default;  // std::async's future waits for its thread
+
 std::optional<std::string> App::launch(const Launch& how) {
   quit();
   how_ = how;
-  if (dataDir_.empty()) return std::string("no data folder: a temporary one could not be made");
+  return start(make(options_, dataDir_, how));
+}
+
+App::Preparing App::prepare(const Launch& how) {
+  quit();
+  how_ = how;
+  return Preparing(std::async(std::launch::async, &App::make, options_, dataDir_, how));
+}
+
+std::optional<std::string> App::launch(Preparing preparing) { return start(preparing.made_.get()); }
+
+App::Made App::make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how) {
+  if (dataDir.empty()) return {nullptr, "no data folder: a temporary one could not be made"};
   auto run = std::make_unique<Run>();
   Run* r = run.get();
   try {
-    r->sounds = platform::loadSoundLibrary(options_.contentDir / "sounds.json");
+    r->sounds = platform::loadSoundLibrary(options.contentDir / "sounds.json");
   } catch (const std::exception& e) {
-    return std::string(e.what());
+    return {nullptr, e.what()};
   }
 
-  if (options_.headless) {
+  if (options.headless) {
     auto sound = std::make_unique<platform::RecordingSound>(
         [r] { return r->stage ? r->stage->now() : stage::Ms{0}; }, r->sounds);
     r->recordingSound = sound.get();
@@ -101,12 +119,14 @@ std::optional<std::string> App::launch(const Launch& how) {
     r->browser = std::move(browser);
     r->lifecycle = std::make_unique<platform::Lifecycle>();
   } else {
-    r->sound = std::make_unique<platform::MixerSound>(r->sounds);
+    auto sound = std::make_unique<platform::MixerSound>(r->sounds);
+    r->mixerSound = sound.get();
+    r->sound = std::move(sound);
     r->network = std::make_unique<platform::SystemNetwork>();
     r->browser = std::make_unique<platform::SystemBrowser>();
     r->lifecycle = std::make_unique<platform::SdlLifecycle>();
   }
-  r->stores = std::make_unique<platform::SqliteStores>(dataDir_);
+  r->stores = std::make_unique<platform::SqliteStores>(dataDir);
   platform::LocalAdsSettings ads;
   ads.supported = !how.adsUnsupported;
   if (how.adsDelayMs) ads.initDelayMs = *how.adsDelayMs;
@@ -118,14 +138,20 @@ std::optional<std::string> App::launch(const Launch& how) {
   game1::registerClasses(r->registry, r->records);
   game2::registerClasses(r->registry, r->records);
   game3::registerClasses(r->registry, r->records);
-  if (options_.extraClasses) options_.extraClasses(r->registry, *r->services);
+  if (options.extraClasses) options.extraClasses(r->registry, *r->services);
 
-  auto loaded = content::loadLibrary(options_.contentDir / "app.json", r->registry);
-  if (!loaded.ok()) return loaded.error;
+  auto loaded = content::loadLibrary(options.contentDir / "app.json", r->registry);
+  if (!loaded.ok()) return {nullptr, loaded.error};
   r->library = std::move(loaded.library);
+  return {std::move(run), {}};
+}
 
-  r->stage = std::make_unique<stage::Stage>(*r->library, r->registry);
-  run_ = std::move(run);
+// The second step of a launch, on the thread that runs SDL and the stage.
+std::optional<std::string> App::start(Made made) {
+  if (!made.run) return made.error;
+  run_ = std::move(made.run);
+  if (run_->mixerSound) run_->mixerSound->open();
+  run_->stage = std::make_unique<stage::Stage>(*run_->library, run_->registry);
   stage::Stage& s = *run_->stage;
   s.step([&] { s.start(run_->library->app.root); });
   if (options_.autosaveMs && *options_.autosaveMs > 0) s.setInterval(*options_.autosaveMs, [this] { autosave(); });

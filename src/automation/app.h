@@ -4,6 +4,7 @@
 // the real ones.
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +30,26 @@ struct AppOptions {
 };
 
 class App {
+  struct Run;
+  // What the first step of a launch made: the run, or the problem that stopped it.
+  struct Made {
+    std::unique_ptr<Run> run;
+    std::string error;
+  };
+
  public:
+  // The first step of a launch, under way on a worker thread (see prepare). Waits for it when dropped.
+  class Preparing {
+   public:
+    Preparing(Preparing&&) noexcept;
+    ~Preparing();
+
+   private:
+    friend class App;
+    explicit Preparing(std::future<Made> made);
+    std::future<Made> made_;
+  };
+
   explicit App(AppOptions options);
   ~App();
   App(const App&) = delete;
@@ -38,6 +58,12 @@ class App {
   // Makes the services, loads the content and starts the root clip at time 0. Returns the loader's
   // message when the content is bad (nothing is running then).
   std::optional<std::string> launch(const Launch& how = {});
+  // The same launch in two steps, so that the caller can open the window meanwhile. prepare() makes,
+  // on a worker thread, what touches neither SDL nor this App: the sounds' samples, the services,
+  // the class registry and the content. launch(Preparing) waits for that, then opens the sound
+  // device and starts the root clip on the calling thread.
+  Preparing prepare(const Launch& how = {});
+  std::optional<std::string> launch(Preparing preparing);
   // Drops the stage and the services; the data folder stays.
   void quit();
   // Quits and launches again as before (fresh shell flags and records).
@@ -64,7 +90,9 @@ class App {
   const std::filesystem::path& contentDir() const { return options_.contentDir; }
 
  private:
-  struct Run;
+  // The first step of a launch; it reads nothing of the App, so it can run on another thread.
+  static Made make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how);
+  std::optional<std::string> start(Made made);
   void autosave();
 
   AppOptions options_;

@@ -1,5 +1,5 @@
 #pragma once
-// Sound implementations: SDL2_mixer for the window, a recording one for headless runs.
+// Sound implementations: an SDL audio device for the window, a recording one for headless runs.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -9,8 +9,6 @@
 
 #include "platform/services.h"
 #include "platform/sound_library.h"
-
-struct Mix_Chunk;
 
 namespace platform {
 
@@ -50,9 +48,10 @@ class RecordingSound : public Sound {
   int nextChannel_ = 0;
 };
 
-// Plays the synthesised sounds through SDL2_mixer. Every sound is an ordinary sample on a mixing
-// channel, so loops can overlap (also two of the same sound). Without an audio device it runs
-// silent and logs that once.
+// Plays the synthesised sounds on an SDL audio device, mixing them here. Every sound is a voice of
+// its own, so loops can overlap (also two of the same sound). Made in two steps: the constructor only
+// synthesises the samples (no SDL, any thread); open() starts the audio device, on the thread that runs
+// SDL. Until then, and without an audio device (logged once), it runs silent.
 class MixerSound : public Sound {
  public:
   explicit MixerSound(const SoundLibrary& sounds);
@@ -60,23 +59,33 @@ class MixerSound : public Sound {
   MixerSound(const MixerSound&) = delete;
   MixerSound& operator=(const MixerSound&) = delete;
 
+  // Starts SDL audio and the device; once only.
+  void open();
+
   int play(const std::string& name) override;
   int playLooped(const std::string& name) override;
   void stopAll() override;
   std::vector<std::string> playing() const override;
 
-  bool silent() const { return !open_; }
+  bool silent() const { return device_ == 0; }
 
  private:
-  struct ChunkFree {
-    void operator()(Mix_Chunk* c) const;
+  // One sound playing; free while `samples` is null. The audio thread advances and ends voices.
+  struct Voice {
+    const std::vector<std::int16_t>* samples = nullptr;
+    std::size_t at = 0;
+    bool loop = false;
+    std::string name;
   };
-  int start(const std::string& name, int loops);
+  class Lock;
+  int start(const std::string& name, bool loop);
+  void mix(std::int16_t* out, std::size_t count);
 
+  std::map<std::string, std::vector<std::int16_t>> samples_;
+  bool tried_ = false;
   bool audioInit_ = false;
-  bool open_ = false;
-  std::map<std::string, std::unique_ptr<Mix_Chunk, ChunkFree>> chunks_;
-  std::vector<std::string> channelNames_;  // the sound last started on each channel
+  std::uint32_t device_ = 0;  // SDL_AudioDeviceID; 0 while silent
+  std::vector<Voice> voices_;  // the channel of a sound is its voice's index; under the device lock
 };
 
 }  // namespace platform

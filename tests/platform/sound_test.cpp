@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include <SDL.h>
+
 #include "platform/sound.h"
 #include "platform/test_support.h"
 
@@ -145,6 +147,7 @@ class ScopedEnv {
 TEST(MixerSound, PlaysOnceLoopedOverlappingAndStopsAll) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   MixerSound sound(platform::loadSoundLibrary(kShipped));
+  sound.open();
   ASSERT_FALSE(sound.silent());
   EXPECT_GE(sound.play("Button"), 0);
   int a = sound.playLooped("bgSound");
@@ -162,8 +165,21 @@ TEST(MixerSound, PlaysOnceLoopedOverlappingAndStopsAll) {
 TEST(MixerSound, MoreLoopsThanChannelsAllPlay) {
   ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
   MixerSound sound(platform::loadSoundLibrary(kShipped));
+  sound.open();
   for (int i = 0; i < 40; ++i) ASSERT_GE(sound.playLooped("bgSound"), 0) << i;
   EXPECT_EQ(sound.playing().size(), 40u);
+  sound.stopAll();
+}
+
+TEST(MixerSound, AnEffectEndsWhenItsSamplesDoAndALoopPlaysOn) {
+  ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+  MixerSound sound(platform::loadSoundLibrary(kShipped));
+  sound.open();
+  ASSERT_GE(sound.play("Button"), 0);
+  ASSERT_GE(sound.playLooped("click"), 0);
+  // The device plays in real time; "Button" lasts well under a second.
+  for (int i = 0; i < 300 && sound.playing().size() > 1; ++i) SDL_Delay(10);
+  EXPECT_THAT(sound.playing(), ElementsAre("click"));
   sound.stopAll();
 }
 
@@ -171,6 +187,7 @@ TEST(MixerSound, WithoutAnAudioDeviceRunsSilentAndLogsOnce) {
   ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
   platform_test::LogCapture log;
   MixerSound sound(platform::loadSoundLibrary(kShipped));
+  sound.open();
   EXPECT_TRUE(sound.silent());
   EXPECT_EQ(sound.play("Button"), -1);
   EXPECT_EQ(sound.playLooped("bgSound"), -1);
