@@ -39,10 +39,16 @@ std::filesystem::path makeTempDir() {
 
 }  // namespace
 
+// What a launch reads from the content folder, validated; it does not change while the app runs.
+struct App::Content {
+  platform::SoundLibrary sounds;
+  stage::Library library;
+};
+
 // Everything one launch owns. The stage goes first, then the registry and the services it used.
 struct App::Run {
+  std::shared_ptr<const Content> content;
   controller::Records records;  // the games' state records of this run (outlive the stage's clips)
-  platform::SoundLibrary sounds;
   std::unique_ptr<platform::Sound> sound;
   platform::RecordingSound* recordingSound = nullptr;  // headless runs
   platform::MixerSound* mixerSound = nullptr;          // windowed runs
@@ -54,7 +60,6 @@ struct App::Run {
   std::unique_ptr<platform::Ads> ads;
   std::optional<platform::Services> services;
   stage::ClassRegistry registry;
-  std::optional<stage::Library> library;
   std::unique_ptr<stage::Stage> stage;
 };
 
@@ -84,30 +89,37 @@ App::Preparing::~Preparing() = default;  // std::async's future waits for its th
 std::optional<std::string> App::launch(const Launch& how) {
   quit();
   how_ = how;
-  return start(make(options_, dataDir_, how));
+  return start(make(options_, dataDir_, how, content_));
 }
 
 App::Preparing App::prepare(const Launch& how) {
   quit();
   how_ = how;
-  return Preparing(std::async(std::launch::async, &App::make, options_, dataDir_, how));
+  return Preparing(std::async(std::launch::async, &App::make, options_, dataDir_, how, content_));
 }
 
 std::optional<std::string> App::launch(Preparing preparing) { return start(preparing.made_.get()); }
 
-App::Made App::make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how) {
+App::Made App::make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how,
+                    std::shared_ptr<const Content> content) {
   if (dataDir.empty()) return {nullptr, "no data folder: a temporary one could not be made"};
   auto run = std::make_unique<Run>();
   Run* r = run.get();
-  try {
-    r->sounds = platform::loadSoundLibrary(options.contentDir / "sounds.json");
-  } catch (const std::exception& e) {
-    return {nullptr, e.what()};
+  // Read for the first launch: the sounds now, the symbols once the registry can check them.
+  std::shared_ptr<Content> reading;
+  if (!content) {
+    reading = std::make_shared<Content>();
+    try {
+      reading->sounds = platform::loadSoundLibrary(options.contentDir / "sounds.json");
+    } catch (const std::exception& e) {
+      return {nullptr, e.what()};
+    }
   }
+  const platform::SoundLibrary& sounds = content ? content->sounds : reading->sounds;
 
   if (options.headless) {
     auto sound = std::make_unique<platform::RecordingSound>(
-        [r] { return r->stage ? r->stage->now() : stage::Ms{0}; }, r->sounds);
+        [r] { return r->stage ? r->stage->now() : stage::Ms{0}; }, sounds);
     r->recordingSound = sound.get();
     r->sound = std::move(sound);
     auto network = std::make_unique<platform::ScriptedNetwork>(!how.offline, how.noNetworkList);
@@ -119,7 +131,7 @@ App::Made App::make(const AppOptions& options, const std::filesystem::path& data
     r->browser = std::move(browser);
     r->lifecycle = std::make_unique<platform::Lifecycle>();
   } else {
-    auto sound = std::make_unique<platform::MixerSound>(r->sounds);
+    auto sound = std::make_unique<platform::MixerSound>(sounds);
     r->mixerSound = sound.get();
     r->sound = std::move(sound);
     r->network = std::make_unique<platform::SystemNetwork>();
@@ -140,9 +152,13 @@ App::Made App::make(const AppOptions& options, const std::filesystem::path& data
   game3::registerClasses(r->registry, r->records);
   if (options.extraClasses) options.extraClasses(r->registry, *r->services);
 
-  auto loaded = content::loadLibrary(options.contentDir / "app.json", r->registry);
-  if (!loaded.ok()) return {nullptr, loaded.error};
-  r->library = std::move(loaded.library);
+  if (reading) {
+    auto loaded = content::loadLibrary(options.contentDir / "app.json", r->registry);
+    if (!loaded.ok()) return {nullptr, loaded.error};
+    reading->library = std::move(*loaded.library);
+    content = std::move(reading);
+  }
+  r->content = std::move(content);
   return {std::move(run), {}};
 }
 
@@ -150,10 +166,12 @@ App::Made App::make(const AppOptions& options, const std::filesystem::path& data
 std::optional<std::string> App::start(Made made) {
   if (!made.run) return made.error;
   run_ = std::move(made.run);
+  content_ = run_->content;
   if (run_->mixerSound) run_->mixerSound->open();
-  run_->stage = std::make_unique<stage::Stage>(*run_->library, run_->registry);
+  const stage::Library& library = run_->content->library;
+  run_->stage = std::make_unique<stage::Stage>(library, run_->registry);
   stage::Stage& s = *run_->stage;
-  s.step([&] { s.start(run_->library->app.root); });
+  s.step([&] { s.start(library.app.root); });
   if (options_.autosaveMs && *options_.autosaveMs > 0) s.setInterval(*options_.autosaveMs, [this] { autosave(); });
   return std::nullopt;
 }

@@ -31,6 +31,7 @@ struct AppOptions {
 
 class App {
   struct Run;
+  struct Content;
   // What the first step of a launch made: the run, or the problem that stopped it.
   struct Made {
     std::unique_ptr<Run> run;
@@ -56,7 +57,8 @@ class App {
   App& operator=(const App&) = delete;
 
   // Makes the services, loads the content and starts the root clip at time 0. Returns the loader's
-  // message when the content is bad (nothing is running then).
+  // message when the content is bad (nothing is running then). The content is read at the first
+  // launch that succeeds; later launches of this App use it again.
   std::optional<std::string> launch(const Launch& how = {});
   // The same launch in two steps, so that the caller can open the window meanwhile. prepare() makes,
   // on a worker thread, what touches neither SDL nor this App: the sounds' samples, the services,
@@ -91,7 +93,8 @@ class App {
 
  private:
   // The first step of a launch; it reads nothing of the App, so it can run on another thread.
-  static Made make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how);
+  static Made make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how,
+                   std::shared_ptr<const Content> content);
   std::optional<std::string> start(Made made);
   void autosave();
 
@@ -99,6 +102,7 @@ class App {
   std::filesystem::path dataDir_;
   bool ownsDataDir_ = false;  // a temporary folder made by this App
   Launch how_;
+  std::shared_ptr<const Content> content_;  // once read
   std::unique_ptr<Run> run_;
 };
 
