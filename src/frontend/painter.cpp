@@ -86,9 +86,14 @@ void Painter::draw(const stage::Stage& stage, int outW, int outH) {
 }
 
 void Painter::drawWaitingForPictures(const stage::Stage& stage, int outW, int outH) {
+  // A walk that only notes the pictures with no copy of their size, which are then made at once;
+  // then the frame, drawn once.
   pictures_.startNoting();
+  noteOnly_ = true;
+  walk(stage, outW, outH);
+  noteOnly_ = false;
+  pictures_.makeNoted();
   draw(stage, outW, outH);
-  if (pictures_.makeNoted()) draw(stage, outW, outH);
 }
 
 void Painter::preparePicturesAhead(const stage::Stage& stage, int outW, int outH) {
@@ -133,7 +138,7 @@ void Painter::drawObject(const stage::DisplayObject& obj, const Matrix& parent, 
   double alpha = parentAlpha * std::clamp(obj.alpha(), 0.0, 1.0);
   if (alpha <= 0) return;
   Matrix m = parent * obj.localMatrix();
-  if (obj.glow()) drawGlow(obj, m, alpha);
+  if (obj.glow() && !noteOnly_) drawGlow(obj, m, alpha);
   if (auto* t = dynamic_cast<const stage::TextField*>(&obj)) {
     const stage::TextStyle& s = t->style();
     drawText({t->text(), s.fontSize, s.color, 0, 0, s.width, s.height, s.align}, m, alpha);
@@ -214,6 +219,7 @@ void Painter::findOccluders(const stage::DisplayObject& obj, const Matrix& paren
 void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
   ++order_;
   if (hidden(look, m)) return;
+  if (noteOnly_ && look.kind != Look::Kind::Image) return;
   switch (look.kind) {
     case Look::Kind::Text:
       drawText({look.text, look.fontSize, look.textColor, look.x, look.y, look.w, look.h, look.align}, m, alpha);
@@ -235,6 +241,7 @@ void Painter::drawLook(const Look& look, const Matrix& m, double alpha) {
 }
 
 void Painter::drawText(const TextBox& box, const Matrix& m, double alpha, Point offset, bool haloOnly) {
+  if (noteOnly_) return;
   auto key = textKey(box.text, box.fontSize, box.w, box.align, m);
   const CachedText* t = key ? textTexture(*key) : nullptr;
   if (!t) return;
@@ -278,7 +285,7 @@ void Painter::drawImage(const Look& look, const Matrix& m, double alpha) {
   Pictures::Drawn pic = pictures_.get(look.image, pw, ph);
   if (!pic.exact) settled_ = false;
   if (pic.askAgain) askAgain_ = true;
-  if (!pic.texture) return;
+  if (!pic.texture || noteOnly_) return;
   quad(pic.texture, corners, {255, 255, 255, 255}, alpha, pic.solidInset);
 }
 

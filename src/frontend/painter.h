@@ -30,9 +30,9 @@ class Painter {
 
   // Clears the output and draws the stage's display list over all of its outW × outH pixels.
   void draw(const stage::Stage& stage, int outW, int outH);
-  // draw(), for off-screen shots, which wait for every picture: the pictures the frame shows that
-  // have no copy of their size yet are rasterised all at once on several threads, and the frame is
-  // drawn again with them.
+  // draw(), for off-screen shots, which wait for every picture: a first walk only finds the pictures
+  // the frame shows that have no copy of their size yet, they are rasterised all at once on several
+  // threads, and the frame is drawn with them.
   void drawWaitingForPictures(const stage::Stage& stage, int outW, int outH);
   // Starts rasterising, on background threads, the pictures the stage may show next (see prepare),
   // so that later shots find them made.
@@ -114,6 +114,7 @@ class Painter {
   std::vector<Occluder> occluders_;
   std::size_t order_ = 0;  // looks met so far in this frame
   bool software_ = false;  // the renderer rasterises on the CPU
+  bool noteOnly_ = false;  // a walk that only asks for the pictures, drawing nothing
   int outW_ = 0, outH_ = 0;
 };
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr std::size_t kBudgetBytes = 192u << 20;     // rasterised copies kept beyond the current frame
 constexpr std::uint64_t kWantedFrames = 240;         // frames a size drawn scaled is remembered
-constexpr unsigned kWorkers = 3;                     // background rasterising threads
+constexpr unsigned kWorkers = 3;                     // background rasterising threads of a window
+
+unsigned cores() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 // The smallest inset from the edges inside which every pixel is opaque, when the picture is opaque
 // but for a rim (rounded corners, soft edges) of at most a quarter of its shorter side; -1 otherwise.
@@ -108,15 +110,23 @@ SurfacePtr rasterSurface(const std::string& svg, int w, int h) {
 
 }  // namespace
 
+// The raster with its solid inset, both found on the thread that rasterises.
+Pictures::Raster Pictures::rasterOf(const std::string& svg, int w, int h) {
+  Raster r{rasterSurface(svg, w, h)};
+  if (r.surface) r.solidInset = solidInsetOf(r.surface.get());
+  return r;
+}
+
 Pictures::~Pictures() = default;
 
 Pictures::Copy* Pictures::rasterise(const std::string& file, Source& src, int w, int h) {
-  return keep(file, src, w, h, rasterSurface(src.svg, w, h));
+  return keep(file, src, w, h, rasterOf(src.svg, w, h));
 }
 
 // A rasterised copy kept (0 × 0: the picture's own size, which it then learns); it becomes a texture
 // when first drawn, so pictures made ahead and never shown cost no texture.
-Pictures::Copy* Pictures::keep(const std::string& file, Source& src, int w, int h, SurfacePtr s) {
+Pictures::Copy* Pictures::keep(const std::string& file, Source& src, int w, int h, Raster raster) {
+  SurfacePtr& s = raster.surface;
   if (!s) {
     spdlog::warn("frontend: picture {} is not drawn: {}", (contentDir_ / file).string(), IMG_GetError());
     src.failed = true;
@@ -132,7 +142,7 @@ Pictures::Copy* Pictures::keep(const std::string& file, Source& src, int w, int 
   bytes_ += bytes;
   Copy& copy = copies_[{file, w, h}];
   bytes_ -= copy.bytes;
-  int inset = solidInsetOf(s.get());
+  const int inset = raster.solidInset;
   copy = {nullptr, std::move(s), frame_, bytes, inset};
   src.solidShare = inset < 0 ? -1 : static_cast<double>(inset) / std::max(1, std::min(w, h));
   return &copy;
@@ -150,7 +160,7 @@ void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
   if (!pending_.insert(key).second) return;
   pendingBytes_ += static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
   if (workers_.empty())
-    for (unsigned i = 0; i < std::min(kWorkers, std::max(1u, std::thread::hardware_concurrency())); ++i)
+    for (unsigned i = 0, n = exact_ ? cores() : std::min(kWorkers, cores()); i < n; ++i)
       workers_.emplace_back([this](std::stop_token stop) { work(stop); });
   {
     std::lock_guard lock(mutex_);
@@ -176,10 +186,10 @@ void Pictures::work(std::stop_token stop) {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    SurfacePtr s = rasterSurface(*job.svg, std::get<1>(job.key), std::get<2>(job.key));
+    Raster r = rasterOf(*job.svg, std::get<1>(job.key), std::get<2>(job.key));
     {
       std::lock_guard lock(mutex_);
-      done_.push_back({std::move(job.key), std::move(s)});
+      done_.push_back({std::move(job.key), std::move(r)});
     }
     done_cv_.notify_all();
     if (ready_) ready_();
@@ -204,7 +214,7 @@ bool Pictures::makeNoted() {
     }
   }
   noted_.clear();
-  std::vector<SurfacePtr> made(keys.size());
+  std::vector<Raster> made(keys.size());
   std::vector<const std::string*> svgs;
   for (const auto& key : keys) svgs.push_back(&source(std::get<0>(key)).svg);
   // Each thread takes the next picture not yet taken; the largest go first so the last to finish
@@ -218,12 +228,12 @@ bool Pictures::makeNoted() {
   auto take = [&] {
     for (std::size_t i; (i = next++) < order.size();) {
       std::size_t k = order[i];
-      made[k] = rasterSurface(*svgs[k], std::get<1>(keys[k]), std::get<2>(keys[k]));
+      made[k] = rasterOf(*svgs[k], std::get<1>(keys[k]), std::get<2>(keys[k]));
     }
   };
   {
     std::vector<std::jthread> helpers;
-    std::size_t threads = std::min<std::size_t>(keys.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::size_t threads = std::min<std::size_t>(keys.size(), cores());
     for (std::size_t t = 1; t < threads; ++t) helpers.emplace_back(take);
     take();
   }
@@ -259,7 +269,7 @@ void Pictures::collect() {
     pending_.erase(d.key);
     pendingBytes_ -= static_cast<std::size_t>(std::get<1>(d.key)) * std::get<2>(d.key) * 4;
     const auto& [file, w, h] = d.key;
-    if (keep(file, source(file), w, h, std::move(d.surface))) ++copiesMade_;
+    if (keep(file, source(file), w, h, std::move(d.raster))) ++copiesMade_;
   }
 }
 

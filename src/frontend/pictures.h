@@ -59,7 +59,8 @@ class Pictures {
   void startNoting() { noting_ = true; }
   bool makeNoted();
   // Rasterises `file` at pixelW × pixelH on the background threads, ahead of a frame that may show
-  // it (when it has no such copy and the budget allows); a frame that comes to it waits for it.
+  // it (when it has no such copy and the budget allows); a frame that comes to it waits for it. A
+  // window has three such threads; with `exact` (off-screen shots, which wait) there is one a core.
   void prefetchLater(const std::string& file, int pixelW, int pixelH);
 
   // Work for idle time. Makes one copy of a size frames drew scaled twice; true if it did.
@@ -92,14 +93,19 @@ class Pictures {
     CopyKey key;
     const std::string* svg;  // the Source's text, which lives as long as this
   };
+  struct Raster {
+    SurfacePtr surface;
+    int solidInset = -1;
+  };
   struct Done {
     CopyKey key;
-    SurfacePtr surface;
+    Raster raster;
   };
 
   Source& source(const std::string& file);
   Copy* rasterise(const std::string& file, Source& src, int w, int h);
-  Copy* keep(const std::string& file, Source& src, int w, int h, SurfacePtr surface);
+  static Raster rasterOf(const std::string& svg, int w, int h);
+  Copy* keep(const std::string& file, Source& src, int w, int h, Raster raster);
   SDL_Texture* textureOf(Copy& copy);
   TexturePtr upload(SDL_Surface* surface);
   void rasteriseLater(const CopyKey& key, const Source& src);

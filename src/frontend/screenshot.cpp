@@ -4,10 +4,13 @@
 #include <spdlog/spdlog.h>
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace frontend {
 namespace {
+
+constexpr std::size_t kSpareShots = 4;  // copies kept for the next shots once written
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -57,7 +60,7 @@ bool Shooter::saveLater(const stage::Stage& stage, const std::string& pngPath, b
     spdlog::error("frontend: screenshot {} could not be written: the file could not be made", pngPath);
     return false;
   }
-  SurfacePtr copy(SDL_DuplicateSurface(shot));
+  SurfacePtr copy = spareCopy(shot);
   // While the script goes on to its next shot, the pictures that may show then are rasterised.
   painter_->preparePicturesAhead(stage, shot->w, shot->h);
   if (!copy) return writePng(shot, file.get(), pngPath);
@@ -68,6 +71,23 @@ bool Shooter::saveLater(const stage::Stage& stage, const std::string& pngPath, b
   }
   changed_.notify_all();
   return true;
+}
+
+// A copy of the shot for the writer, in a surface a finished write gave back when there is one (a
+// fresh one costs its pages again).
+SurfacePtr Shooter::spareCopy(SDL_Surface* shot) {
+  SurfacePtr copy;
+  {
+    std::lock_guard lock(mutex_);
+    if (!spare_.empty()) {
+      copy = std::move(spare_.back());
+      spare_.pop_back();
+    }
+  }
+  if (!copy || copy->w != shot->w || copy->h != shot->h || copy->pitch != shot->pitch)
+    return SurfacePtr(SDL_DuplicateSurface(shot));
+  std::memcpy(copy->pixels, shot->pixels, static_cast<std::size_t>(shot->pitch) * shot->h);
+  return copy;
 }
 
 void Shooter::writeAll(std::stop_token stop) {
@@ -86,6 +106,7 @@ void Shooter::writeAll(std::stop_token stop) {
       std::lock_guard lock(mutex_);
       writing_ = false;
       if (!ok && !failed_) failed_ = w.path;
+      if (spare_.size() < kSpareShots) spare_.push_back(std::move(w.shot));
     }
     changed_.notify_all();
   }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "frontend/painter.h"
 #include "frontend/sdl_ptr.h"
@@ -48,6 +49,7 @@ class Shooter {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file;
     std::string path;
   };
+  SurfacePtr spareCopy(SDL_Surface* shot);
   void writeAll(std::stop_token stop);
 
   std::filesystem::path contentDir_;
@@ -59,6 +61,7 @@ class Shooter {
   std::mutex mutex_;
   std::condition_variable_any changed_;
   std::deque<Write> writes_;
+  std::vector<SurfacePtr> spare_;       // written shots' surfaces, to copy the next shots into
   bool writing_ = false;                // the thread holds a write it has not finished
   std::optional<std::string> failed_;  // the first write that failed
   std::jthread writer_;                // last: stopped and joined first
