@@ -164,8 +164,9 @@ int runWindowed(const CommandLine& cl) {
     std::cerr << *err << "\n";
     return 1;
   }
+  // Sound starts once the first frame is up, so that the audio device's start does not delay it.
   return window->run(app.stage(), app.services().lifecycle, app.services().ads,
-                     [&app](std::int64_t now) { app.poll(now); });
+                     [&app](std::int64_t now) { app.poll(now); }, [&app] { app.openSound(); });
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ App::Preparing::~Preparing() = default;  // std::async's future waits for its th
 std::optional<std::string> App::launch(const Launch& how) {
   quit();
   how_ = how;
-  return start(make(options_, dataDir_, how, content_));
+  return start(make(options_, dataDir_, how, content_), /*withSound=*/true);
 }
 
 App::Preparing App::prepare(const Launch& how) {
@@ -98,7 +98,11 @@ App::Preparing App::prepare(const Launch& how) {
   return Preparing(std::async(std::launch::async, &App::make, options_, dataDir_, how, content_));
 }
 
-std::optional<std::string> App::launch(Preparing preparing) { return start(preparing.made_.get()); }
+std::optional<std::string> App::launch(Preparing preparing) { return start(preparing.made_.get(), /*withSound=*/false); }
+
+void App::openSound() {
+  if (run_ && run_->mixerSound) run_->mixerSound->open();
+}
 
 App::Made App::make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how,
                     std::shared_ptr<const Content> content) {
@@ -163,11 +167,11 @@ App::Made App::make(const AppOptions& options, const std::filesystem::path& data
 }
 
 // The second step of a launch, on the thread that runs SDL and the stage.
-std::optional<std::string> App::start(Made made) {
+std::optional<std::string> App::start(Made made, bool withSound) {
   if (!made.run) return made.error;
   run_ = std::move(made.run);
   content_ = run_->content;
-  if (run_->mixerSound) run_->mixerSound->open();
+  if (withSound) openSound();
   const stage::Library& library = run_->content->library;
   run_->stage = std::make_unique<stage::Stage>(library, run_->registry);
   stage::Stage& s = *run_->stage;

@@ -60,12 +60,14 @@ class App {
   // message when the content is bad (nothing is running then). The content is read at the first
   // launch that succeeds; later launches of this App use it again.
   std::optional<std::string> launch(const Launch& how = {});
-  // The same launch in two steps, so that the caller can open the window meanwhile. prepare() makes,
+  // The same launch in steps, so that the caller can open the window meanwhile. prepare() makes,
   // on a worker thread, what touches neither SDL nor this App: the sounds' samples, the services,
-  // the class registry and the content. launch(Preparing) waits for that, then opens the sound
-  // device and starts the root clip on the calling thread.
+  // the class registry and the content. launch(Preparing) waits for that and starts the root clip on
+  // the calling thread. The sound device is left to openSound(), which the window calls once its
+  // first frame is up (sounds asked for before are not heard; the title page plays none).
   Preparing prepare(const Launch& how = {});
   std::optional<std::string> launch(Preparing preparing);
+  void openSound();
   // Drops the stage and the services; the data folder stays.
   void quit();
   // Quits and launches again as before (fresh shell flags and records).
@@ -95,7 +97,7 @@ class App {
   // The first step of a launch; it reads nothing of the App, so it can run on another thread.
   static Made make(const AppOptions& options, const std::filesystem::path& dataDir, const Launch& how,
                    std::shared_ptr<const Content> content);
-  std::optional<std::string> start(Made made);
+  std::optional<std::string> start(Made made, bool withSound);
   void autosave();
 
   AppOptions options_;

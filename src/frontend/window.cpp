@@ -146,7 +146,7 @@ bool Window::prepare(const stage::Stage& stage, std::uint64_t deadline) {
 }
 
 int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::Ads& ads,
-                std::function<void(std::int64_t nowMs)> poll) {
+                std::function<void(std::int64_t nowMs)> poll, std::function<void()> firstFrameShown) {
   std::uint64_t last = SDL_GetTicks64();
   std::uint64_t allowance = kMaxStepMs;  // the longest step taken: longer while resting on purpose
   std::optional<std::uint64_t> drawnChanges;  // the stage's change count at the last frame drawn
@@ -172,7 +172,10 @@ int Window::run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::A
     bool banner = ads.bannerShown();
     if (exposed || drawnChanges != stage.changes() || banner != drawnBanner || painter_->wantsFrame()) {
       draw(stage, banner);
-      if (frames_ == 1) spdlog::info("frontend: first frame drawn");
+      if (frames_ == 1) {
+        spdlog::info("frontend: first frame drawn");
+        if (firstFrameShown) firstFrameShown();
+      }
       drawnChanges = stage.changes();
       drawnBanner = banner;
       exposed = false;

@@ -51,9 +51,10 @@ class Window {
 
   // Runs until the lifecycle asks to quit; returns the exit status. A frame is drawn only when the
   // stage, the banner or the window changed; in between the loop rests until the next event or the
-  // next thing due. `poll` is called at every wake (at least every quarter second) with the stage clock.
+  // next thing due. `poll` is called at every wake (at least every quarter second) with the stage clock,
+  // `firstFrameShown` once, right after the first frame is presented.
   int run(stage::Stage& stage, platform::Lifecycle& lifecycle, platform::Ads& ads,
-          std::function<void(std::int64_t nowMs)> poll);
+          std::function<void(std::int64_t nowMs)> poll, std::function<void()> firstFrameShown = {});
 
   // Draws and presents one frame of the stage (the loop does this when something changed).
   void draw(const stage::Stage& stage, bool banner);
