@@ -97,8 +97,8 @@ void Painter::drawWaitingForPictures(const stage::Stage& stage, int outW, int ou
 }
 
 void Painter::preparePicturesAhead(const stage::Stage& stage, int outW, int outH) {
-  plan(stage, outW, outH);
-  plannedChanges_ = stage.changes();
+  plan(stage, outW, outH, /*texts=*/false);
+  plannedChanges_.reset();  // a plan of pictures only: idle work plans again
   for (const Planned& p : plan_)
     if (auto* pic = std::get_if<PlannedPicture>(&p)) pictures_.prefetchLater(pic->file, pic->w, pic->h);
 }
@@ -478,7 +478,7 @@ void Painter::dropOldTexts() {
 
 // What the stage may show next: the looks on every frame of the symbols on stage and of the symbols
 // they place, nearest first, at the output's scale.
-void Painter::plan(const stage::Stage& stage, int outW, int outH) {
+void Painter::plan(const stage::Stage& stage, int outW, int outH, bool texts) {
   plan_.clear();
   planned_ = 0;
   if (!stage.root()) return;
@@ -496,17 +496,23 @@ void Painter::plan(const stage::Stage& stage, int outW, int outH) {
         if (ch) self(self, *ch);
   };
   onStage(onStage, *stage.root());
-  while (!queue.empty() && plan_.size() < kPlanMost) {
+  std::size_t looks = 0;  // texts count when left out, so the plan reaches as far either way
+  while (!queue.empty() && looks < kPlanMost) {
     const stage::SymbolDef& d = *queue.front();
     queue.pop_front();
     if (d.kind == stage::SymbolDef::Kind::Text) {
-      if (auto key = textKey(d.text.text, d.text.fontSize, d.text.width, d.text.align, m)) plan_.push_back(*key);
+      ++looks;
+      if (texts)
+        if (auto key = textKey(d.text.text, d.text.fontSize, d.text.width, d.text.align, m)) plan_.push_back(*key);
     }
     for (const auto& span : d.looks)
       for (const Look& l : span.looks) {
         if (l.kind == Look::Kind::Text) {
+          ++looks;
+          if (!texts) continue;
           if (auto key = textKey(l.text, l.fontSize, l.w, l.align, m)) plan_.push_back(*key);
         } else if (l.kind == Look::Kind::Image && l.w > 0 && l.h > 0) {
+          ++looks;
           // As drawImage sizes it on an unturned parent at scale 1.
           bool even = std::abs(m.a - m.d) <= 0.005 * std::max(m.a, m.d);
           double sx = even ? m.a : std::max(m.a, m.d), sy = even ? m.d : sx;
@@ -523,7 +529,7 @@ void Painter::plan(const stage::Stage& stage, int outW, int outH) {
 bool Painter::prepare(const stage::Stage& stage, int outW, int outH, std::uint64_t deadline) {
   std::uint64_t now = SDL_GetTicks64();
   if (plannedChanges_ != stage.changes() && now >= plannedAt_ + kReplanMs) {
-    plan(stage, outW, outH);
+    plan(stage, outW, outH, /*texts=*/true);
     plannedChanges_ = stage.changes();
     plannedAt_ = now;
   }

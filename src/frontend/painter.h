@@ -37,6 +37,8 @@ class Painter {
   // Starts rasterising, on background threads, the pictures the stage may show next (see prepare),
   // so that later shots find them made.
   void preparePicturesAhead(const stage::Stage& stage, int outW, int outH);
+  // Stops rasterising ahead (see Pictures::stopBackground).
+  void stopPreparingAhead() { pictures_.stopBackground(); }
   // The placeholder ad banner: a 320 × 50 strip (in stage units) at the bottom centre of the output.
   void drawBanner(const stage::Stage& stage, int outW, int outH);
   // Whether the last frame drew every picture from a copy of its own size.
@@ -90,7 +92,7 @@ class Painter {
                                         const stage::Matrix& m);
   const CachedText* textTexture(const TextKey& key);
   void dropOldTexts();
-  void plan(const stage::Stage& stage, int outW, int outH);
+  void plan(const stage::Stage& stage, int outW, int outH, bool texts);
   TexturePtr texture(SDL_Surface* surface);
 
   SDL_Renderer* renderer_;

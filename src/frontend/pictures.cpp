@@ -170,7 +170,7 @@ void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
 }
 
 void Pictures::prefetchLater(const std::string& file, int pixelW, int pixelH) {
-  if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count({file, pixelW, pixelH})) return;
+  if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count(std::tie(file, pixelW, pixelH))) return;
   if (bytes_ + pendingBytes_ + static_cast<std::size_t>(pixelW) * pixelH * 4 > kBudgetBytes) return;
   const Source& src = source(file);
   if (!src.failed) rasteriseLater({file, pixelW, pixelH}, src);
@@ -194,6 +194,10 @@ void Pictures::work(std::stop_token stop) {
     done_cv_.notify_all();
     if (ready_) ready_();
   }
+}
+
+void Pictures::stopBackground() {
+  for (auto& w : workers_) w.request_stop();
 }
 
 bool Pictures::makeNoted() {
@@ -290,7 +294,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
     pixelW = src.w;
     pixelH = src.h;
   }
-  auto it = copies_.find({file, pixelW, pixelH});
+  auto it = copies_.find(std::tie(file, pixelW, pixelH));
   if (it != copies_.end()) {
     it->second.lastUsed = frame_;
     return {textureOf(it->second), src.w, src.h, true, false, it->second.solidInset};
@@ -338,7 +342,7 @@ bool Pictures::makeWanted() {
 }
 
 bool Pictures::prefetch(const std::string& file, int pixelW, int pixelH) {
-  if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count({file, pixelW, pixelH})) return false;
+  if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count(std::tie(file, pixelW, pixelH))) return false;
   if (bytes_ + static_cast<std::size_t>(pixelW) * pixelH * 4 > kBudgetBytes) return false;
   Source& src = source(file);
   if (src.failed) return false;

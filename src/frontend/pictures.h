@@ -63,6 +63,10 @@ class Pictures {
   // window has three such threads; with `exact` (off-screen shots, which wait) there is one a core.
   void prefetchLater(const std::string& file, int pixelW, int pixelH);
 
+  // Stops the background threads once the pictures in their hands are made; what waits in the queue
+  // is left to the frames that show it (they rasterise it themselves).
+  void stopBackground();
+
   // Work for idle time. Makes one copy of a size frames drew scaled twice; true if it did.
   bool makeWanted();
   // Makes a copy of `file` at pixelW × pixelH ahead of its first drawing, when it has none and the
@@ -116,7 +120,7 @@ class Pictures {
   std::filesystem::path contentDir_;
   bool exact_;
   std::map<std::string, Source> sources_;
-  std::map<CopyKey, Copy> copies_;
+  std::map<CopyKey, Copy, std::less<>> copies_;  // found by (file, w, h) without copying the name
   std::map<CopyKey, Wanted> wanted_;  // sizes drawn scaled from another copy, to be made when idle
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;

@@ -113,6 +113,8 @@ void Shooter::writeAll(std::stop_token stop) {
 }
 
 std::optional<std::string> Shooter::finish() {
+  // No picture is made ahead for a later shot any more; the threads doing so end while the writes do.
+  if (painter_) painter_->stopPreparingAhead();
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return writes_.empty() && !writing_; });
   return failed_;

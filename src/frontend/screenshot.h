@@ -40,7 +40,8 @@ class Shooter {
   // The same, but the PNG is compressed and written on a thread of its own while the caller goes
   // on: false (logged) only when the file cannot be made; finish() tells whether every write held.
   bool saveLater(const stage::Stage& stage, const std::string& pngPath, bool banner);
-  // Waits for the writes under way; the first that failed (its path), or nullopt.
+  // Waits for the writes under way; the first that failed (its path), or nullopt. Later shots find
+  // no picture made ahead of them.
   std::optional<std::string> finish();
 
  private:
