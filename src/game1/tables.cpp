@@ -56,7 +56,7 @@ std::vector<std::string> namesOf(const std::pair<const char*, T> (&table)[N]) {
 }  // namespace
 
 OpenerRow openerRow(controller::Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return paramFlag(records, 1, d, name); };
   const int end = d.intParam("end");
   void (*effect)(StepClip&) = nullptr;
   for (const auto& [name, e] : kOpenerEffects)
@@ -97,7 +97,7 @@ std::vector<stage::ParamDecl> openerParams() {
 }
 
 DialRow lockRow(controller::Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return paramFlag(records, 1, d, name); };
   DialRow row;
   for (const auto& [name, form] : kLockForms)
     if (d.textParam("form") == name) row.form = form;
@@ -142,7 +142,7 @@ std::vector<stage::ParamDecl> lockParams() {
 }
 
 TargetRow twoStepRow(controller::Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, 1, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return paramFlag(records, 1, d, name); };
   auto on = [&](const char* name) { return d.params.count(name) && d.params.at(name).asBool(); };
   auto frames = [&](const char* name) {
     std::vector<int> f;

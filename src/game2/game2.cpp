@@ -32,7 +32,7 @@ Effect retireIn(int k, controller::IntList& list) {
 // PuzzleArr[`puzzle`] while `needs` (and `alsoNeeds`) hold, and retires hotspot `solvedRetires` of the
 // scene views `inScenes`.
 ClickRow clickRow(Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(records, 2, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return room::paramFlag(records, 2, d, name); };
   auto is = [&](const char* name, bool absent) { return d.params.count(name) ? d.params.at(name).asBool() : absent; };
   std::vector<controller::IntList*> scenes;
   for (const auto& scene : d.params.at("inScenes").asList()) scenes.push_back(&sceneList(records.v2, scene.asInt()));
@@ -178,8 +178,8 @@ PieceSlotRow pieceSlotRow(Records& records, const stage::SymbolDef& d) {
     for (const auto& x : d.params.at(name).asList()) v.push_back(x.asInt());
     return v;
   };
-  return {.slots = ints("slots"), .solution = ints("solution"), .solved = room::namedFlag(records, 2, d.textParam("solved")),
-          .needs = room::namedFlag(records, 2, d.textParam("needs")), .solvedRetires = d.intParam("solvedRetires"),
+  return {.slots = ints("slots"), .solution = ints("solution"), .solved = room::paramFlag(records, 2, d, "solved"),
+          .needs = room::paramFlag(records, 2, d, "needs"), .solvedRetires = d.intParam("solvedRetires"),
           .inScene = &sceneList(records.v2, d.intParam("inScene")), .on = d.intParam("on"), .last = d.intParam("last"),
           .reward = {.item = d.intParam("reward"), .retire = d.intParam("retire")}};
 }

@@ -77,7 +77,7 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, c
 }
 
 StagedRow StagedTargetClip::rowOf(controller::Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(records, 2, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return room::paramFlag(records, 2, d, name); };
   auto fade = d.params.find("fade2");
   return {.item1 = d.intParam("item1"), .flag1 = flag("flag1"), .item2 = d.intParam("item2"), .flag2 = flag("flag2"),
           .use2 = useNamed(d.textParam("use2")), .fade2 = fade != d.params.end() && fade->second.asBool(),

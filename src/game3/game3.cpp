@@ -131,8 +131,8 @@ std::vector<stage::ParamDecl> twoStageParams() {
 // A double-use target from its params: `item` used twice on `mc1`, setting `first`, then `second`; input
 // back on `on`; the reward on `last`.
 DoubleUseRow doubleUseRow(Records& records, const stage::SymbolDef& d) {
-  return {d.intParam("item"), room::namedFlag(records, 3, d.textParam("first")),
-          room::namedFlag(records, 3, d.textParam("second")), d.intParam("on"), d.intParam("last"),
+  return {d.intParam("item"), room::paramFlag(records, 3, d, "first"),
+          room::paramFlag(records, 3, d, "second"), d.intParam("on"), d.intParam("last"),
           {d.intParam("reward"), d.intParam("retire")}};
 }
 

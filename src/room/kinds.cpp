@@ -100,7 +100,7 @@ constexpr int kMostHotspots = 7;  // the most a scene view of any game has
 }  // namespace
 
 PickupClip::PickupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
-    : PickupClip(s, d, Reward{.item = d->intParam("item"), .taken = namedFlag(records, game, d->textParam("taken")),
+    : PickupClip(s, d, Reward{.item = d->intParam("item"), .taken = paramFlag(records, game, *d, "taken"),
                               .retire = d->intParam("retire")}) {}
 
 std::vector<stage::ParamDecl> PickupClip::params(int game) {
@@ -108,13 +108,13 @@ std::vector<stage::ParamDecl> PickupClip::params(int game) {
 }
 
 CountedRow CountedPickupClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
-  return {namedFlag(records, game, d.textParam("taken")), controller::recordOf(records, game).count, d.intParam("item")};
+  return {paramFlag(records, game, d, "taken"), controller::recordOf(records, game).count, d.intParam("item")};
 }
 
 std::vector<stage::ParamDecl> CountedPickupClip::params(int game) { return {itemParam(game), flagParam(game, "taken")}; }
 
 MirrorRow SceneMirrorClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d, const char* child) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? namedFlag(records, game, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return paramFlag(records, game, d, name); };
   return {.done = flag("done"), .doneFrame = d.intParam("doneFrame"), .later = flag("later"),
           .laterFrame = d.intParam("laterFrame"), .hidesPt = flag("hidesPt"),
           .pickup = {.item = d.intParam("pickup"), .taken = flag("pickupTaken")}, .child = child};
@@ -135,7 +135,7 @@ std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> SceneMir
 }
 
 ClueRow ClueClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
-  return {namedFlag(records, game, d.textParam("seen")), d.intParam("frame", 1)};
+  return {paramFlag(records, game, d, "seen"), d.intParam("frame", 1)};
 }
 
 std::vector<stage::ParamDecl> ClueClip::params(int game) {
@@ -296,12 +296,11 @@ ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepR
 
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
     : ItemTargetClip(s, d,
-                     oneUse(d->intParam("item"), namedFlag(records, game, d->textParam("done")), d->intParam("on"),
+                     oneUse(d->intParam("item"), paramFlag(records, game, *d, "done"), d->intParam("on"),
                             d->intParam("end"),
-                            d->params.count("shared") ? namedFlag(records, game, d->textParam("shared")) : Flag()),
+                            paramFlag(records, game, *d, "shared")),
                      Reward{.item = d->intParam("reward"),
-                            .taken = d->params.count("rewardTaken") ? namedFlag(records, game, d->textParam("rewardTaken"))
-                                                                    : Flag(),
+                            .taken = paramFlag(records, game, *d, "rewardTaken"),
                             .retire = d->intParam("retire")}) {}
 
 std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
@@ -365,11 +364,10 @@ SceneAnimationClip::SceneAnimationClip(stage::Stage& s, const stage::SymbolDef* 
 
 SceneAnimationRow SceneAnimationClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
   const bool goesToF2 = d.params.count("goesToF2") && d.params.at("goesToF2").asBool();
-  return {.open = namedFlag(records, game, d.textParam("open")), .on = d.intParam("on"), .end = d.intParam("end"),
+  return {.open = paramFlag(records, game, d, "open"), .on = d.intParam("on"), .end = d.intParam("end"),
           .goesToF2 = goesToF2,
           .reward = {.item = d.intParam("reward"),
-                     .taken = d.params.count("rewardTaken") ? namedFlag(records, game, d.textParam("rewardTaken"))
-                                                            : Flag()}};
+                     .taken = paramFlag(records, game, d, "rewardTaken")}};
 }
 
 std::vector<stage::ParamDecl> SceneAnimationClip::params(int game) {
@@ -697,13 +695,13 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, control
     : PanelItemClip(s, d,
                     StepRow{{Step{.frame = 1,
                                   .item = d->intParam("item"),
-                                  .done = namedFlag(records, game, d->textParam("done")),
+                                  .done = paramFlag(records, game, *d, "done"),
                                   .skipTo = d->intParam("skipTo"),
                                   .go = 2,
                                   .play = d->params.count("play") && d->params.at("play").asBool()}},
                             framesIf(d->intParam("off")), framesIf(d->intParam("on")), {}, d->intParam("end")},
                     Reward{.item = d->intParam("reward"),
-                           .taken = namedFlag(records, game, d->textParam("rewardTaken")),
+                           .taken = paramFlag(records, game, *d, "rewardTaken"),
                            .replaces = d->intParam("replaces")}) {}
 
 std::vector<stage::ParamDecl> PanelItemClip::params(int game) {

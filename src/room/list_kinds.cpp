@@ -278,10 +278,10 @@ std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d) {
 }
 
 TargetRow ItemTargetClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
-  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(records, game, d.textParam("flag")),
+  TargetRow row{.item = d.intParam("item"), .flag = paramFlag(records, game, d, "flag"),
                 .use = useNamed(d.textParam("use")), .on = d.intParam("on"), .last = d.intParam("last"),
                 .reward = rewardOf(d)};
-  if (d.params.count("other")) row.other = namedFlag(records, game, d.textParam("other"));
+  if (d.params.count("other")) row.other = paramFlag(records, game, d, "other");
   return row;
 }
 
@@ -351,9 +351,9 @@ DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockR
 
 LockRow DialPuzzleClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d,
                               std::function<controller::IntList&(int scene)> hotspots) {
-  LockRow row{.solved = namedFlag(records, game, d.textParam("solved")), .on = d.intParam("on"), .last = d.intParam("last")};
+  LockRow row{.solved = paramFlag(records, game, d, "solved"), .on = d.intParam("on"), .last = d.intParam("last")};
   for (const auto& face : d.params.at("solution").asList()) row.solution.push_back(face.asInt());
-  if (d.params.count("needs")) row.prereq = [f = namedFlag(records, game, d.textParam("needs"))] { return f.isSet(); };
+  if (d.params.count("needs")) row.prereq = [f = paramFlag(records, game, d, "needs")] { return f.isSet(); };
   else row.prereq = [] { return true; };
   if (const int id = d.intParam("spend")) {
     row.effect = [id](GameController& g) {

@@ -56,6 +56,27 @@ TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
   EXPECT_FALSE(room::namedFlag(records, 1, "nothing").exists());
 }
 
+TEST(RoomParams, AListOfFlagsHoldsWhileAllDo) {
+  controller::Records records;
+  stage::SymbolDef d;
+  d.params["done"] = stage::List{"HitArr[3]", "openArr[2]"};
+  d.params["one"] = "HitArr[3]";
+  const room::Flag all = room::paramFlag(records, 3, d, "done");
+  const room::Flag one = room::paramFlag(records, 3, d, "one");
+  EXPECT_FALSE(room::paramFlag(records, 3, d, "absent").exists());
+  EXPECT_FALSE(all.isSet());
+  one.set();
+  EXPECT_TRUE(one.isSet());
+  EXPECT_FALSE(all.isSet()) << "one of two is not all";
+  records.v3.openArr[2] = "open";
+  EXPECT_TRUE(all.isSet());
+  records.v3.HitArr[3] = 1;
+  records.v3.openArr[2] = "";
+  all.set();
+  EXPECT_EQ(records.v3.HitArr[3], 0);
+  EXPECT_EQ(records.v3.openArr[2], "open");
+}
+
 }  // namespace
 
 namespace {
