@@ -119,29 +119,38 @@ CLASS_FACTS = {
     "G1View5": ("G1View", {"scene": 5}),
     "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
     "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
-    "G1OpenerS1M1": ("G1Opener", {"item": 1, "done": "nife2_hitted", "shared": "nife_hitted", "on": 9, "end": 10,
-                                  "retire": 1}),
-    "G1OpenerS5M4": ("G1Opener", {"item": 29, "done": "eaty_hitted", "needs": "open8", "on": 25, "end": 26,
-                                  "retire": 4, "child": "water", "childOpen": "open7", "effect": "addObj5"}),
-    "G1OpenerS3M7": ("G1Opener", {"item": 7, "done": "tool1_hitted", "open": "open3", "on": 9, "end": 10,
-                                  "retire": 7, "effect": "fillScene5"}),
-    "G1OpenerS5M2": ("G1Opener", {"item": 11, "done": "tool3_hitted", "open": "open4", "on": 9, "end": 10,
-                                  "retire": 2, "child": "roap", "childOpen": "open5"}),
-    "G1OpenerS5M3": ("G1Opener", {"item": 30, "done": "tool4_hitted", "open": "open8", "on": 15, "end": 16,
-                                  "retire": 3}),
+    "G1OpenerS1M1": ("G1Opener", {"uses": ["item 1 on mc at 1 sets nife2_hitted plays 2"], "shared": "nife_hitted",
+                                  "on": 9, "end": 10, "retire": 1}),
+    "G1OpenerS5M4": ("G1Opener", {"uses": ["item 29 on mc at 1 sets eaty_hitted plays 2"], "needs": "open8",
+                                  "on": 25, "end": 26, "retire": 4, "child": "water", "childOpen": "open7",
+                                  "activates": 5}),
+    "G1OpenerS3M7": ("G1Opener", {"uses": ["item 7 on mc at 1 sets tool1_hitted shows 2",
+                                           "tap on mc1 at 2 sets open3 plays 3"],
+                                  "on": 9, "end": 10, "retire": 7, "addsTo": [5, 1, 2, 3, 4]}),
+    "G1OpenerS5M2": ("G1Opener", {"uses": ["item 11 on mc at 1 sets tool3_hitted shows 2",
+                                           "tap on mc1 at 2 sets open4 plays 3"],
+                                  "on": 9, "end": 10, "retire": 2, "child": "roap", "childOpen": "open5"}),
+    "G1OpenerS5M3": ("G1Opener", {"uses": ["item 30 on mc at 1 sets tool4_hitted shows 2",
+                                           "tap on mc1 at 2 sets open8 plays 3"],
+                                  "on": 15, "end": 16, "retire": 3}),
+    "G1OpenerS2M4": ("G1Opener", {"uses": ["item 2 on mc at 1 sets belt_hitted shows 2",
+                                           "item 3 on mc1 at 2 sets liver_hitted shows 3",
+                                           "tap on mc2 at 3 sets open1 plays 3"],
+                                  "off": 4, "on": 16, "end": 17, "retire": 4, "child": "door", "childOpen": "open2",
+                                  "activates": 3}),
     "G1Door": ("G1Animation", {"open": "open2", "on": 22, "end": 23, "goesToF2": True}),
     "G1Roap": ("G1Animation", {"open": "open5", "on": 35, "end": 36, "reward": 12, "rewardTaken": "box1_taken"}),
     "G1Water": ("G1Animation", {"open": "open7", "on": 19, "end": 20}),
     "G1LockS4M1": ("G1Lock", {"form": "Template", "dials": 2, "off": 3, "on": 5, "end": 6,
                               "solution": [2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1],
-                              "needs": "seen_1", "solved": "puzzlesolved1", "click": True, "effect": "retireClue3",
+                              "needs": "seen_1", "solved": "puzzlesolved1", "click": True, "retireIn": [3, 5],
                               "openFrom": 3, "showBack": 3, "reward": 7, "rewardTaken": "tool1_taken", "retire": 1}),
     "G1LockS1M2": ("G1Lock", {"form": "Template", "dials": 2, "off": 3, "on": 6, "end": 7, "solution": [4, 3, 8, 6],
-                              "needs": "seen_2", "solved": "puzzlesolved2", "click": True, "effect": "retireClue5",
+                              "needs": "seen_2", "solved": "puzzlesolved2", "click": True, "retireIn": [5, 1],
                               "openFrom": 3, "showBack": 3, "reward": 8, "rewardTaken": "tool2_taken", "retire": 2}),
     "G1LockS2M2": ("G1Lock", {"form": "ItemStage", "dials": 3, "item": 14, "used": "rollar_hitted", "off": 4, "on": 6,
                               "end": 7, "solution": [1, 4, 2, 3, 1, 2, 5, 4], "needs": "seen_4",
-                              "solved": "puzzlesolved4", "effect": "paperLeaves", "openFrom": 4,
+                              "solved": "puzzlesolved4", "spend": 15, "openFrom": 4,
                               "reward": 16, "rewardTaken": "spaner_taken", "retire": 2}),
     "G1LockS3M2": ("G1Lock", {"form": "InputOffAtOnce", "dials": 2, "on": 6, "end": 7,
                               "solution": [1, 1, 1, 1, 1, 1, 1, 1, 5, 4, 6, 4, 1, 1, 5, 7, 6, 4, 6, 4, 6, 4, 1, 5, 4, 1,
@@ -165,7 +174,46 @@ CLASS_FACTS = {
                            "reward": 20, "rewardTaken": "magnut1_taken", "replaces": 19}),
     "G1Page5": ("G1Page", {"item": 4, "done": "wood2_hitted", "skipTo": 2, "end": 2,
                            "reward": 29, "rewardTaken": "eaty_taken", "replaces": 28}),
+    "G1PipesS1M3": ("G1Rotation", {"start": ["m2=180", "m3=180", "m4=90", "m5=180", "m6=90", "m7=-90"], "fixed": [8],
+                                   "segments": 14, "flow": None, "solvedShown": [1, 3, 4, 6, 9, 11, 12],
+                                   "solvedHidden": [2, 5, 7, 8, 10], "solved": "puzzlesolved7", "on": 5, "end": 6,
+                                   "openFrom": 3, "showBack": 3, "reward": 30, "rewardTaken": "tool4_taken",
+                                   "retire": 3}),
+    "G1TilesS3M4": ("G1Swap", {"item": 25, "used": "piece1_hitted", "tiles": 3, "start": [3, 5, 1, 6, 2, 4],
+                               "columns": 2, "solved": "puzzlesolved5", "off": 4, "on": 10, "end": 11, "openFrom": 4,
+                               "reward": 26, "rewardTaken": "wood2_taken", "retire": 4}),
+    "G1Page2": ("G1WheelPage", {"item": 13, "done": "cutter_hitted", "skipTo": 5, "play": True, "off": [2, 6],
+                                "on": [4, 7], "end": 8, "reward": 14, "rewardTaken": "rollar_taken", "replaces": 12,
+                                "stage": 5, "wheels": 3, "target": 7, "solved": "puzzlesolved3", "retireIn": [2, 5],
+                                "playFrom": "ss"}),
+    "G1Page6": ("G1SlotPage", {"item": 33, "done": "r2_hitted", "skipTo": 2, "off": [3], "on": [4], "end": 5,
+                               "reward": 35, "rewardTaken": "lader_taken", "replaces": 32, "slots": 2,
+                               "filled": ["woods1_hitted", "woods2_hitted", "woods3_hitted", "woods4_hitted"],
+                               "all": "All_woods", "piece": 34, "playFrom": 3}),
+    "G1ExitS5M5": ("G1Exit", {"uses": ["item 26 on mc1 at 2 sets c1_hitted shows 3",
+                                       "item 31 on mc2 at 3 sets c2_hitted plays 4",
+                                       "item 35 on mc4 at 31 sets c3_hitted plays 32"],
+                              "off": [4, 32], "on": [30], "end": 104, "hideBack": 32, "overlay": 92}),
 }
+
+
+def pipe_flow(route, rules):
+    """When each water segment shows: rules = [(segment, n, turned)]: the first n pieces along the route
+    stand at 0, and `turned` (piece, angle), if any, stands at its angle."""
+    out = []
+    for seg, n, turned in rules:
+        pieces = [(p, 0) for p in route[:n]] + ([turned] if turned else [])
+        out.append("f%d: " % seg + " ".join("m%d=%d" % pa for pa in pieces))
+    return out
+
+
+# The water runs along m2, m4, m3, m5, m6, m7; each other segment shows one wrong angle of the first piece
+# along the route that is not at 0.
+CLASS_FACTS["G1PipesS1M3"][1]["flow"] = pipe_flow(
+    [2, 4, 3, 5, 6, 7],
+    [(2, 0, (2, -90)), (3, 1, None), (4, 2, None), (5, 1, (4, 180)), (7, 1, (4, -90)), (6, 3, None),
+     (13, 2, (3, 180)), (9, 4, None), (11, 5, None), (10, 4, (6, 90)), (12, 6, None), (8, 5, (7, 180)),
+     (14, 5, (7, -90))])
 
 
 def sym(name, frames=1, labels=None, looks=None, children=None, cls=None, kind=None):

@@ -1,8 +1,11 @@
 #include "room/kinds.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "controller/game_controller.h"
 #include "controller/records.h"
@@ -335,7 +338,7 @@ void OpenerClip::finish() {
   auto* v = view();
   if (!v) return;
   v->arrSpliceFun(row_.retire);
-  if (row_.child) v->playSceneChild(row_.child);
+  if (!row_.child.empty()) v->playSceneChild(row_.child);
   v->endFun();
 }
 
@@ -354,7 +357,7 @@ void OpenerClip::endFrame() {
     if (auto shared = sharedItem())
       if (auto* ic = g->icon(shared)) ic->setAlpha(1);
     view->arrSpliceFun(row_.retire);
-    if (row_.child && !row_.childOpen.isSet()) view->playSceneChild(row_.child);
+    if (!row_.child.empty() && !row_.childOpen.isSet()) view->playSceneChild(row_.child);
     view->endFun();
   }, this);
 }
@@ -747,7 +750,7 @@ void WheelPuzzleClip::turn(int n) {
   wheels_.solved.set();
   if (auto* g = game()) {
     g->loopFun();
-    if (wheels_.retire2) g->MarrSpliceFun2(wheels_.retire2);
+    if (wheels_.effect) wheels_.effect(*g);
   }
   gotoAndPlay(std::string_view(wheels_.playFrom));
 }
@@ -799,6 +802,469 @@ PieceSlotClip::PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d) : GameC
     stop();
     if (auto* p = dynamic_cast<PieceSlotPuzzleClip*>(parent())) p->checks();
   });
+}
+
+
+// ---------------------------------------------------------------------------------------------------
+// The kinds' params
+
+namespace {
+
+using stage::ParamDecl;
+using stage::Value;
+
+std::optional<int> wholeNumber(std::string_view s) {
+  int n = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
+  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
+  return n;
+}
+
+std::vector<std::string> wordsOf(const std::string& s) {
+  std::istringstream in(s);
+  std::vector<std::string> w;
+  for (std::string t; in >> t;) w.push_back(t);
+  return w;
+}
+
+// The texts of a Texts param: one text, or each of a list.
+std::vector<std::string> textsOf(const stage::SymbolDef& d, const std::string& name) {
+  std::vector<std::string> t;
+  auto it = d.params.find(name);
+  if (it == d.params.end()) return t;
+  for (const auto& v : it->second.isList() ? it->second.asList() : stage::List{it->second}) t.push_back(v.asText());
+  return t;
+}
+
+std::vector<int> intsOf(const stage::SymbolDef& d, const std::string& name) {
+  std::vector<int> n;
+  auto it = d.params.find(name);
+  if (it != d.params.end())
+    for (const auto& v : it->second.asList()) n.push_back(v.asInt());
+  return n;
+}
+
+bool boolOf(const stage::SymbolDef& d, const std::string& name) {
+  auto it = d.params.find(name);
+  return it != d.params.end() && it->second.asBool();
+}
+
+// One staged use: "item N on AREA at F sets FLAG shows|plays G" or "tap on AREA at F sets FLAG shows|plays G".
+struct Use {
+  int item = 0;
+  std::string area, flag;
+  int frame = 0, go = 0;
+  bool play = false;
+};
+
+constexpr const char* kUseForm = "\"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press)";
+
+std::optional<Use> useOf(const std::string& text) {
+  const auto w = wordsOf(text);
+  Use u;
+  std::size_t i = 0;
+  if (w.size() == 10 && w[0] == "item") {
+    auto n = wholeNumber(w[1]);
+    if (!n) return std::nullopt;
+    u.item = *n;
+    i = 2;
+  } else if (w.size() == 9 && w[0] == "tap") {
+    i = 1;
+  } else {
+    return std::nullopt;
+  }
+  if (w[i] != "on" || w[i + 2] != "at" || w[i + 4] != "sets" || (w[i + 6] != "shows" && w[i + 6] != "plays"))
+    return std::nullopt;
+  auto f = wholeNumber(w[i + 3]);
+  auto g = wholeNumber(w[i + 7]);
+  if (!f || !g || *f < 1 || *g < 1) return std::nullopt;
+  u.area = w[i + 1];
+  u.frame = *f;
+  u.flag = w[i + 5];
+  u.play = w[i + 6] == "plays";
+  u.go = *g;
+  return u;
+}
+
+std::vector<Use> usesIn(const stage::SymbolDef& d, const std::string& name) {
+  std::vector<Use> uses;
+  for (const auto& t : textsOf(d, name))
+    if (auto u = useOf(t)) uses.push_back(*u);
+  return uses;
+}
+
+// A piece at an angle, "m2=180".
+std::optional<std::pair<int, int>> pieceAt(const std::string& w) {
+  const auto eq = w.find('=');
+  if (w.size() < 4 || w[0] != 'm' || eq == std::string::npos) return std::nullopt;
+  auto p = wholeNumber(std::string_view(w).substr(1, eq - 1));
+  auto a = wholeNumber(std::string_view(w).substr(eq + 1));
+  if (!p || !a || *p < 1) return std::nullopt;
+  return std::pair{*p, *a};
+}
+
+// A water segment and the pieces it needs, "f5: m2=0 m4=180".
+std::optional<FlowRule> flowOf(const std::string& text) {
+  const auto w = wordsOf(text);
+  if (w.size() < 2 || w[0].size() < 3 || w[0][0] != 'f' || w[0].back() != ':') return std::nullopt;
+  auto seg = wholeNumber(std::string_view(w[0]).substr(1, w[0].size() - 2));
+  if (!seg || *seg < 1) return std::nullopt;
+  FlowRule r{*seg, {}};
+  for (std::size_t i = 1; i < w.size(); ++i) {
+    auto p = pieceAt(w[i]);
+    if (!p) return std::nullopt;
+    r.pieces.push_back(*p);
+  }
+  return r;
+}
+
+ParamDecl formParam(std::string name, bool (*valid)(const std::string&), std::string form) {
+  return {std::move(name), ParamDecl::Kind::Texts, false, [valid, form](const Value& v) {
+            if (valid(v.asText())) return std::string();
+            return "has \"" + v.asText() + "\", which is not of the form " + form;
+          }};
+}
+
+template <class R>
+controller::IntList& listOf(R& r, int scene) {
+  controller::IntList* lists[] = {&r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
+  return *lists[scene - 1];
+}
+
+Reward rewardOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  return {.item = d.intParam("reward"), .taken = paramFlag(records, game, d, "rewardTaken"),
+          .retire = d.intParam("retire")};
+}
+
+std::vector<ParamDecl> rewardParams(int game) {
+  return {itemParam(game, "reward"), flagParam(game, "rewardTaken"), intParam("retire", false, 1, kMostHotspots)};
+}
+
+std::vector<ParamDecl> joined(std::vector<ParamDecl> a, std::vector<ParamDecl> b) {
+  a.insert(a.end(), std::make_move_iterator(b.begin()), std::make_move_iterator(b.end()));
+  return a;
+}
+
+std::string frameName(int f) { return std::to_string(f); }
+
+// A page's use (PanelItemClip's, with lists of input frames) and its reward.
+StepRow pageSteps(controller::Records& records, int game, const stage::SymbolDef& d) {
+  return StepRow{{Step{.frame = 1, .item = d.intParam("item"), .done = paramFlag(records, game, d, "done"),
+                       .skipTo = d.intParam("skipTo"), .go = 2, .play = boolOf(d, "play")}},
+                 intsOf(d, "off"), intsOf(d, "on"), {}, d.intParam("end")};
+}
+
+Reward pageReward(controller::Records& records, int game, const stage::SymbolDef& d) {
+  return {.item = d.intParam("reward"), .taken = paramFlag(records, game, d, "rewardTaken"),
+          .replaces = d.intParam("replaces")};
+}
+
+std::vector<ParamDecl> pageParams(int game) {
+  using K = ParamDecl::Kind;
+  return {itemParam(game),          flagParam(game, "done"),          {"skipTo", K::Frame},
+          {"play", K::Bool, true},  {"off", K::IntList, true},        {"on", K::IntList, true},
+          {"end", K::Frame},        itemParam(game, "reward"),        flagParam(game, "rewardTaken"),
+          itemParam(game, "replaces")};
+}
+
+std::vector<stage::NeededChild> pageNeeds(const stage::SymbolDef& d) {
+  return {{"1", "mc"}, {frameName(d.intParam("end")), "pt1"}};
+}
+
+}  // namespace
+
+Step ownBackEntry(Flag solved, int end) {
+  return Step{.frame = 1, .area = "mc", .skip = std::move(solved), .skipTo = end, .go = 2, .effect = [](StepClip& c) {
+                if (auto* h = room::holderOf(c)) h->showBack(false);
+              }};
+}
+
+std::vector<Step> itemStage(int item, Flag used, int stageFrame) {
+  return {Step{.frame = 1, .area = "mc", .skip = used, .skipTo = stageFrame, .go = 2},
+          Step{.frame = 2, .area = "mc1", .item = item, .done = used, .skipTo = stageFrame, .go = stageFrame}};
+}
+
+ParamDecl usesParam(int game, std::string name) {
+  return {std::move(name), ParamDecl::Kind::Texts, false, [game](const Value& v) {
+            const auto u = useOf(v.asText());
+            if (!u) return "has \"" + v.asText() + "\", which is not of the form " + kUseForm;
+            if (u->item)
+              if (auto p = itemParam(game).check(Value(u->item)); !p.empty()) return "\"" + v.asText() + "\": item " + p;
+            if (auto p = flagParam(game, "sets").check(Value(u->flag)); !p.empty()) return "\"" + v.asText() + "\" " + p;
+            return std::string();
+          }};
+}
+
+std::vector<Step> usesOf(controller::Records& records, int game, const stage::SymbolDef& d, int end,
+                         const std::string& name) {
+  const auto uses = usesIn(d, name);
+  std::vector<Step> steps;
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    const Use& u = uses[i];
+    steps.push_back(Step{.frame = u.frame, .area = u.area, .item = u.item, .done = namedFlag(records, game, u.flag),
+                         .skipTo = i + 1 < uses.size() ? uses[i + 1].frame : end, .go = u.go, .play = u.play});
+  }
+  return steps;
+}
+
+std::vector<stage::NeededChild> usesNeeds(const stage::SymbolDef& d, const std::string& name) {
+  std::vector<stage::NeededChild> n;
+  for (const auto& u : usesIn(d, name)) n.push_back({frameName(u.frame), u.area});
+  return n;
+}
+
+ParamDecl sceneHotspotsParam(int game, std::string name, bool one) {
+  return {std::move(name), ParamDecl::Kind::IntList, true, [game, one](const Value& v) {
+            const auto& l = v.asList();
+            const int scene = l.empty() ? 0 : l[0].asInt();
+            bool ok = l.size() >= 2 && (!one || l.size() == 2) && scene >= 1 && scene <= controller::kSceneCount[game];
+            for (std::size_t i = 1; ok && i < l.size(); ++i)
+              ok = l[i].asInt() >= 1 && l[i].asInt() <= controller::kSceneHotspots[game][scene];
+            if (ok) return std::string();
+            return "is " + stage::toString(v) + ", which is not [scene, hotspot" + (one ? "" : ", …") +
+                   "] of one of the game's scene views";
+          }};
+}
+
+controller::IntList& sceneList(controller::Records& records, int game, int scene) {
+  if (game == 2) return listOf(records.v2, scene);
+  if (game == 3) return listOf(records.v3, scene);
+  return listOf(records.v1, scene);
+}
+
+std::function<void(GameController&)> successEffectOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  if (const int id = d.intParam("spend")) return [id](GameController& g) { g.PanelSpliceFun(id); };
+  auto it = d.params.find("retireIn");
+  if (it == d.params.end()) return {};
+  auto* list = &sceneList(records, game, it->second.asList()[0].asInt());
+  const int hotspot = it->second.asList()[1].asInt();
+  return [list, hotspot](GameController& g) { g.MarrSpliceFun40(hotspot, *list); };
+}
+
+std::vector<ParamDecl> successEffectParams(int game) {
+  return {itemParam(game, "spend", true), sceneHotspotsParam(game, "retireIn", true)};
+}
+
+OpenerRow OpenerClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return paramFlag(records, game, d, name); };
+  const int end = d.intParam("end");
+  OpenerRow row{.retire = d.intParam("retire"), .child = d.textParam("child"), .childOpen = flag("childOpen")};
+  auto uses = usesOf(records, game, d, end);
+  if (uses.empty()) return row;
+  if (uses.front().item) {
+    uses.front().shared = flag("shared");
+    uses.front().needs = flag("needs");
+  }
+  const int hotspot = d.intParam("activates");
+  controller::IntList* list = nullptr;
+  std::vector<int> listed = intsOf(d, "addsTo");
+  if (!listed.empty()) {
+    list = &sceneList(records, game, listed.front());
+    listed.erase(listed.begin());
+  }
+  if (hotspot || list)
+    uses.back().effect = [hotspot, list, listed](StepClip& c) {
+      if (list && c.game()) list->insert(list->end(), listed.begin(), listed.end());
+      if (hotspot)
+        if (auto* v = room::viewOf(c)) v->addObjFun(hotspot);
+    };
+  const int off = d.intParam("off", uses.back().go);
+  row.steps = StepRow{std::move(uses), {off}, {d.intParam("on")}, {}, end};
+  return row;
+}
+
+std::vector<ParamDecl> OpenerClip::params(int game, std::vector<std::string> children) {
+  using K = ParamDecl::Kind;
+  return {usesParam(game),
+          flagParam(game, "shared", true),
+          flagParam(game, "needs", true),
+          {"off", K::Frame, true},
+          {"on", K::Frame},
+          {"end", K::Frame},
+          intParam("retire", false, 1, kMostHotspots),
+          choiceParam("child", std::move(children), true),
+          flagParam(game, "childOpen", true),
+          intParam("activates", true, 1, kMostHotspots),
+          sceneHotspotsParam(game, "addsTo", false)};
+}
+
+std::vector<stage::NeededChild> OpenerClip::needsOf(const stage::SymbolDef& d) { return usesNeeds(d); }
+
+ExitRow ExitDoorClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  const int end = d.intParam("end");
+  auto uses = usesOf(records, game, d, end);
+  std::vector<Step> steps;
+  if (!uses.empty())
+    steps.push_back(Step{.frame = 1, .area = "mc", .skip = uses[0].done,
+                         .skipTo = uses.size() > 1 ? uses[1].frame : end, .go = uses[0].frame});
+  steps.insert(steps.end(), uses.begin(), uses.end());
+  return {.steps = StepRow{std::move(steps), intsOf(d, "off"), intsOf(d, "on"), {}, end},
+          .hideBackFrame = d.intParam("hideBack"), .overlayFrame = d.intParam("overlay")};
+}
+
+std::vector<ParamDecl> ExitDoorClip::params(int game) {
+  using K = ParamDecl::Kind;
+  return {usesParam(game), {"off", K::IntList}, {"on", K::IntList}, {"end", K::Frame}, {"hideBack", K::Frame},
+          {"overlay", K::Frame}};
+}
+
+std::vector<stage::NeededChild> ExitDoorClip::needsOf(const stage::SymbolDef& d) {
+  auto n = usesNeeds(d);
+  n.insert(n.begin(), {"1", "mc"});
+  return n;
+}
+
+RotationRow RotationPuzzleClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  RotationRow r;
+  r.solved = paramFlag(records, game, d, "solved");
+  const int end = d.intParam("end");
+  r.steps = StepRow{{ownBackEntry(r.solved, end)}, {}, {d.intParam("on")}, {}, end};
+  for (const auto& t : textsOf(d, "start"))
+    if (auto p = pieceAt(t)) r.start.push_back(*p);
+  r.fixed = intsOf(d, "fixed");
+  r.segments = d.intParam("segments");
+  for (const auto& t : textsOf(d, "flow"))
+    if (auto f = flowOf(t)) r.flow.push_back(*f);
+  r.solvedShown = intsOf(d, "solvedShown");
+  r.solvedHidden = intsOf(d, "solvedHidden");
+  r.openFrom = d.intParam("openFrom");
+  r.showBackFrame = d.intParam("showBack");
+  r.reward = rewardOf(records, game, d);
+  return r;
+}
+
+std::vector<ParamDecl> RotationPuzzleClip::params(int game) {
+  using K = ParamDecl::Kind;
+  return joined({flagParam(game, "solved"),
+                 formParam("start", [](const std::string& t) { return pieceAt(t).has_value(); }, "\"m2=180\""),
+                 {"fixed", K::IntList, true},
+                 intParam("segments", false, 1),
+                 formParam("flow", [](const std::string& t) { return flowOf(t).has_value(); }, "\"f5: m2=0 m4=180\""),
+                 {"solvedShown", K::IntList},
+                 {"solvedHidden", K::IntList},
+                 {"on", K::Frame},
+                 {"end", K::Frame},
+                 {"openFrom", K::Frame},
+                 {"showBack", K::Frame}},
+                rewardParams(game));
+}
+
+std::vector<stage::NeededChild> RotationPuzzleClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "mc"}, {frameName(d.intParam("end")), "pt1"}};
+  auto piece = [&](int p) { n.push_back({"2", "m" + std::to_string(p)}); };
+  for (const auto& t : textsOf(d, "start"))
+    if (auto p = pieceAt(t)) piece(p->first);
+  for (int p : intsOf(d, "fixed")) piece(p);
+  for (int f = 1; f <= d.intParam("segments"); ++f) n.push_back({"2", "f" + std::to_string(f)});
+  n.push_back({"2", "Down_btn"});
+  return n;
+}
+
+SwapRow SwapPuzzleClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  SwapRow r;
+  r.tilesFrame = d.intParam("tiles");
+  r.steps = StepRow{itemStage(d.intParam("item"), paramFlag(records, game, d, "used"), r.tilesFrame),
+                    {d.intParam("off")}, {d.intParam("on")}, {}, d.intParam("end")};
+  r.start = intsOf(d, "start");
+  r.start.insert(r.start.begin(), 0);
+  const int n = static_cast<int>(r.start.size()) - 1;
+  const int columns = d.intParam("columns");
+  r.next.assign(n + 1, {});
+  for (int i = 1; i <= n; ++i) {
+    const int c = (i - 1) % columns;
+    if (c > 0) r.next[i].push_back(i - 1);
+    if (c < columns - 1 && i + 1 <= n) r.next[i].push_back(i + 1);
+    if (i - columns >= 1) r.next[i].push_back(i - columns);
+    if (i + columns <= n) r.next[i].push_back(i + columns);
+  }
+  r.solved = paramFlag(records, game, d, "solved");
+  r.openFrom = d.intParam("openFrom");
+  r.reward = rewardOf(records, game, d);
+  return r;
+}
+
+std::vector<ParamDecl> SwapPuzzleClip::params(int game) {
+  using K = ParamDecl::Kind;
+  auto eachFaceOnce = [](const Value& v) {
+    std::vector<int> faces;
+    for (const auto& f : v.asList()) faces.push_back(f.asInt());
+    std::sort(faces.begin(), faces.end());
+    for (std::size_t i = 0; i < faces.size(); ++i)
+      if (faces[i] != static_cast<int>(i) + 1)
+        return "is " + stage::toString(v) + ", which does not show each face 1 to " + std::to_string(faces.size()) + " once";
+    return std::string();
+  };
+  return joined({itemParam(game),
+                 flagParam(game, "used"),
+                 {"tiles", K::Frame},
+                 {"start", K::IntList, false, eachFaceOnce},
+                 intParam("columns", false, 1),
+                 flagParam(game, "solved"),
+                 {"off", K::Frame},
+                 {"on", K::Frame},
+                 {"end", K::Frame},
+                 {"openFrom", K::Frame}},
+                rewardParams(game));
+}
+
+std::vector<stage::NeededChild> SwapPuzzleClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "mc"}, {"2", "mc1"}, {frameName(d.intParam("end")), "pt1"}};
+  for (std::size_t i = 1; i <= intsOf(d, "start").size(); ++i)
+    n.push_back({frameName(d.intParam("tiles")), "m" + std::to_string(i)});
+  return n;
+}
+
+WheelPuzzleClip::WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
+    : WheelPuzzleClip(s, d, pageSteps(records, game, *d), pageReward(records, game, *d),
+                      WheelRow{.stage = d->intParam("stage"), .wheels = d->intParam("wheels"),
+                               .target = d->intParam("target"), .solved = paramFlag(records, game, *d, "solved"),
+                               .effect = successEffectOf(records, game, *d), .playFrom = d->textParam("playFrom")}) {}
+
+std::vector<ParamDecl> WheelPuzzleClip::params(int game) {
+  using K = ParamDecl::Kind;
+  return joined(pageParams(game), {{"stage", K::Frame},
+                                   intParam("wheels", false, 1),
+                                   intParam("target", false, 1),
+                                   flagParam(game, "solved"),
+                                   sceneHotspotsParam(game, "retireIn", true),
+                                   {"playFrom", K::Text}});
+}
+
+std::vector<stage::NeededChild> WheelPuzzleClip::needsOf(const stage::SymbolDef& d) {
+  auto n = pageNeeds(d);
+  n.push_back(stage::neededLabel(d.textParam("playFrom")));
+  for (int k = 1; k <= d.intParam("wheels"); ++k) {
+    n.push_back({frameName(d.intParam("stage")), "d" + std::to_string(k)});
+    n.push_back({frameName(d.intParam("stage")), "m" + std::to_string(k)});
+  }
+  return n;
+}
+
+PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
+                                         int game)
+    : PieceSlotPuzzleClip(s, d, pageSteps(records, game, *d), pageReward(records, game, *d), [&] {
+        SlotRow r{.stage = d->intParam("slots"), .all = paramFlag(records, game, *d, "all"),
+                  .count = controller::recordOf(records, game).count, .item = d->intParam("piece"),
+                  .playFrom = d->intParam("playFrom")};
+        for (const auto& name : textsOf(*d, "filled")) r.filled.push_back(namedFlag(records, game, name));
+        return r;
+      }()) {}
+
+std::vector<ParamDecl> PieceSlotPuzzleClip::params(int game) {
+  using K = ParamDecl::Kind;
+  return joined(pageParams(game), {{"slots", K::Frame},
+                                   flagParam(game, "filled"),
+                                   flagParam(game, "all"),
+                                   itemParam(game, "piece"),
+                                   {"playFrom", K::Frame}});
+}
+
+std::vector<stage::NeededChild> PieceSlotPuzzleClip::needsOf(const stage::SymbolDef& d) {
+  auto n = pageNeeds(d);
+  const std::string slots = frameName(d.intParam("slots"));
+  n.push_back({slots, "mc2"});
+  for (std::size_t k = 1; k <= textsOf(d, "filled").size(); ++k) n.push_back({slots, "s" + std::to_string(k)});
+  return n;
 }
 
 }  // namespace room

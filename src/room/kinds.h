@@ -128,7 +128,7 @@ class StepClip;
 // One waiting frame: a tap on `area`, with `item` selected (0: a plain tap).
 struct Step {
   int frame = 1;
-  const char* area = "mc";
+  std::string area = "mc";
   int item = 0;
   Flag done;          // set by the use
   Flag skip;          // when set as the frame shows, go to skipTo at once (default: `done`)
@@ -137,7 +137,7 @@ struct Step {
   bool play = false;
   Flag shared;        // a shared item's other use: the item is consumed once both are set
   Flag needs;         // the item is accepted only while this is set
-  void (*effect)(StepClip&) = nullptr;  // immediate change (after consuming, before deselecting)
+  std::function<void(StepClip&)> effect;  // immediate change (after consuming, before deselecting)
 };
 
 struct StepRow {
@@ -169,6 +169,34 @@ class StepClip : public GameClip {
 // `on` gives input back, `end` is the last frame; `shared`: the flag of the item's other use.
 StepRow oneUse(int item, Flag done, int on, int end, Flag shared = {});
 
+// The entry of a puzzle with its own back control: `mc` on frame 1 hides the holder's back button and
+// shows frame 2, or shows `end` once `solved`.
+Step ownBackEntry(Flag solved, int end);
+
+// Entry and item slot of a puzzle behind an item: `mc` on frame 1 shows frame 2, where `item` on `mc1`
+// sets `used` and shows the puzzle on `stageFrame` (both skip there once `used` holds).
+std::vector<Step> itemStage(int item, Flag used, int stageFrame);
+
+// Staged uses written as params: a list of texts, each "item N on AREA at F sets FLAG shows G" (or
+// "plays G"), or "tap on AREA at F sets FLAG shows G" for a press without an item. Once its flag holds, a
+// use skips to the next use's frame (the last use: to `end`). The check refuses any other form.
+stage::ParamDecl usesParam(int game, std::string name = "uses");
+std::vector<Step> usesOf(controller::Records& records, int game, const stage::SymbolDef& d, int end,
+                         const std::string& name = "uses");
+std::vector<stage::NeededChild> usesNeeds(const stage::SymbolDef& d, const std::string& name = "uses");
+
+// Hotspot lists written as params: [scene, hotspot, ...], hotspots of one of the game's scene views
+// (`one`: exactly one hotspot); and the record's list of that scene.
+stage::ParamDecl sceneHotspotsParam(int game, std::string name, bool one);
+controller::IntList& sceneList(controller::Records& records, int game, int scene);
+
+// What solving does besides, from the params "retireIn" ([scene, hotspot]: that scene's list retires
+// the hotspot) or "spend" (the item leaves the inventory; the caller lays the strip out next); none
+// when both are absent.
+std::function<void(controller::GameController&)> successEffectOf(controller::Records& records, int game,
+                                                                 const stage::SymbolDef& d);
+std::vector<stage::ParamDecl> successEffectParams(int game);
+
 class ItemTargetClip : public StepClip {
  public:
   ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward);
@@ -190,13 +218,23 @@ class ItemTargetClip : public StepClip {
 struct OpenerRow {
   StepRow steps;
   int retire = 0;            // its own hotspot
-  const char* child = nullptr;  // scene child played from frame 2 at the end
+  std::string child;          // scene child played from frame 2 at the end (empty: none)
   Flag childOpen;            // that child's flag
 };
 
 class OpenerClip : public StepClip {
  public:
   OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row);
+
+  // From the symbol's params: its `uses` (usesParam), the last playing from the frame that switches
+  // input off (`off`, by default the frame it plays from); for a one-use opener optionally `shared` (the
+  // item's other use) and `needs` (a flag that must hold); `activates` (a hotspot of its own scene view
+  // the last use activates) and `addsTo` ([scene, hotspots...] that it lists); the frames `on` (input
+  // back) and `end`; `retire`, its own hotspot; optionally `child`, the scene child it plays at the
+  // end (one of `children`, the scene children an opener may play), with its flag `childOpen`.
+  static OpenerRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game, std::vector<std::string> children);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void frameHook(int frame) override;
@@ -241,6 +279,14 @@ class ExitDoorClip : public StepClip {
  public:
   ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row);
 
+  // From the symbol's params: `mc` on frame 1 shows the first use's frame (and skips to the second's
+  // once the first is done); then its `uses` (usesParam); the frames `off` and `on` (lists), `end`,
+  // `hideBack` (the escape starts: the holder's back button hidden) and `overlay` (the completion
+  // overlay starts).
+  static ExitRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
+
  protected:
   void frameHook(int frame) override;
   void endFrame() override;
@@ -262,7 +308,7 @@ struct DialRow {
   Flag prerequisite;
   Flag solved;
   bool click = false;
-  void (*effect)(controller::GameController&) = nullptr;  // on success
+  std::function<void(controller::GameController&)> effect;  // on success
   int openFrom = 3;
   int showBackFrame = 0;       // the holder's back button comes back
   Reward reward;
@@ -310,6 +356,15 @@ class RotationPuzzleClip : public StepClip {
  public:
   RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row);
 
+  // From the symbol's params: `mc` on frame 1 (the holder's back button hidden) leads to the pieces on
+  // frame 2, or to `end` once `solved`; `start`, the turnable pieces at their start angles ("m2=180");
+  // `fixed`, the pieces never turned; `segments`, the water f1..fN; `flow`, when each segment shows
+  // ("f5: m2=0 m4=180"); `solvedShown` and `solvedHidden`, the segments once solved; the frames `on`,
+  // `end`, `openFrom` and `showBack`; the reward `reward`, `rewardTaken`, `retire` (pt1 on `end`).
+  static RotationRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
+
  protected:
   void frameHook(int frame) override;
   void endFrame() override;
@@ -338,6 +393,14 @@ struct SwapRow {
 class SwapPuzzleClip : public StepClip {
  public:
   SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SwapRow row);
+
+  // From the symbol's params: `item` on `mc1` at frame 2 (after `mc` on frame 1) sets `used` and shows
+  // the tiles m1..mN on frame `tiles`; `start`, their faces (each face once); `columns`, the grid's
+  // width (a tile swaps with its neighbours left, right, above and below); `solved`; the frames `off`,
+  // `on`, `end` and `openFrom`; the reward `reward`, `rewardTaken`, `retire` (pt1 on `end`).
+  static SwapRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void frameHook(int frame) override;
@@ -384,13 +447,20 @@ struct WheelRow {
   int wheels = 3;
   int target = 7;      // every wheel on this frame solves it
   Flag solved;
-  int retire2 = 0;     // hotspot of scene view 2 retired at success
-  const char* playFrom = "ss";
+  std::function<void(controller::GameController&)> effect;  // at success, after the strip is laid out
+  std::string playFrom = "ss";
 };
 
 class WheelPuzzleClip : public PanelItemClip {
  public:
   WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward, WheelRow wheels);
+
+  // From the symbol's params: the page's use as PanelItemClip's (with `off` and `on` lists); `stage`,
+  // the frame of the knobs d1..dN and wheels m1..mN; `wheels`, N; `target`, the face that solves every
+  // wheel; `solved`; `retireIn` (successEffectOf); `playFrom`, the label it plays from once solved.
+  WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  protected:
   void frameHook(int frame) override;
@@ -406,13 +476,20 @@ struct SlotRow {
   Flag all;
   int* count = nullptr;
   int item = 0;                  // the counted item
-  int markers = 25;              // slot markers 0..markers reset
   int playFrom = 3;
 };
 
 class PieceSlotPuzzleClip : public PanelItemClip {
  public:
   PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward, SlotRow slots);
+
+  // From the symbol's params: the page's use as PanelItemClip's (with `off` and `on` lists); `slots`,
+  // the frame of `mc2` and the slots s1..sN; `filled`, each slot's own flag (one per slot); `all`, the
+  // flag once all are; `piece`, the counted item placed (the record's count); `playFrom`, the frame it
+  // plays from once full.
+  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
   void checks();
 
  protected:

@@ -64,7 +64,7 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
        "game1.json: symbol Vorn1: class \"Vorn1\" sends child \"ntxt\" to label \"end\", which its symbol G1Desc "
        "lacks"},
       {"a clip's own label", [&](auto& l) { renameLabel(sym(l, "G1Page2"), "ss", "open"); },
-       "game1-scenes.json: symbol G1Page2: class \"G1Page2\" goes to label \"ss\", which the symbol lacks"},
+       "game1-scenes.json: symbol G1Page2: class \"G1WheelPage\" goes to label \"ss\", which the symbol lacks"},
       {"a label game 2 plays from", [&](auto& l) { renameLabel(sym(l, "G2ThreeStageTarget"), "a3", "b3"); },
        "game2-scenes.json: symbol G2ThreeStageTarget: class \"G2Target5\" goes to label \"a3\", which the symbol lacks"},
       {"a page's close control", [&](auto& l) { renameChild(sym(l, "G2Panel"), "pcl", "close"); },
