@@ -260,9 +260,11 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
       });
   addOwn<ClueRevealClip>(registry, records, clueRevealRow(v).cls, clueRevealRow(v), {{"1", "mc1"}});
   addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(v), 1}, {});
-  addShared<room::list::FadeSwitchClip>(registry, records, "G3PageSwitch36",
-                                        room::list::SwitchRow{switchFlag(v), "mc1", "d2", "d1"},
-                                        {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
+  registry.add("G3FadeSwitch", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<room::list::FadeSwitchClip>(s, d, room::list::FadeSwitchClip::rowOf(records, 3, *d),
+                                                        room::list::lists3(records));
+  });
+  registry.declareParams("G3FadeSwitch", room::list::FadeSwitchClip::params(3), room::list::FadeSwitchClip::needsOf);
 
   addOwn<ExitDoorClip>(registry, records, "G3ExitDoor", exitRow(v), {{"2", "cnt"}});
   addOwn<ExitLockClip>(registry, records, "G3ExitLock", exitRow(v), {{"1", "mc1"}});
