@@ -804,7 +804,6 @@ PieceSlotClip::PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d) : GameC
   });
 }
 
-
 // ---------------------------------------------------------------------------------------------------
 // The kinds' params
 

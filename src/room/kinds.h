@@ -1,8 +1,9 @@
 #pragma once
 // The room kit's clip kinds, each one behaviour class configured by a row of constants: pickups,
 // mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel pages,
-// the wood slots and the exit door. Each game builds its own rows (game 1's are in its tables.cpp;
-// flags are `Flag`s, so list entries work as well as named Booleans).
+// the wood slots and the exit door. A row is built from the instance's params (rowOf, or a params
+// constructor; game 1's locks and two-use targets in its tables.cpp); flags are `Flag`s, so list
+// entries work as well as named Booleans.
 #include <functional>
 #include <string>
 #include <utility>

@@ -67,6 +67,12 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
        "lacks"},
       {"a clip's own label", [&](auto& l) { renameLabel(sym(l, "G1Page2"), "ss", "open"); },
        "game1-scenes.json: symbol G1Page2: class \"G1WheelPage\" goes to label \"ss\", which the symbol lacks"},
+      {"an area a staged use names", [&](auto& l) { renameChild(sym(l, "G1ExitS5M5"), "mc4", "mc3"); },
+       "game1-scenes.json: symbol G1ExitS5M5: class \"G1Exit\" needs child \"mc4\" on frame 31; the content "
+       "lacks it there"},
+      {"a piece the pipes turn", [&](auto& l) { renameChild(sym(l, "G1PipesS1M3"), "m7", "m9"); },
+       "game1-scenes.json: symbol G1PipesS1M3: class \"G1Rotation\" needs child \"m7\" on frame 2; the content "
+       "lacks it there"},
       {"a label game 2 plays from", [&](auto& l) { renameLabel(sym(l, "G2ThreeStageTarget"), "a3", "b3"); },
        "game2-scenes.json: symbol G2ThreeStageTarget: class \"G2Target5\" goes to label \"a3\", which the symbol lacks"},
       {"a page's close control", [&](auto& l) { renameChild(sym(l, "G2Panel"), "pcl", "close"); },
