@@ -42,33 +42,6 @@ TARGET_FACTS = {
 }
 
 
-# The close-ups whose closed look follows the game (class G2Mirror): the flag that shows the finished
-# look (the last frame) and the flag that hides the pictured reward `pt2` there once it is taken.
-MIRROR_FACTS = {
-    "G2Closeup12": {"done": "PuzzleArr[9]"},
-    "G2Closeup13": {"done": "PuzzleArr[1]", "hidesPt": "BlackArr[1]"},
-    "G2Closeup21": {"done": "PuzzleArr[7]", "hidesPt": "ObjArr[30]"},
-    "G2Closeup22": {"done": "PuzzleArr[6]"},
-    "G2Closeup24": {"done": "openArr[2]", "hidesPt": "ObjArr[15]"},
-    "G2Closeup31": {"done": "openArr[5]", "hidesPt": "BlackArr[2]"},
-    "G2Closeup32": {"done": "HitArr[28]"},
-    "G2Closeup33": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[20]"},
-    "G2Closeup34": {"done": "HitArr[8]", "hidesPt": "ObjArr[16]"},
-    "G2Closeup41": {"done": "PuzzleArr[2]", "hidesPt": "ObjArr[2]"},
-    "G2Closeup42": {"done": "openArr[9]"},
-    "G2Closeup43": {"done": "HitArr[13]"},
-    "G2Closeup51": {"done": "HitArr[26]"},
-    "G2Closeup53": {"done": "HitArr[10]"},
-    "G2Closeup54": {"done": "HitArr[24]", "hidesPt": "ObjArr[27]"},
-    "G2Closeup55": {"done": "PuzzleArr[3]", "hidesPt": "ObjArr[3]"},
-    "G2Closeup62": {"done": "PuzzleArr[8]", "hidesPt": "ObjArr[28]"},
-    "G2Closeup63": {"done": "PuzzleArr[4]", "hidesPt": "ObjArr[4]"},
-    "G2Closeup64": {"done": "HitArr[25]", "hidesPt": "ObjArr[32]"},
-    "G2Closeup65": {"done": "HitArr[23]"},
-    "G2Closeup66": {"done": "HitArr[31]", "hidesPt": "ObjArr[26]"},
-}
-
-
 # The dial locks (class G2DialLock): the flag solving sets, the solution (faces of d1..dN), the flag
 # that must hold as well, the frames, the reward, and what solving does besides: an item spent, or a
 # hotspot of another scene's view retired ([scene, hotspot]).
@@ -124,19 +97,11 @@ PIECE_FACTS = {
 }
 
 
-# The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
-# G2View): the scene each shows.
-CLUE_FACTS = {
-    "G2Closeup11": {"seen": "clueArr[2]", "frame": 2},
-    "G2Clue32": {"seen": "clueArr[4]", "frame": 1},
-}
+# The scene views (class G2View): the scene each shows.
 VIEW_FACTS = {"G2View%d" % s: {"scene": s} for s in range(1, 7)}
 
 
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
-    if cls in CLUE_FACTS:
-        params = CLUE_FACTS[cls]
-        cls = "G2Clue"
     if cls in VIEW_FACTS:
         params = VIEW_FACTS[cls]
         cls = "G2View"
@@ -158,9 +123,6 @@ def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=N
     if cls in PIECE_FACTS:
         params = PIECE_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-    if cls in MIRROR_FACTS:
-        params = MIRROR_FACTS[cls]
-        cls = "G2Mirror"
     if cls in TARGET_FACTS:
         params = TARGET_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
@@ -394,6 +356,13 @@ def lock(name, cls, key, on, last, reward_item, rc, at, colour, drums):
     return sym(name, last, [], kids, cls)
 
 
+# The ring (class G2Ring): the start faces of m1..m6, the face m1 shows for each button press in order
+# (each button shows its face), the flag solving sets and the one the buttons need (the lantern lit), the
+# item solving spends, the frames and the reward.
+RING = {"faces": [2, 1, 3, 4, 5, 6], "buttons": [1, 4, 2, 5], "solved": "PuzzleArr[8]", "needs": "openArr[10]",
+        "spend": 29, "on": 19, "last": 20, "reward": 28, "retire": 2}
+
+
 def ring():
     key = (6, 2)
     box = key_box(key)
@@ -421,7 +390,7 @@ def ring():
     sym("G2RingLight", 2, [look([picture(lights[0], -2 * lr, -2 * lr, 4 * lr, 4 * lr)], 1),
                            look([picture(lights[1], -2 * lr, -2 * lr, 4 * lr, 4 * lr)], 2)])
     bw, bh = 64, 64
-    for k, face in enumerate((1, 4, 2, 5), start=1):
+    for k, face in enumerate(RING["buttons"], start=1):
         up = A.write_pic("ring-button-%d.svg" % face, bw, bh, lambda g, face=face: A.ring_button(g, bw, bh, face, False))
         down = A.write_pic("ring-button-%d-on.svg" % face, bw, bh, lambda g, face=face: A.ring_button(g, bw, bh, face, True))
         sym("G2RingButton%d" % k, 2, [look([picture(up, -bw / 2, -bh / 2, bw, bh, hit=True)], 1),
@@ -447,14 +416,14 @@ def ring():
         a = math.radians(-90 + (i - 1) * 60)
         kids.append(put(None, "G2RingPieceBlank", [3, 20], cx + r * math.cos(a), cy + r * math.sin(a)))
     kids.append(put(None, pic("G2RingMarkerLit", mk[1], (-mw / 2, -mh / 2, mw, mh)), [3, 20], cx, cy - r - 50))
-    for k, face in enumerate((1, 4, 2, 5), start=1):
+    for k, face in enumerate(RING["buttons"], start=1):
         x = 462 + 40 + (k - 1) * 73
         on = "art/game2/ring-button-%d-on.svg" % face
         kids.append(put(None, pic("G2RingButtonLit%d" % k, on, (-bw / 2, -bh / 2, bw, bh)), [3, 20], x, 290))
         kids.append(put(None, pic("G2RingLightLit", lights[1], (-2 * lr, -2 * lr, 4 * lr, 4 * lr)), [3, 20], x, 222))
     kids += [anim(pic("G2RingHole", hole, (-hr, -hr, 2 * hr, 2 * hr)), [3, 18], cx, cy, {"alpha": 1}, alpha=0),
-             put(None, "G2RingHole", [19, 20], cx, cy), put("pt2", reward(28, 64), 20, cx, cy)]
-    return sym("G2RingPuzzle", 20, [], kids, "G2Ring")
+             put(None, "G2RingHole", [19, 20], cx, cy), put("pt2", reward(RING["reward"], 64), 20, cx, cy)]
+    return sym("G2RingPuzzle", 20, [], kids, "G2Ring", params=RING)
 
 
 def ring_face_shapes(f):
@@ -665,6 +634,11 @@ def machine_target():
     """The great clock movement in three stages: the pendulum (5); the winding key (10) in its arbor and
     the screwdriver (16) on its regulator, in any order; the iron weight (21) on its chain. Then it strikes
     and its box opens on the oil can (23)."""
+    # the items of the stages, the flags the pair's uses set and the flags that hold once all the targets
+    # of each are done (else it comes back), the frames giving input back and relaying the strip, the reward
+    facts = {"item1": 5, "item2a": 10, "flag2a": "openArr[3]", "done2a": ["openArr[5]", "openArr[4]", "openArr[3]", "HitArr[10]"],
+             "item2b": 16, "flag2b": "openArr[6]", "done2b": ["openArr[6]", "HitArr[16]"], "item3": 21,
+             "on1": 18, "relayout": 28, "on2": 32, "reward": 23, "retire": 1, "rewardTaken": "closeArr[2]"}
     key = (6, 1)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -692,11 +666,12 @@ def machine_target():
     kids += swing(pend, 20, 32, *hook, 10)
     kids.append(put(None, pend, 33, *hook))
     kids.append(put("mc2", zone("G2Use_arbor_screw", (arbor[0] - 34, arbor[1] - 34, screw_at[0] - arbor[0] + 68, 68)), 19))
-    kids.append(put("d1", item_sym(10, 56, glint=False), [19, 32], arbor[0], arbor[1] - 14))
-    kids.append(put("d2", item_sym(16, 56, glint=False), [19, 32], screw_at[0] + 14, screw_at[1] - 14))
+    kids.append(put("d1", item_sym(facts["item2a"], 56, glint=False), [19, 32], arbor[0], arbor[1] - 14))
+    kids.append(put("d2", item_sym(facts["item2b"], 56, glint=False), [19, 32], screw_at[0] + 14, screw_at[1] - 14))
     kids.append(put("mc3", zone("G2Use_chain", (chain[0] - 30, chain[1] - 34, 60, 64)), 33))
-    kids.append(put("pt2", reward(23, 56), 34, *frac(box, 0.15, 0.82)))
-    return sym("G2ThreeStageTarget", 34, [], kids, "G2Target5", {"a2": 19, "a3": 20, "a4": 33, "a5": 34})
+    kids.append(put("pt2", reward(facts["reward"], 56), 34, *frac(box, 0.15, 0.82)))
+    return sym("G2ThreeStageTarget", 34, [], kids, "G2ThreeStageTarget", {"a2": 19, "a3": 20, "a4": 33, "a5": 34},
+               params=facts)
 
 
 def exit_door():
@@ -723,7 +698,9 @@ def exit_door():
              anim(handle, [30, 37], sx + 10, sy, {"rotation": 30})]
     burst_path = A.write_pic("daylight.svg", 676, 372, lambda g: A.light_burst(g, 676, 372))
     kids.append(anim(pic("G2Daylight", burst_path, VIEW), [44, 75], 0, 0, {"alpha": 1}, alpha=0))
-    return sym("G2ExitDoor", 75, [], kids, "G2Exit", {"a2": 22, "a3": 23})
+    # the key, then the handle, which retires hotspot 2; input back on 21; the last frame ends the game
+    facts = {"item1": 30, "item2": 17, "on": 21, "retire": 2, "last": 75}
+    return sym("G2ExitDoor", 75, [], kids, "G2Exit", {"a2": 22, "a3": 23}, params=facts)
 
 
 # --- the inspect panel's pages (the panel: 200..600 x 120..410; the page draws below its title) --------------
@@ -832,7 +809,9 @@ def page_note():
         [rect(bx + w * 0.3 + 8 + i * (w * 0.4 - 16) / 5, by + h * 0.66 + 5, (w * 0.4 - 16) / 5 - 3, 16, A.CREAM)
          for i in range(5)])])
     kids.append(put(None, writing, 14))
-    return sym("G2Page5", 14, [], kids, "G2Reveal22", {"a2": 13, "a3": 14})
+    # the first unfolding opens openArr[11], reading the digits sets clueArr[3]; input back on 12
+    return sym("G2Page5", 14, [], kids, "G2ClueReveal", {"a2": 13, "a3": 14},
+               params={"first": "openArr[11]", "second": "clueArr[3]", "on": 12})
 
 
 def page_photo():
@@ -845,64 +824,73 @@ def page_photo():
         [text("3  8  6  1", bx + 20, by + h * 0.7, w - 110, 56, 34, ink),
          rect(bx + w - 84, by + h * 0.74, 60, 22, ink, OUTLINE, 2, radius=5)] +
         [rect(bx + w - 80 + i * 13.5, by + h * 0.74 + 4, 11, 14, A.CREAM) for i in range(4)])])
-    return sym("G2Page6", 1, [], [put(None, photo, 1), put(None, writing, 1)], "G2Clue32")
+    return sym("G2Page6", 1, [], [put(None, photo, 1), put(None, writing, 1)], "G2Clue",
+               params={"seen": "clueArr[4]", "frame": 1})
 
 
 # --- the close-ups ---------------------------------------------------------------------------------------
-# (scene, k): (close-up class or None, frames, content builders [(instance, builder)])
+# (scene, k): (close-up (class, params) or None, frames, content builders [(instance, builder)])
 
 T = target
 LC = A.LOCK_COLOURS
 
 
+def mirror(done, hidesPt=None):
+    """A close-up whose closed look follows the game (class G2Mirror): the flag (or flags, all of them)
+    that shows the finished look, its last frame, and the flag that hides the pictured reward `pt2`
+    there once it is taken."""
+    return ("G2Mirror", {"done": done, "hidesPt": hidesPt} if hidesPt else {"done": done})
+
+
 def closeup_table():
     t = {}
-    t[(1, 1)] = ("G2Closeup11", 2, [])
-    t[(1, 2)] = ("G2Closeup12", 3, [("cnt", lambda: lock("G2Lock9Clip", "G2Lock9", (1, 2), 24, 25, 31,
+    t[(1, 1)] = (("G2Clue", {"seen": "clueArr[2]", "frame": 2}), 2, [])
+    t[(1, 2)] = (mirror(done="PuzzleArr[9]"), 3, [("cnt", lambda: lock("G2Lock9Clip", "G2Lock9", (1, 2), 24, 25, 31,
                                                            (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], 4))])
-    t[(1, 3)] = ("G2Closeup13", 3, [("cnt", lambda: lock("G2Lock1Clip", "G2Lock1", (1, 3), 12, 13, 1,
+    t[(1, 3)] = (mirror(done="PuzzleArr[1]", hidesPt="BlackArr[1]"), 3, [("cnt", lambda: lock("G2Lock1Clip", "G2Lock1", (1, 3), 12, 13, 1,
                                                            (0.12, 0.18, 0.76, 0.34), (0.5, 0.42), LC["lock1"], 4))])
     t[(1, 4)] = (None, 2, [("cnt", cog_target), ("cnt2", oil_target), ("thru", glass)])
-    t[(2, 1)] = ("G2Closeup21", 3, [("cnt", lambda: click_puzzle("G2Click3Clip", "G2Click3", (2, 1), A.CLICK3_SYMBOLS,
+    t[(2, 1)] = (mirror(done="PuzzleArr[7]", hidesPt="ObjArr[30]"), 3, [("cnt", lambda: click_puzzle("G2Click3Clip", "G2Click3", (2, 1), A.CLICK3_SYMBOLS,
                                                                    True, 30))])
-    t[(2, 2)] = ("G2Closeup22", 3, [("cnt", piece_slots)])
-    t[(2, 3)] = ("G2Closeup23", 3, [("cnt", item_slots)])
-    t[(2, 4)] = ("G2Closeup24", 3, [("cnt", lambda: T("G2Target6aClip", "G2Target6a", (2, 4), 15, 16, 15,
+    t[(2, 2)] = (mirror(done="PuzzleArr[6]"), 3, [("cnt", piece_slots)])
+    t[(2, 3)] = (mirror(done=["HitArr[20]", "HitArr[12]", "HitArr[15]", "HitArr[4]"], hidesPt="ObjArr[25]"), 3, [("cnt", item_slots)])
+    t[(2, 4)] = (mirror(done="openArr[2]", hidesPt="ObjArr[15]"), 3, [("cnt", lambda: T("G2Target6aClip", "G2Target6a", (2, 4), 15, 16, 15,
                                                         (0.6, 0.3, 0.26, 0.42), (0.42, 0.5), 6))])
     t[(2, 5)] = (None, 2, [("cnt", lambda: T("G2Target6bClip", "G2Target6b", (2, 5), 21, 22, 1,
                                              (0.36, 0.06, 0.28, 0.26), (0.5, 0.36), 6))])
     t[(2, 6)] = (None, 2, [("cnt", lambda: T("G2Target18Clip", "G2Target18", (2, 6), 20, 21, None,
                                              (0.55, 0.36, 0.45, 0.14), None, 18))])
-    t[(3, 1)] = ("G2Closeup31", 3, [("cnt", cuckoo_target)])
-    t[(3, 2)] = ("G2Closeup32", 3, [("cnt", lambda: T("G2Target28Clip", "G2Target28", (3, 2), 14, 15, None,
+    t[(3, 1)] = (mirror(done="openArr[5]", hidesPt="BlackArr[2]"), 3, [("cnt", cuckoo_target)])
+    t[(3, 2)] = (mirror(done="HitArr[28]"), 3, [("cnt", lambda: T("G2Target28Clip", "G2Target28", (3, 2), 14, 15, None,
                                                         (0.3, 0.18, 0.4, 0.32), None, 28))])
-    t[(3, 3)] = ("G2Closeup33", 3, [("cnt", lambda: click_puzzle("G2Click2Clip", "G2Click2", (3, 3), A.CLICK2_SYMBOLS,
+    t[(3, 3)] = (mirror(done="PuzzleArr[5]", hidesPt="ObjArr[20]"), 3, [("cnt", lambda: click_puzzle("G2Click2Clip", "G2Click2", (3, 3), A.CLICK2_SYMBOLS,
                                                                    False, 20))])
-    t[(3, 4)] = ("G2Closeup34", 3, [("cnt", niche_target)])
-    t[(4, 1)] = ("G2Closeup41", 3, [("cnt", lambda: lock("G2Lock2Clip", "G2Lock2", (4, 1), 14, 15, 2,
+    t[(3, 4)] = (mirror(done="HitArr[8]", hidesPt="ObjArr[16]"), 3, [("cnt", niche_target)])
+    t[(4, 1)] = (mirror(done="PuzzleArr[2]", hidesPt="ObjArr[2]"), 3, [("cnt", lambda: lock("G2Lock2Clip", "G2Lock2", (4, 1), 14, 15, 2,
                                                            (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock2"], 5))])
-    t[(4, 2)] = ("G2Closeup42", 3, [("cnt", lambda: T("G2Target23bClip", "G2Target23b", (4, 2), 14, 15, 24,
+    t[(4, 2)] = (mirror(done="openArr[9]"), 3, [("cnt", lambda: T("G2Target23bClip", "G2Target23b", (4, 2), 14, 15, 24,
                                                         (0.0, 0.06, 0.22, 0.88), (0.5, 0.36), 23))])
-    t[(4, 3)] = ("G2Closeup43", 3, [("cnt", lambda: T("G2Target13Clip", "G2Target13", (4, 3), 20, 21, 17,
+    t[(4, 3)] = (mirror(done="HitArr[13]"), 3, [("cnt", lambda: T("G2Target13Clip", "G2Target13", (4, 3), 20, 21, 17,
                                                         (0.0, 0.04, 1.0, 0.34), (0.5, 0.3), 13))])
-    t[(5, 1)] = ("G2Closeup51", 3, [("cnt", lambda: T("G2Target26Clip", "G2Target26", (5, 1), 18, 19, None,
+    t[(5, 1)] = (mirror(done="HitArr[26]"), 3, [("cnt", lambda: T("G2Target26Clip", "G2Target26", (5, 1), 18, 19, None,
                                                         (0.3, 0.3, 0.4, 0.4), None, 26))])
-    t[(5, 2)] = ("G2Closeup52", 3, [("cnt", exit_door)])
-    t[(5, 3)] = ("G2Closeup53", 3, [("cnt", lambda: T("G2Target10Clip", "G2Target10", (5, 3), 24, 25, 18,
+    t[(5, 2)] = (("G2ExitCloseup", {"finished": "HitArr[17]"}), 3, [("cnt", exit_door)])
+    t[(5, 3)] = (mirror(done="HitArr[10]"), 3, [("cnt", lambda: T("G2Target10Clip", "G2Target10", (5, 3), 24, 25, 18,
                                                         (0.22, 0.22, 0.3, 0.16), (0.5, 0.86), 10))])
-    t[(5, 4)] = ("G2Closeup54", 3, [("cnt", lambda: T("G2Target24Clip", "G2Target24", (5, 4), 17, 18, 27,
+    t[(5, 4)] = (mirror(done="HitArr[24]", hidesPt="ObjArr[27]"), 3, [("cnt", lambda: T("G2Target24Clip", "G2Target24", (5, 4), 17, 18, 27,
                                                         (0.15, 0.2, 0.7, 0.6), (0.5, 0.2), 24))])
-    t[(5, 5)] = ("G2Closeup55", 3, [("cnt", lambda: lock("G2Lock3Clip", "G2Lock3", (5, 5), 13, 14, 3,
+    t[(5, 5)] = (mirror(done="PuzzleArr[3]", hidesPt="ObjArr[3]"), 3, [("cnt", lambda: lock("G2Lock3Clip", "G2Lock3", (5, 5), 13, 14, 3,
                                                            (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock3"], 4))])
-    t[(6, 1)] = ("G2Closeup61", 4, [("cnt", machine_target)])
-    t[(6, 2)] = ("G2Closeup62", 3, [("cnt", ring)])
-    t[(6, 3)] = ("G2Closeup63", 3, [("cnt", lambda: lock("G2Lock4Clip", "G2Lock4", (6, 3), 19, 20, 4,
+    t[(6, 1)] = (("G2StagedCloseup", {"done": ["openArr[3]", "openArr[6]"], "doneFrame": 3, "later": "HitArr[21]",
+                                  "laterFrame": 4, "hidesPt": "closeArr[2]"}), 4, [("cnt", machine_target)])
+    t[(6, 2)] = (mirror(done="PuzzleArr[8]", hidesPt="ObjArr[28]"), 3, [("cnt", ring)])
+    t[(6, 3)] = (mirror(done="PuzzleArr[4]", hidesPt="ObjArr[4]"), 3, [("cnt", lambda: lock("G2Lock4Clip", "G2Lock4", (6, 3), 19, 20, 4,
                                                            (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock4"], 4))])
-    t[(6, 4)] = ("G2Closeup64", 3, [("cnt", lambda: T("G2Target25Clip", "G2Target25", (6, 4), 13, 14, 32,
+    t[(6, 4)] = (mirror(done="HitArr[25]", hidesPt="ObjArr[32]"), 3, [("cnt", lambda: T("G2Target25Clip", "G2Target25", (6, 4), 13, 14, 32,
                                                         (0.04, 0.06, 0.92, 0.88), (0.5, 0.5), 25))])
-    t[(6, 5)] = ("G2Closeup65", 3, [("cnt", lambda: T("G2Target23cClip", "G2Target23c", (6, 5), 10, 11, None,
+    t[(6, 5)] = (mirror(done="HitArr[23]"), 3, [("cnt", lambda: T("G2Target23cClip", "G2Target23c", (6, 5), 10, 11, None,
                                                         (0.34, 0.1, 0.32, 0.4), None, 23))])
-    t[(6, 6)] = ("G2Closeup66", 3, [("cnt", lambda: T("G2Target31Clip", "G2Target31", (6, 6), 24, 25, 26,
+    t[(6, 6)] = (mirror(done="HitArr[31]", hidesPt="ObjArr[26]"), 3, [("cnt", lambda: T("G2Target31Clip", "G2Target31", (6, 6), 24, 25, 26,
                                                         (0.1, 0.1, 0.8, 0.8), (0.5, 0.4), 31))])
     return t
 
@@ -913,7 +901,8 @@ def scene_reward_pic(item, at):
 
 
 def closeup(s, k, row):
-    cls, frames, builders = row
+    kind, frames, builders = row
+    cls, params = kind or (None, None)
     f = A.FIXTURES[(s, k)]
     closed = fixture_pic((s, k), "closed", f["closed"])
     looks = [look([overlay()], 2)]
@@ -935,7 +924,7 @@ def closeup(s, k, row):
             item = REWARD_PICTURES[(s, k)]
             psym, x, y = scene_reward_pic(item, f["reward_at"])
             kids.append(put("pt2", psym, frames, x, y))
-    return sym("G2Closeup%d%d" % (s, k), frames, looks, kids, cls)
+    return sym("G2Closeup%d%d" % (s, k), frames, looks, kids, cls, params=params)
 
 
 # the reward each done look shows lying in the fixture until it is taken
