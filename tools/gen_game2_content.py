@@ -19,7 +19,7 @@ SYMBOLS = {}
 # The item targets' facts, by the name of the clip each builder draws: its item, the record flag its use
 # sets, how the item leaves the inventory (`use`), the frames `on` (input back) and `last`, and
 # optionally the reward on `last` (an item, or a black `piece`), the hotspot it retires, the inspected
-# item it replaces and the flag of a shared item's other use. All of them are the class G2ItemTarget.
+# item it replaces and the flag of a shared item's other use. All of them are the class ItemTarget.
 TARGET_FACTS = {
     "G2Target9": {"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14},
     "G2Target23a": {"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26},
@@ -104,7 +104,7 @@ VIEW_FACTS = {"G2View%d" % s: {"scene": s} for s in range(1, 7)}
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
     if cls in VIEW_FACTS:
         params = VIEW_FACTS[cls]
-        cls = "G2View"
+        cls = "View"
     if cls in STAGED_FACTS:
         params = STAGED_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
@@ -126,7 +126,7 @@ def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=N
     if cls in TARGET_FACTS:
         params = TARGET_FACTS[cls]
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2ItemTarget"
+        cls = "ItemTarget"
     s = {"frames": frames}
     if kind:
         s["kind"] = kind
@@ -590,7 +590,7 @@ def glass():
     ix, iy, iw, ih = 10, top + 6, bw - 20, bh - legs - top - 20
     gx, gy, gw, gh = bx + ix + iw / 2, by + iy, iw / 2, ih
     path = A.write_pic("glass-pane.svg", int(gw), int(gh), lambda g: A.glass_pane(g, 0, 0, gw, gh))
-    return sym("G2ClickThrough", 1, [look([picture(path, gx, gy, gw, gh)])], None, "G2Thru")
+    return sym("G2ClickThrough", 1, [look([picture(path, gx, gy, gw, gh)])], None, "ClickThrough")
 
 
 # --- staged targets ------------------------------------------------------------------------------------
@@ -758,7 +758,7 @@ def page_lantern():
     lit, _ = page_pic("lantern-lit", w, h, lambda g: A.lantern_big(g, w, h, True))
     kx, ky = box[0] + w * A.LANTERN_KNOB[0], box[1] + h * A.LANTERN_KNOB[1]
     kids = [put("d1", dark, 1), put("d2", lit, 1), put("mc", zone("G2Use_knob", box), 1), put(None, lit, 2)]
-    return sym("G2Page3", 2, [], kids, "G2Switch29")
+    return sym("G2Page3", 2, [], kids, "FadeSwitch", params={"flag": "openArr[10]"})
 
 
 def page_watch():
@@ -824,7 +824,7 @@ def page_photo():
         [text("3  8  6  1", bx + 20, by + h * 0.7, w - 110, 56, 34, ink),
          rect(bx + w - 84, by + h * 0.74, 60, 22, ink, OUTLINE, 2, radius=5)] +
         [rect(bx + w - 80 + i * 13.5, by + h * 0.74 + 4, 11, 14, A.CREAM) for i in range(4)])])
-    return sym("G2Page6", 1, [], [put(None, photo, 1), put(None, writing, 1)], "G2Clue",
+    return sym("G2Page6", 1, [], [put(None, photo, 1), put(None, writing, 1)], "Clue",
                params={"seen": "clueArr[4]", "frame": 1})
 
 
@@ -844,7 +844,7 @@ def mirror(done, hidesPt=None):
 
 def closeup_table():
     t = {}
-    t[(1, 1)] = (("G2Clue", {"seen": "clueArr[2]", "frame": 2}), 2, [])
+    t[(1, 1)] = (("Clue", {"seen": "clueArr[2]", "frame": 2}), 2, [])
     t[(1, 2)] = (mirror(done="PuzzleArr[9]"), 3, [("cnt", lambda: lock("G2Lock9Clip", "G2Lock9", (1, 2), 24, 25, 31,
                                                            (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], 4))])
     t[(1, 3)] = (mirror(done="PuzzleArr[1]", hidesPt="BlackArr[1]"), 3, [("cnt", lambda: lock("G2Lock1Clip", "G2Lock1", (1, 3), 12, 13, 1,
@@ -959,7 +959,7 @@ def hotspot(s, k):
 def pickup(item):
     _, x, y, size = A.PICKUPS[item]
     obj = item_sym(item, size, hit=True)
-    return sym("G2Pickup%d" % item, 1, [], [put("pt2", obj, 1, x, y)], "G2Pickup", params={"item": item})
+    return sym("G2Pickup%d" % item, 1, [], [put("pt2", obj, 1, x, y)], "Pickup", params={"item": item})
 
 
 def clue_texts(s):
@@ -984,7 +984,7 @@ def scenes():
                 kids.append(put("p%d" % item, pickup(item), 1))
         view = sym("G2View%d" % s, 1, [look([picture(room, *VIEW), picture(A.write_scene(s), *VIEW)] + clue_texts(s))],
                    kids, "G2View%d" % s)
-        sym("G2Scene%d" % s, 1, [], [put("dor", view, 1), put("Down_btn", "G2BackBtn", 1, *BACK_AT)], "G2Holder")
+        sym("G2Scene%d" % s, 1, [], [put("dor", view, 1), put("Down_btn", "G2BackBtn", 1, *BACK_AT)], "Holder")
     for side in ("f6", "f8"):
         sym("G2Side" + side.upper(), 1, [look([picture(room, *VIEW), picture(A.write_scene(side), *VIEW)])])
 
@@ -1003,7 +1003,7 @@ def main():
     A.write_glint()
     scenes()
     pages()
-    write_json("game2-scenes.json", {"symbols": SYMBOLS},
+    write_json("game2-scenes.json", {"scope": "game2", "symbols": SYMBOLS},
                "Generated by tools/gen_game2_content.py: edit the generator, not this file.")
 
 

@@ -471,15 +471,15 @@ def scene(s, closeups, pickups, extra=()):
     for k, _ in closeups:
         hs, pos = hotspot(s, k)
         ch.append(place("d%d" % k, hs, 1, *pos))
-    S[view] = {"class": "G3View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
-    S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1),
+    S[view] = {"class": "View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
+    S["G3Scene%d" % s] = {"class": "Holder", "children": [place("dor", view, 1),
                                                             place("Down_btn", "G3Back", 1, *BACK)]}
 
 
 def pickups():
     """The plain pickups: each object, pressable, where it lies on its scene."""
     for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34):
-        S["G3Pickup%d" % k] = {"class": "G3Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
+        S["G3Pickup%d" % k] = {"class": "Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
 
 
 def scenes():
@@ -510,7 +510,7 @@ def scenes():
           [3])
     # The study: the desk lamp's light lies on the notepad and lets every press through to it.
     glow = C.light_pool("desk-lamp", 240, 150, strength=0.75)
-    S["G3LampGlow"] = {"class": "G3ClickThrough", "looks": [span([1, 1], at(glow))]}
+    S["G3LampGlow"] = {"class": "ClickThrough", "looks": [span([1, 1], at(glow))]}
     scene(3, [(1, closeup(3, 1, t("G3Target3_1", (3, 1), 25, 7, 26, (59, 104), REWARD_AT[(3, 1)],
                                   after="open", size=(90, 110)))),
               (2, closeup(3, 2, rotation(), mirror=True, reward=30, reward_size=32)),
@@ -631,7 +631,8 @@ def pages():
                                          for (x, y), d in zip(lit_drums, (1, 3, 4, 2))]
     S["G3PageSwitch36Off"] = {"looks": [span([1, 1], at(C.slide(False), sx, sy))]}
     S["G3PageSwitch36On"] = {"looks": [span([1, 1], *lit)]}
-    S["G3Page7"] = {"class": "G3PageSwitch36", "frames": 2, "looks": [
+    S["G3Page7"] = {"class": "FadeSwitch", "frames": 2,
+                    "params": {"flag": "openArr[3]", "area": "mc1", "before": "d2", "after": "d1"}, "looks": [
         span([1, 1], at(C.viewer("off"), PX, PY)),
         span([2, 2], at(C.viewer("on"), PX, PY), *[dict(s, box=[s["box"][0] + PX, s["box"][1] + PY] + s["box"][2:])
                                                    for s in lit])],
@@ -640,7 +641,7 @@ def pages():
                            PY + C.VIEWER_SWITCH[1])]}
 
 
-# The single-stage item targets (class G3ItemTarget): the item, the flag its use sets, how the item
+# The single-stage item targets (class ItemTarget): the item, the flag its use sets, how the item
 # leaves (Shared: it stays held until its other use, the flag `other`, is made too), the frames and the
 # reward pt2 on the last frame with the hotspot taking it retires.
 TARGET_FACTS = {
@@ -742,7 +743,7 @@ def apply_facts():
     """Gives the instances of the one-class kinds their class and their facts."""
     for name, facts in TARGET_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3ItemTarget"
+        S[name]["class"] = "ItemTarget"
         S[name]["params"] = facts
     for name, facts in SLOT_FACTS.items():
         assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
@@ -780,7 +781,7 @@ def main():
     scenes()
     pages()
     apply_facts()
-    write_json("game3-scenes.json", {"symbols": S},
+    write_json("game3-scenes.json", {"scope": "game3", "symbols": S},
                "Written by tools/gen_game3_content.py; edit the generator, not this file.")
     drop_unused_pictures()
 

@@ -392,18 +392,23 @@ std::string asString(const json& v, const Where& w, const Path& path) {
   return std::string(str(v));
 }
 
-// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers.
+// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers or
+// of texts (one kind throughout, the kind of its first entry).
 stage::Value asParam(const json& v, const Where& w, const Path& path) {
   if (v.IsBool()) return v.GetBool();
   if (v.IsString()) return std::string(str(v));
   if (v.IsInt() || v.IsInt64() || v.IsUint64()) return asInt(v, w, path);
   if (v.IsNumber()) return asNumber(v, w, path);
   if (v.IsArray()) {
+    const bool texts = v.Size() > 0 && v[0].IsString();
     stage::List l;
-    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) l.emplace_back(asInt(v[i], w, path.at(i)));
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
+      if (texts) l.emplace_back(asString(v[i], w, path.at(i)));
+      else l.emplace_back(asInt(v[i], w, path.at(i)));
+    }
     return l;
   }
-  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);
+  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers or of texts", v);
 }
 
 int hexDigit(char c) {
@@ -737,7 +742,9 @@ SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
     const json& doc = parsed.doc;
     const Where top{fileName, ""};
     asObject(doc, top, "");
-    checkKeys(doc, {"symbols"}, top, "");
+    checkKeys(doc, {"symbols", "scope"}, top, "");
+    std::string scope;
+    if (const json* sc = member(doc, "scope")) scope = asString(*sc, top, Path("scope"));
     const json* symbols = member(doc, "symbols");
     if (!symbols) top.fail("", "missing key \"symbols\"");
     asObject(*symbols, top, "symbols");
@@ -747,6 +754,7 @@ SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
       const Where w{fileName, name};
       out.failed = name;  // until it is read
       out.symbols.push_back(parseSymbol(name, m.value, w));
+      out.symbols.back().scope = scope;
     }
     out.failed.clear();
   } catch (const Problem& p) {

@@ -13,16 +13,10 @@ using controller::Records;
 
 namespace {
 
-Flag opened(MyVar2& v, int i) { return Flag::textEntry(v.openArr, i, "open"); }
-
 // Scene s's hotspot list of the record.
 controller::IntList& sceneList(MyVar2& v, int s) {
   controller::IntList* lists[] = {&v.MArr1, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
   return *lists[s >= 1 && s <= 6 ? s : 1];
-}
-
-Effect retireIn(int k, controller::IntList& list) {
-  return [k, &list](GameController& g) { g.MarrSpliceFun40(k, list); };
 }
 
 // A click-order puzzle configured by its params: `answer`, the presses of m1…mN in order; solving sets
@@ -84,26 +78,6 @@ void addKind(stage::ClassRegistry& r, Records& records, const std::string& name,
   r.declareParams(name, std::move(params), std::move(needsOf));
 }
 
-// The kit's kinds take game 2's lists.
-template <class T, class Row>
-void addShared(stage::ClassRegistry& r, Records& records, const std::string& name, Row row,
-               std::vector<stage::NeededChild> needs = {}) {
-  r.add(name,
-        [row, &records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, row, lists2(records));
-        },
-        std::move(needs));
-}
-
-void addPickups(stage::ClassRegistry& r, Records& records) {
-  r.add("G2Pickup",
-        [&records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<PickupClip>(s, d, lists2(records));
-        },
-        {{"1", "pt2"}});
-  r.declareParams("G2Pickup", PickupClip::params(2));
-}
-
 void addCloseups(stage::ClassRegistry& r, Records& records) {
   // The close-ups whose look follows flags of the record: their facts are the content's.
   r.add("G2Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
@@ -116,22 +90,9 @@ void addCloseups(stage::ClassRegistry& r, Records& records) {
   addKind<ExitCloseupClip>(r, records, "G2ExitCloseup",
                            [](Records& rec, const stage::SymbolDef& d) { return room::paramFlag(rec, 2, d, "finished"); },
                            ExitCloseupClip::params());
-  // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
-  r.add("G2Clue", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::ClueClip>(s, d, room::ClueClip::rowOf(records, 2, *d));
-  });
-  r.declareParams("G2Clue", room::ClueClip::params(2));
 }
 
 void addTargets(stage::ClassRegistry& r, Records& records) {
-  // The item targets, the two item pages of the inspect panel among them: their facts are the content's.
-  r.add("G2ItemTarget",
-        [&records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<ItemTargetClip>(s, d, ItemTargetClip::rowOf(records, 2, *d), lists2(records));
-        },
-        {{"1", "mc1"}});
-  r.declareParams("G2ItemTarget", ItemTargetClip::params(2), ItemTargetClip::needsOf);
-
   r.add("G2StagedTarget", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<StagedTargetClip>(s, d, records, StagedTargetClip::rowOf(records, *d));
   });
@@ -230,12 +191,8 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
 }
 
 void addOthers(stage::ClassRegistry& r, Records& records) {
-  MyVar2& v = records.v2;
-  addShared<FadeSwitchClip>(r, records, "G2Switch29", SwitchRow{opened(v, 10)},
-                            {{"1", "mc"}, {"1", "d1"}, {"1", "d2"}});
   addKind<ClueRevealClip>(r, records, "G2ClueReveal", ClueRevealClip::rowOf, ClueRevealClip::params(),
                           {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
-  r.add<ClickThroughClip>("G2Thru");
   addKind<ExitDoorClip>(r, records, "G2Exit", [](Records&, const stage::SymbolDef& d) { return ExitDoorClip::rowOf(d); },
                         ExitDoorClip::params(), {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
 }
@@ -243,9 +200,6 @@ void addOthers(stage::ClassRegistry& r, Records& records) {
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
-  room::registerHolder(registry, "G2Holder");
-  room::registerViews(registry, "G2View", 2, [&v = records.v2](int s) { return &sceneList(v, s); });
-  addPickups(registry, records);
   addCloseups(registry, records);
   addTargets(registry, records);
   addPuzzles(registry, records);

@@ -146,18 +146,6 @@ std::vector<stage::ParamDecl> doubleUseParams() {
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
   MyVar3& v = records.v3;
-  room::registerHolder(registry, "G3Holder");
-  room::registerViews(registry, "G3View", 3, [&v](int s) {
-    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
-    return lists[s];
-  });
-
-  registry.add("G3Pickup",
-               [&records](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::PickupClip>(s, d, room::list::lists3(records));
-               },
-               {{"1", "pt2"}});
-  registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
   registry.add("G3Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 3, *d, "pt2"));
   });
@@ -167,14 +155,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     if (row.picture) needs.push_back({"3", "pt2"});
     addRow<room::SceneMirrorClip>(registry, row.cls, mirror(v, row), needs);
   }
-  // The single-stage item targets: their facts are the content's.
-  registry.add("G3ItemTarget",
-               [&records](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::ItemTargetClip>(
-                     s, d, room::list::ItemTargetClip::rowOf(records, 3, *d), room::list::lists3(records));
-               },
-               {{"1", "mc1"}});
-  registry.declareParams("G3ItemTarget", room::list::ItemTargetClip::params(3), room::list::ItemTargetClip::needsOf);
   // The two-stage targets: their items, frames and rewards are the content's.
   registry.add("G3TwoStage", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<TwoStageTargetClip>(s, d, records, twoStageRow(*d));
@@ -206,7 +186,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
                                          {"last", stage::ParamDecl::Kind::Frame}});
   addOwn<OpenerClip>(registry, records, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
   addOwn<EventAnimationClip>(registry, records, eventAnimRow(v).cls, eventAnimRow(v), {});
-  registry.add<room::list::ClickThroughClip>("G3ClickThrough");
   registry.add("G3Clickable", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ClickableClip>(s, d, records);
   });
@@ -260,9 +239,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
       });
   addOwn<ClueRevealClip>(registry, records, clueRevealRow(v).cls, clueRevealRow(v), {{"1", "mc1"}});
   addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(v), 1}, {});
-  addShared<room::list::FadeSwitchClip>(registry, records, "G3PageSwitch36",
-                                        room::list::SwitchRow{switchFlag(v), "mc1", "d2", "d1"},
-                                        {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
 
   addOwn<ExitDoorClip>(registry, records, "G3ExitDoor", exitRow(v), {{"2", "cnt"}});
   addOwn<ExitLockClip>(registry, records, "G3ExitLock", exitRow(v), {{"1", "mc1"}});

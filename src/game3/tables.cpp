@@ -8,7 +8,6 @@ namespace {
 
 Flag used(V& v, int item) { return Flag::intEntry(v.HitArr, item, 1, 0); }
 Flag solved(V& v, int i) { return Flag::textEntry(v.PuzzleArr, i, "Done"); }
-Flag opened(V& v, int i) { return Flag::textEntry(v.openArr, i, "open"); }
 Flag allUsed(V& v, std::vector<int> items) {
   return {[&v, items] {
             for (int i : items)
@@ -66,7 +65,6 @@ ClueRevealRow clueRevealRow(V& v) {
 }
 
 Flag clueFlag(V& v) { return Flag::textEntry(v.clueArr, 2, "open"); }
-Flag switchFlag(V& v) { return opened(v, 3); }
 
 ExitRow exitRow(V& v) {
   const ExitRow row{24, used(v, 24), 2, 7, 3, 29, 43};

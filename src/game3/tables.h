@@ -16,7 +16,6 @@ std::vector<DialRow> dialRows(controller::MyVar3& v);
 RotationRow rotationRow(controller::MyVar3& v);
 ClueRevealRow clueRevealRow(controller::MyVar3& v);
 Flag clueFlag(controller::MyVar3& v);    // the page of item 26
-Flag switchFlag(controller::MyVar3& v);  // the page of item 36
 ExitRow exitRow(controller::MyVar3& v);
 const StripRow& stripRow();
 

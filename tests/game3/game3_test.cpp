@@ -57,7 +57,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   cases.push_back({"G3ExitDoor", game3::exitRow(v).ending});
   cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
   for (const auto& [name, def] : lib().symbols)
-    if (def.className == "G3ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
+    if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
         def.className == "G3TwoStage" || def.className == "G3DoubleUse")
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
     else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;
