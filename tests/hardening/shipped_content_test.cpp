@@ -104,4 +104,39 @@ TEST(ShippedContent, ASharedKindChecksItsParamsByTheGameOfItsFile) {
   }
 }
 
+// Game 2's own kinds read their facts from params; each mistake in them is refused with its message.
+TEST(ShippedContent, RefusesGame2ParamsThatDoNotFitTheirSymbol) {
+  auto set = [](const char* symbol, const char* name, stage::Value v) {
+    return [=](stage::Library& l) { l.symbols.at(symbol).params[name] = v; };
+  };
+  const std::string at = "game2-scenes.json: symbol ";
+  const struct {
+    const char* what;
+    std::function<void(stage::Library&)> edit;
+    std::string error;
+  } edits[] = {
+      {"a ring of more pieces than it shows", set("G2RingPuzzle", "faces", stage::List{2, 1, 3, 4, 5, 6, 1}),
+       at + "G2RingPuzzle: class \"G2Ring\" needs child \"m7\" on frame 2; the content lacks it there"},
+      {"a ring of more buttons than it shows", set("G2RingPuzzle", "buttons", stage::List{1, 4, 2, 5, 3}),
+       at + "G2RingPuzzle: class \"G2Ring\" needs child \"r5\" on frame 2; the content lacks it there"},
+      {"a later look without the picture", set("G2Closeup61", "laterFrame", 3),
+       at + "G2Closeup61: class \"G2StagedCloseup\" needs child \"pt2\" on frame 3; the content lacks it there"},
+      {"a stage item of no game", set("G2ThreeStageTarget", "item2a", 40),
+       at + "G2ThreeStageTarget: parameter \"item2a\" is 40, which is not an item of game 2 (1 to 32)"},
+      {"a condition naming no flag", set("G2ThreeStageTarget", "done2a", stage::List{"openArr[5]", "openArr[13]"}),
+       at + "G2ThreeStageTarget: parameter \"done2a\" names \"openArr[13]\", which is not a flag of MyVar2"},
+      {"a reveal's frame outside it", set("G2Page5", "on", 15),
+       at + "G2Page5: parameter \"on\" is frame 15, outside the symbol's frames 1 to 14"},
+      {"an exit without its second item", [](auto& l) { l.symbols.at("G2ExitDoor").params.erase("item2"); },
+       at + "G2ExitDoor: class \"G2Exit\" needs parameter \"item2\"; the symbol's params lack it"},
+      {"an exit close-up's flag a number", set("G2Closeup52", "finished", 17),
+       at + "G2Closeup52: parameter \"finished\" must be a text or a list of texts, got 17"},
+  };
+  for (const auto& e : edits) {
+    Shipped shipped;
+    e.edit(shipped.library);
+    EXPECT_EQ(content::validate(shipped.library, shipped.registry), e.error) << e.what;
+  }
+}
+
 }  // namespace
