@@ -16,117 +16,9 @@ from content_kit import PANEL, TEXT, look, rect, text, write_json
 SYMBOLS = {}
 
 
-# The item targets' facts, by the name of the clip each builder draws: its item, the record flag its use
-# sets, how the item leaves the inventory (`use`), the frames `on` (input back) and `last`, and
-# optionally the reward on `last` (an item, or a black `piece`), the hotspot it retires, the inspected
-# item it replaces and the flag of a shared item's other use. All of them are the class ItemTarget.
-TARGET_FACTS = {
-    "G2Target9": {"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14},
-    "G2Target23a": {"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26},
-    "G2Target6a": {"item": 6, "flag": "openArr[2]", "use": "SharedHidden", "on": 15, "last": 16, "reward": 15,
-                   "retire": 4, "other": "HitArr[6]"},
-    "G2Target6b": {"item": 6, "flag": "HitArr[6]", "use": "SharedHidden", "on": 21, "last": 22, "piece": 3,
-                   "retire": 5, "other": "openArr[2]"},
-    "G2Target18": {"item": 18, "flag": "HitArr[18]", "use": "AtOnce", "on": 20, "last": 21},
-    "G2Target28": {"item": 28, "flag": "HitArr[28]", "use": "AtOnce", "on": 14, "last": 15},
-    "G2Target23b": {"item": 23, "flag": "openArr[9]", "use": "Frn", "on": 14, "last": 15, "reward": 24, "retire": 2},
-    "G2Target13": {"item": 13, "flag": "HitArr[13]", "use": "AtOnce", "on": 20, "last": 21, "reward": 17, "retire": 3},
-    "G2Target26": {"item": 26, "flag": "HitArr[26]", "use": "AtOnce", "on": 18, "last": 19},
-    "G2Target10": {"item": 10, "flag": "HitArr[10]", "use": "Stn", "on": 24, "last": 25, "reward": 18, "retire": 3},
-    "G2Target24": {"item": 24, "flag": "HitArr[24]", "use": "AtOnce", "on": 17, "last": 18, "reward": 27, "retire": 4},
-    "G2Target25": {"item": 25, "flag": "HitArr[25]", "use": "AtOnce", "on": 13, "last": 14, "reward": 32, "retire": 4},
-    "G2Target23c": {"item": 23, "flag": "HitArr[23]", "use": "Frn", "on": 10, "last": 11},
-    "G2Target31": {"item": 31, "flag": "HitArr[31]", "use": "AtOnce", "on": 24, "last": 25, "reward": 26, "retire": 6},
-    "G2PanelItem7": {"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22, "replaces": 7},
-    "G2PanelItem14": {"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4, "replaces": 14},
-}
-
-
-# The dial locks (class G2DialLock): the flag solving sets, the solution (faces of d1..dN), the flag
-# that must hold as well, the frames, the reward, and what solving does besides: an item spent, or a
-# hotspot of another scene's view retired ([scene, hotspot]).
-LOCK_FACTS = {
-    "G2Lock1": {"solved": "PuzzleArr[1]", "solution": [4, 5, 2, 7], "needs": "HitArr[23]", "retireIn": [6, 5],
-                "on": 12, "last": 13, "piece": 1, "retire": 3},
-    "G2Lock9": {"solved": "PuzzleArr[9]", "solution": [3, 8, 6, 1], "needs": "clueArr[4]", "spend": 32,
-                "on": 24, "last": 25, "reward": 31, "retire": 2},
-    "G2Lock2": {"solved": "PuzzleArr[2]", "solution": [3, 1, 4, 6, 5], "needs": "clueArr[3]", "spend": 22,
-                "on": 14, "last": 15, "reward": 2, "retire": 1},
-    "G2Lock3": {"solved": "PuzzleArr[3]", "solution": [2, 5, 4, 3], "needs": "HitArr[18]", "retireIn": [2, 6],
-                "on": 13, "last": 14, "reward": 3, "retire": 5},
-    "G2Lock4": {"solved": "PuzzleArr[4]", "solution": [2, 5, 4, 3], "needs": "HitArr[2]", "spend": 19,
-                "on": 19, "last": 20, "reward": 4, "retire": 3},
-}
-
-
-# The staged targets (class G2StagedTarget): the first stage's item and flag; the second stage's item,
-# flag and use, whether its picture d1 fades in; the frames and the reward.
-STAGED_FACTS = {
-    "G2Target8": {"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4},
-    "G2Target27": {"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
-                   "on": 21, "last": 22, "piece": 2, "retire": 1},
-    "G2PanelTarget19": {"item1": 3, "flag1": "HitArr[3]", "item2": 2, "flag2": "HitArr[2]", "fade2": True,
-                        "on": 58, "last": 59},
-}
-
-
-# The click-order puzzles (class G2ClickOrder): the presses that solve it and its buttons, whether it
-# stands behind an inner close-up, its PuzzleArr entry, the flags that must hold, the hotspot solving
-# retires and the scenes it retires in, whether input stays on at success, the delay and frame the
-# opening plays from, the frames and the reward.
-CLICK_FACTS = {
-    "G2Click3": {"answer": "m1m1m1m2m2m2m2m3", "buttons": 3, "inner": True, "puzzle": 7, "needs": "clueArr[2]",
-                 "alsoNeeds": "HitArr[26]", "solvedRetires": 1, "inScenes": [1, 5], "inputOff": False, "delay": 300,
-                 "playFrom": 3, "on": 14, "last": 15, "reward": 30, "retire": 1},
-    "G2Click2": {"answer": "m2m2m1m1m1m2m2m1", "buttons": 2, "puzzle": 5, "needs": "HitArr[28]",
-                 "solvedRetires": 2, "inScenes": [3], "playFrom": 2, "on": 14, "last": 15, "reward": 20, "retire": 3},
-}
-
-# The item slot puzzles (class G2ItemSlot): the items in slot order, the frames and the reward with the
-# hotspot taking it retires.
-SLOT_FACTS = {
-    "G2ItemSlot": {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3},
-}
-
-# The piece slot puzzles (class G2PieceSlot): the black-piece slots in filling order, the dials'
-# solution, the flag solving sets and the one it needs, the hotspot solving retires and its scene, the
-# frames and the reward with the hotspot taking it retires.
-PIECE_FACTS = {
-    "G2PieceSlot": {"slots": [7, 8, 9, 10], "solution": [3, 2, 1, 4], "solved": "PuzzleArr[6]", "needs": "openArr[8]",
-                    "solvedRetires": 4, "inScene": 1, "on": 15, "last": 16, "reward": 29, "retire": 2},
-}
-
-
-# The scene views (class G2View): the scene each shows.
-VIEW_FACTS = {"G2View%d" % s: {"scene": s} for s in range(1, 7)}
-
-
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
-    if cls in VIEW_FACTS:
-        params = VIEW_FACTS[cls]
-        cls = "View"
-    if cls in STAGED_FACTS:
-        params = STAGED_FACTS[cls]
+    if params and "last" in params:
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2StagedTarget"
-    if cls in CLICK_FACTS:
-        params = CLICK_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2ClickOrder"
-    if cls in LOCK_FACTS:
-        params = LOCK_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2DialLock"
-    if cls in SLOT_FACTS:
-        params = SLOT_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-    if cls in PIECE_FACTS:
-        params = PIECE_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-    if cls in TARGET_FACTS:
-        params = TARGET_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "ItemTarget"
     s = {"frames": frames}
     if kind:
         s["kind"] = kind
@@ -296,10 +188,15 @@ def drum_plate(tag, colour, n, cx, cy):
 
 # --- close-up contents ---------------------------------------------------------------------------------
 
-def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, item=None, open_from=None, extra=()):
-    """A single-stage target drawn as its fixture, large: the item goes into the socket (mc1), the fixture
-    opens (its open look fades in over the closed one) and the reward lies in it.
-    socket: (fx, fy, fw, fh) in fractions of the big box; at: the reward's centre in fractions."""
+def target(name, key, socket, at=None, open_from=None, extra=(), **facts):
+    """A single-stage item target (class ItemTarget) drawn as its fixture, large: the item goes into the
+    socket (mc1), the fixture opens (its open look fades in over the closed one) and the reward lies in it.
+    socket: (fx, fy, fw, fh) in fractions of the big box; at: the reward's centre in fractions.
+    facts: its item, the record flag its use sets, how the item leaves the inventory (`use`), the frames
+    `on` (input back) and `last`, and optionally the reward on `last` (an item, or a black `piece`), the
+    hotspot it retires and the flag of a shared item's other use."""
+    item, on, last = facts["item"], facts["on"], facts["last"]
+    reward_item = facts.get("reward") or (1 if "piece" in facts else None)
     f = A.FIXTURES[key]
     box = key_box(key)
     bx, by, bw, bh = box
@@ -310,10 +207,9 @@ def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, ite
     kids = [put(None, closed, [1, last]),
             put("mc1", zone("G2Use_%s" % name, sock), 1)]
     a = open_from or min(on - 1, 2 + (on - 2) // 2)
-    if item:
-        ix, iy = sock[0] + sock[2] / 2, sock[1] + sock[3] / 2
-        kids.append(anim(item_sym(item, 52, glint=False), [2, max(2, a - 1)], ix, iy + 30, {"y": iy, "alpha": 1}, alpha=0))
-        kids.append(anim(item_sym(item, 52, glint=False), [a, last], ix, iy))
+    ix, iy = sock[0] + sock[2] / 2, sock[1] + sock[3] / 2
+    kids.append(anim(item_sym(item, 52, glint=False), [2, max(2, a - 1)], ix, iy + 30, {"y": iy, "alpha": 1}, alpha=0))
+    kids.append(anim(item_sym(item, 52, glint=False), [a, last], ix, iy))
     kids += list(extra)
     if opened != closed:
         kids.append(anim(opened, [a, on - 1], 0, 0, {"alpha": 1}, alpha=0))
@@ -322,7 +218,7 @@ def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, ite
         ax, ay = at
         kids.append(put("pt2", reward(reward_item), last,
                         bx + bw * ax, by + bh * ay))
-    return sym(name, last, [], kids, cls)
+    return sym(name, last, [], kids, "ItemTarget", params=facts)
 
 
 # Close-ups that show part of a tall fixture larger than the whole would fit
@@ -340,9 +236,14 @@ def frac(box, fx, fy, fw=None, fh=None):
     return (x + w * fx, y + h * fy, w * fw, h * fh)
 
 
-def lock(name, cls, key, on, last, reward_item, rc, at, colour, drums):
-    """A drum lock in its fixture: frame 1 the fixture (rc: its drum plate, tapped to go closer), frame 2
-    the plate with its drums and the inner back button, then the fixture opening and the reward."""
+def lock(name, key, rc, at, colour, **facts):
+    """A drum lock (class G2DialLock) in its fixture: frame 1 the fixture (rc: its drum plate, tapped to go
+    closer), frame 2 the plate with its drums and the inner back button, then the fixture opening and the
+    reward. facts: the flag solving sets, the solution (faces of d1..dN), the flag that must hold as well,
+    the frames, the reward (an item, or a black piece), and what solving does besides: an item spent, or
+    a hotspot of another scene's view retired ([scene, hotspot])."""
+    on, last, drums = facts["on"], facts["last"], len(facts["solution"])
+    reward_item = facts.get("reward") or 1
     f = A.FIXTURES[key]
     box = key_box(key)
     closed = fixture_pic(key, "closed", f["closed"], box)
@@ -353,7 +254,7 @@ def lock(name, cls, key, on, last, reward_item, rc, at, colour, drums):
     kids.append(put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT))
     kids += [put(None, closed, [3, on - 1]), anim(opened, [3, on - 1], 0, 0, {"alpha": 1}, alpha=0),
              put(None, opened, [on, last]), put("pt2", reward(reward_item), last, *frac(box, *at))]
-    return sym(name, last, [], kids, cls)
+    return sym(name, last, [], kids, "G2DialLock", params=facts)
 
 
 # The ring (class G2Ring): the start faces of m1..m6, the face m1 shows for each button press in order
@@ -447,9 +348,14 @@ def ring_face_shapes(f):
     return [{"polygon": [[round(x, 1), round(y, 1)] for x, y in pts], "fill": col, "outline": OUTLINE, "width": 1.5}]
 
 
-def click_puzzle(name, cls, key, kinds, inner, reward_item):
-    """A panel of symbol buttons m1.. (their symbols are those of the clue): behind an inner level
-    (rc, own back button) when `inner`."""
+def click_puzzle(name, key, kinds, **facts):
+    """A panel of symbol buttons m1.. (their symbols are those of the clue; class G2ClickOrder): behind an
+    inner level (rc, own back button) when `inner`. facts: the presses that solve it and its buttons,
+    whether it is `inner`, its PuzzleArr entry, the flags that must hold, the hotspot solving retires and
+    the scenes it retires in, whether input stays on at success, the delay and frame the opening plays
+    from, the frames and the reward."""
+    inner, on, last, reward_item = facts.get("inner", False), facts["on"], facts["last"], facts["reward"]
+    assert facts["buttons"] == len(kinds), name
     f = A.FIXTURES[key]
     box = key_box(key)
     first = 2 if inner else 1
@@ -471,12 +377,15 @@ def click_puzzle(name, cls, key, kinds, inner, reward_item):
         kids.append(put("m%d" % (i + 1), bsym, first, bx + 8 + step * (i + 0.5), by + bh * 0.3))
     if inner:
         kids.append(put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT))
-    kids += [put(None, closed, [first + 1, 14]), anim(opened, [first + 1, 13], 0, 0, {"alpha": 1}, alpha=0),
-             put(None, opened, [14, 15]), put("pt2", reward(reward_item), 15, *frac(box, 0.5, 0.72))]
-    return sym(name, 15, [], kids, cls)
+    kids += [put(None, closed, [first + 1, on]), anim(opened, [first + 1, on - 1], 0, 0, {"alpha": 1}, alpha=0),
+             put(None, opened, [on, last]), put("pt2", reward(reward_item), last, *frac(box, 0.5, 0.72))]
+    return sym(name, last, [], kids, "G2ClickOrder", params=facts)
 
 
 def item_slots():
+    """The board of scene 2 (class G2ItemSlot): four items fill their own slots; then it opens on item 25."""
+    # the items in slot order, the frames and the reward with the hotspot taking it retires
+    facts = {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3}
     key = (2, 3)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -485,14 +394,22 @@ def item_slots():
     kids = [put(None, closed, [1, 2]), put("rc", zone("G2Rc_board", frac(box, 0.02, 0.02, 0.96, 0.96)), 1),
             put("mc1", zone("G2Use_board", frac(box, 0.02, 0.02, 0.96, 0.8)), 2),
             put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT)]
-    for i, (it, x, y, size) in enumerate(A.board_places(bw, bh)):
+    places = A.board_places(bw, bh)
+    assert [p[0] for p in places] == facts["items"], "the board's pictures are not its slots' items"
+    for i, (it, x, y, size) in enumerate(places):
         kids.append(put("s%d" % (i + 1), item_sym(it, int(size), glint=False), 2, bx + x + size / 2, by + y + size / 2))
     kids += [put(None, closed, [3, 14]), anim(opened, [3, 14], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [15, 16]),
-             put("pt2", reward(25), 16, *frac(box, 0.5, 0.9))]
-    return sym("G2ItemSlotPuzzle", 16, [], kids, "G2ItemSlot")
+             put("pt2", reward(facts["reward"]), 16, *frac(box, 0.5, 0.9))]
+    return sym("G2ItemSlotPuzzle", 16, [], kids, "G2ItemSlot", params=facts)
 
 
 def piece_slots():
+    """The dial of scene 2 (class G2PieceSlot): the four black pieces fill it, then its dials open it."""
+    # the black-piece slots in filling order, the dials' solution, the flag solving sets and the one it
+    # needs, the hotspot solving retires and its scene, the frames and the reward with the hotspot taking
+    # it retires
+    facts = {"slots": [7, 8, 9, 10], "solution": [3, 2, 1, 4], "solved": "PuzzleArr[6]", "needs": "openArr[8]",
+             "solvedRetires": 4, "inScene": 1, "on": 15, "last": 16, "reward": 29, "retire": 2}
     key = (2, 2)
     box = big_box(124, 124, most=(300, 300))
     bx, by, bw, bh = box
@@ -506,17 +423,18 @@ def piece_slots():
     qsym = pic("G2Quarter", qpath, (-qsize / 2, -qsize / 2, qsize, qsize))
     kids = [put(None, closed, [1, 2]), put("rc", zone("G2Rc_dial", box, "ellipse"), 1),
             put("mc1", zone("G2Use_dial", box, "ellipse"), 2)]
-    for q in range(4):
-        kids.append(put("s%d" % (7 + q), qsym, 2, cx, cy, rotation=90 * q))
+    for q, slot in enumerate(facts["slots"]):
+        kids.append(put("s%d" % slot, qsym, 2, cx, cy, rotation=90 * q))
     kids.append(put("Down_btn", back_button("G2InnerBack"), [2, 3]))
     kids[-1]["x"], kids[-1]["y"] = BACK_AT
     kids.append(put(None, complete, 3))
     step = 66
-    for i in range(4):
-        kids.append(put("d%d" % (i + 1), dial_symbol(), 3, cx + (i - 1.5) * step, cy))
+    n = len(facts["solution"])
+    for i in range(n):
+        kids.append(put("d%d" % (i + 1), dial_symbol(), 3, cx + (i - (n - 1) / 2) * step, cy))
     kids += [put(None, complete, [4, 14]), anim(opened, [4, 14], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [15, 16]),
-             put("pt2", reward(29, 80), 16, cx, cy)]
-    return sym("G2PieceSlotPuzzle", 16, [], kids, "G2PieceSlot")
+             put("pt2", reward(facts["reward"], 80), 16, cx, cy)]
+    return sym("G2PieceSlotPuzzle", 16, [], kids, "G2PieceSlot", params=facts)
 
 
 # --- the glass case of scene 1: two targets, the right one behind glass ----------------------------------
@@ -559,7 +477,8 @@ def cog_target():
     tray_y = by + 38 + (300 - 66 - 24 - 20) * 0.75 - 26
     kids.append(anim(item_sym(14, 52, glint=False), [5, 9], ax - 70, tray_y, {"x": ax, "alpha": 1}, alpha=0))
     kids.append(put("pt2", reward(14, 64), 10, ax, tray_y))
-    return sym("G2Target9Clip", 10, [], kids, "G2Target9")
+    return sym("G2Target9Clip", 10, [], kids, "ItemTarget",
+               params={"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14})
 
 
 def oil_target():
@@ -581,7 +500,8 @@ def oil_target():
     drop = sym("G2OilDrop", 1, [look([{"ellipse": [-3, -4, 6, 8], "fill": "#d8b24a", "outline": OUTLINE, "width": 1}])])
     for d in range(3):
         kids.append(anim(drop, [8 + d * 2, 11 + d * 2], cx + cs / 2, cy - 30, {"y": cy + cs / 2}))
-    return sym("G2Target23aClip", 26, [], kids, "G2Target23a")
+    return sym("G2Target23aClip", 26, [], kids, "ItemTarget",
+               params={"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26})
 
 
 def glass():
@@ -603,7 +523,9 @@ def niche_target():
     lit_pic = fixture_pic(key, "done", ("done",), box)
     kids = [put(None, dark_pic, [1, 2]), put("mc1", zone("G2Use_candle", frac(box, 0.1, 0.35, 0.5, 0.6)), 1),
             put("d2", lit_pic, [1, 2]), put("pt2", reward(16), 2, *frac(box, 0.68, 0.78))]
-    return sym("G2Target8Clip", 2, [], kids, "G2Target8")
+    # a staged target (class G2StagedTarget) of one stage: its item and flag, the last frame and the reward
+    return sym("G2Target8Clip", 2, [], kids, "G2StagedTarget",
+               params={"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4})
 
 
 def cuckoo_target():
@@ -627,7 +549,11 @@ def cuckoo_target():
              anim(bird, [17, 20], bird_at[0], bird_at[1] - 12, {"y": bird_at[1], "scale": 1}, scale=1.2),
              anim(opened, [13, 20], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [21, 22]),
              put("pt2", reward(1), 22, *frac(box, 0.5, 0.73))]
-    return sym("G2Target27Clip", 22, [], kids, "G2Target27")
+    # a staged target (class G2StagedTarget): the first stage's item and flag; the second stage's item,
+    # flag and use; the frames and the reward
+    return sym("G2Target27Clip", 22, [], kids, "G2StagedTarget",
+               params={"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
+                       "on": 21, "last": 22, "piece": 2, "retire": 1})
 
 
 def machine_target():
@@ -636,7 +562,8 @@ def machine_target():
     and its box opens on the oil can (23)."""
     # the items of the stages, the flags the pair's uses set and the flags that hold once all the targets
     # of each are done (else it comes back), the frames giving input back and relaying the strip, the reward
-    facts = {"item1": 5, "item2a": 10, "flag2a": "openArr[3]", "done2a": ["openArr[5]", "openArr[4]", "openArr[3]", "HitArr[10]"],
+    facts = {"item1": 5,
+             "item2a": 10, "flag2a": "openArr[3]", "done2a": ["openArr[5]", "openArr[4]", "openArr[3]", "HitArr[10]"],
              "item2b": 16, "flag2b": "openArr[6]", "done2b": ["openArr[6]", "HitArr[16]"], "item3": 21,
              "on1": 18, "relayout": 28, "on2": 32, "reward": 23, "retire": 1, "rewardTaken": "closeArr[2]"}
     key = (6, 1)
@@ -730,7 +657,10 @@ def page_tin_box():
         kids.append(anim(driver, [2 + i * 2, 3 + i * 2], bx + w * fx + 16, by + h * fy - 16, {"rotation": 60}))
     kids += [anim(opened, [11, 17], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [18, 19]),
              put("pt2", reward(22, 60), 19, bx + w / 2, by + h * 0.47)]
-    return sym("G2Page1", 19, [], kids, "G2PanelItem7")
+    # an item target (class ItemTarget) that takes the place of the inspected item 7
+    return sym("G2Page1", 19, [], kids, "ItemTarget",
+               params={"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22,
+                       "replaces": 7})
 
 
 def page_music_box():
@@ -748,7 +678,10 @@ def page_music_box():
         kids.append(anim(note, [6 + i * 3, 12 + i * 3], bx + w * (0.3 + 0.18 * i), by + h * 0.3, {"y": by - 10, "alpha": 0}))
     kids += [anim(opened, [8, 18], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [19, 20]),
              put("pt2", reward(1, 56), 20, bx + w * 0.36, by + h * 0.55)]
-    return sym("G2Page2", 20, [], kids, "G2PanelItem14")
+    # an item target (class ItemTarget) that takes the place of the inspected item 14
+    return sym("G2Page2", 20, [], kids, "ItemTarget",
+               params={"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4,
+                       "replaces": 14})
 
 
 def page_lantern():
@@ -787,7 +720,11 @@ def page_watch():
             put("d1", hands_sym, [2, 59], cx, cy)]
     kids += spin(sec, 3, 58, cx, cy, 1)
     kids.append(put(None, sec, 59, cx, cy, rotation=0))
-    return sym("G2Page4", 59, [], kids, "G2PanelTarget19")
+    # a staged target (class G2StagedTarget): the first stage's item and flag, the second's, whose
+    # picture d1 fades in; the frames
+    return sym("G2Page4", 59, [], kids, "G2StagedTarget",
+               params={"item1": 3, "flag1": "HitArr[3]", "item2": 2, "flag2": "HitArr[2]", "fade2": True,
+                       "on": 58, "last": 59})
 
 
 def page_note():
@@ -845,53 +782,77 @@ def mirror(done, hidesPt=None):
 def closeup_table():
     t = {}
     t[(1, 1)] = (("Clue", {"seen": "clueArr[2]", "frame": 2}), 2, [])
-    t[(1, 2)] = (mirror(done="PuzzleArr[9]"), 3, [("cnt", lambda: lock("G2Lock9Clip", "G2Lock9", (1, 2), 24, 25, 31,
-                                                           (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], 4))])
-    t[(1, 3)] = (mirror(done="PuzzleArr[1]", hidesPt="BlackArr[1]"), 3, [("cnt", lambda: lock("G2Lock1Clip", "G2Lock1", (1, 3), 12, 13, 1,
-                                                           (0.12, 0.18, 0.76, 0.34), (0.5, 0.42), LC["lock1"], 4))])
+    t[(1, 2)] = (mirror("PuzzleArr[9]"), 3, [("cnt", lambda: lock(
+        "G2Lock9Clip", (1, 2), (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], solved="PuzzleArr[9]",
+        solution=[3, 8, 6, 1], needs="clueArr[4]", spend=32, on=24, last=25, reward=31, retire=2))])
+    t[(1, 3)] = (mirror("PuzzleArr[1]", "BlackArr[1]"), 3, [("cnt", lambda: lock(
+        "G2Lock1Clip", (1, 3), (0.12, 0.18, 0.76, 0.34), (0.5, 0.42), LC["lock1"], solved="PuzzleArr[1]",
+        solution=[4, 5, 2, 7], needs="HitArr[23]", retireIn=[6, 5], on=12, last=13, piece=1, retire=3))])
     t[(1, 4)] = (None, 2, [("cnt", cog_target), ("cnt2", oil_target), ("thru", glass)])
-    t[(2, 1)] = (mirror(done="PuzzleArr[7]", hidesPt="ObjArr[30]"), 3, [("cnt", lambda: click_puzzle("G2Click3Clip", "G2Click3", (2, 1), A.CLICK3_SYMBOLS,
-                                                                   True, 30))])
-    t[(2, 2)] = (mirror(done="PuzzleArr[6]"), 3, [("cnt", piece_slots)])
-    t[(2, 3)] = (mirror(done=["HitArr[20]", "HitArr[12]", "HitArr[15]", "HitArr[4]"], hidesPt="ObjArr[25]"), 3, [("cnt", item_slots)])
-    t[(2, 4)] = (mirror(done="openArr[2]", hidesPt="ObjArr[15]"), 3, [("cnt", lambda: T("G2Target6aClip", "G2Target6a", (2, 4), 15, 16, 15,
-                                                        (0.6, 0.3, 0.26, 0.42), (0.42, 0.5), 6))])
-    t[(2, 5)] = (None, 2, [("cnt", lambda: T("G2Target6bClip", "G2Target6b", (2, 5), 21, 22, 1,
-                                             (0.36, 0.06, 0.28, 0.26), (0.5, 0.36), 6))])
-    t[(2, 6)] = (None, 2, [("cnt", lambda: T("G2Target18Clip", "G2Target18", (2, 6), 20, 21, None,
-                                             (0.55, 0.36, 0.45, 0.14), None, 18))])
-    t[(3, 1)] = (mirror(done="openArr[5]", hidesPt="BlackArr[2]"), 3, [("cnt", cuckoo_target)])
-    t[(3, 2)] = (mirror(done="HitArr[28]"), 3, [("cnt", lambda: T("G2Target28Clip", "G2Target28", (3, 2), 14, 15, None,
-                                                        (0.3, 0.18, 0.4, 0.32), None, 28))])
-    t[(3, 3)] = (mirror(done="PuzzleArr[5]", hidesPt="ObjArr[20]"), 3, [("cnt", lambda: click_puzzle("G2Click2Clip", "G2Click2", (3, 3), A.CLICK2_SYMBOLS,
-                                                                   False, 20))])
-    t[(3, 4)] = (mirror(done="HitArr[8]", hidesPt="ObjArr[16]"), 3, [("cnt", niche_target)])
-    t[(4, 1)] = (mirror(done="PuzzleArr[2]", hidesPt="ObjArr[2]"), 3, [("cnt", lambda: lock("G2Lock2Clip", "G2Lock2", (4, 1), 14, 15, 2,
-                                                           (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock2"], 5))])
-    t[(4, 2)] = (mirror(done="openArr[9]"), 3, [("cnt", lambda: T("G2Target23bClip", "G2Target23b", (4, 2), 14, 15, 24,
-                                                        (0.0, 0.06, 0.22, 0.88), (0.5, 0.36), 23))])
-    t[(4, 3)] = (mirror(done="HitArr[13]"), 3, [("cnt", lambda: T("G2Target13Clip", "G2Target13", (4, 3), 20, 21, 17,
-                                                        (0.0, 0.04, 1.0, 0.34), (0.5, 0.3), 13))])
-    t[(5, 1)] = (mirror(done="HitArr[26]"), 3, [("cnt", lambda: T("G2Target26Clip", "G2Target26", (5, 1), 18, 19, None,
-                                                        (0.3, 0.3, 0.4, 0.4), None, 26))])
+    t[(2, 1)] = (mirror("PuzzleArr[7]", "ObjArr[30]"), 3, [("cnt", lambda: click_puzzle(
+        "G2Click3Clip", (2, 1), A.CLICK3_SYMBOLS, answer="m1m1m1m2m2m2m2m3", buttons=3, inner=True, puzzle=7,
+        needs="clueArr[2]", alsoNeeds="HitArr[26]", solvedRetires=1, inScenes=[1, 5], inputOff=False, delay=300,
+        playFrom=3, on=14, last=15, reward=30, retire=1))])
+    t[(2, 2)] = (mirror("PuzzleArr[6]"), 3, [("cnt", piece_slots)])
+    # the board is done once all four of its items are used
+    t[(2, 3)] = (mirror(["HitArr[20]", "HitArr[12]", "HitArr[15]", "HitArr[4]"], "ObjArr[25]"), 3,
+                 [("cnt", item_slots)])
+    t[(2, 4)] = (mirror("openArr[2]", "ObjArr[15]"), 3, [("cnt", lambda: T(
+        "G2Target6aClip", (2, 4), (0.6, 0.3, 0.26, 0.42), (0.42, 0.5), item=6, flag="openArr[2]", use="SharedHidden",
+        on=15, last=16, reward=15, retire=4, other="HitArr[6]"))])
+    t[(2, 5)] = (None, 2, [("cnt", lambda: T(
+        "G2Target6bClip", (2, 5), (0.36, 0.06, 0.28, 0.26), (0.5, 0.36), item=6, flag="HitArr[6]", use="SharedHidden",
+        on=21, last=22, piece=3, retire=5, other="openArr[2]"))])
+    t[(2, 6)] = (None, 2, [("cnt", lambda: T(
+        "G2Target18Clip", (2, 6), (0.55, 0.36, 0.45, 0.14), item=18, flag="HitArr[18]", use="AtOnce", on=20,
+        last=21))])
+    t[(3, 1)] = (mirror("openArr[5]", "BlackArr[2]"), 3, [("cnt", cuckoo_target)])
+    t[(3, 2)] = (mirror("HitArr[28]"), 3, [("cnt", lambda: T(
+        "G2Target28Clip", (3, 2), (0.3, 0.18, 0.4, 0.32), item=28, flag="HitArr[28]", use="AtOnce", on=14,
+        last=15))])
+    t[(3, 3)] = (mirror("PuzzleArr[5]", "ObjArr[20]"), 3, [("cnt", lambda: click_puzzle(
+        "G2Click2Clip", (3, 3), A.CLICK2_SYMBOLS, answer="m2m2m1m1m1m2m2m1", buttons=2, puzzle=5, needs="HitArr[28]",
+        solvedRetires=2, inScenes=[3], playFrom=2, on=14, last=15, reward=20, retire=3))])
+    t[(3, 4)] = (mirror("HitArr[8]", "ObjArr[16]"), 3, [("cnt", niche_target)])
+    t[(4, 1)] = (mirror("PuzzleArr[2]", "ObjArr[2]"), 3, [("cnt", lambda: lock(
+        "G2Lock2Clip", (4, 1), (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock2"], solved="PuzzleArr[2]",
+        solution=[3, 1, 4, 6, 5], needs="clueArr[3]", spend=22, on=14, last=15, reward=2, retire=1))])
+    t[(4, 2)] = (mirror("openArr[9]"), 3, [("cnt", lambda: T(
+        "G2Target23bClip", (4, 2), (0.0, 0.06, 0.22, 0.88), (0.5, 0.36), item=23, flag="openArr[9]", use="Frn",
+        on=14, last=15, reward=24, retire=2))])
+    t[(4, 3)] = (mirror("HitArr[13]"), 3, [("cnt", lambda: T(
+        "G2Target13Clip", (4, 3), (0.0, 0.04, 1.0, 0.34), (0.5, 0.3), item=13, flag="HitArr[13]", use="AtOnce",
+        on=20, last=21, reward=17, retire=3))])
+    t[(5, 1)] = (mirror("HitArr[26]"), 3, [("cnt", lambda: T(
+        "G2Target26Clip", (5, 1), (0.3, 0.3, 0.4, 0.4), item=26, flag="HitArr[26]", use="AtOnce", on=18,
+        last=19))])
     t[(5, 2)] = (("G2ExitCloseup", {"finished": "HitArr[17]"}), 3, [("cnt", exit_door)])
-    t[(5, 3)] = (mirror(done="HitArr[10]"), 3, [("cnt", lambda: T("G2Target10Clip", "G2Target10", (5, 3), 24, 25, 18,
-                                                        (0.22, 0.22, 0.3, 0.16), (0.5, 0.86), 10))])
-    t[(5, 4)] = (mirror(done="HitArr[24]", hidesPt="ObjArr[27]"), 3, [("cnt", lambda: T("G2Target24Clip", "G2Target24", (5, 4), 17, 18, 27,
-                                                        (0.15, 0.2, 0.7, 0.6), (0.5, 0.2), 24))])
-    t[(5, 5)] = (mirror(done="PuzzleArr[3]", hidesPt="ObjArr[3]"), 3, [("cnt", lambda: lock("G2Lock3Clip", "G2Lock3", (5, 5), 13, 14, 3,
-                                                           (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock3"], 4))])
+    t[(5, 3)] = (mirror("HitArr[10]"), 3, [("cnt", lambda: T(
+        "G2Target10Clip", (5, 3), (0.22, 0.22, 0.3, 0.16), (0.5, 0.86), item=10, flag="HitArr[10]", use="Stn",
+        on=24, last=25, reward=18, retire=3))])
+    t[(5, 4)] = (mirror("HitArr[24]", "ObjArr[27]"), 3, [("cnt", lambda: T(
+        "G2Target24Clip", (5, 4), (0.15, 0.2, 0.7, 0.6), (0.5, 0.2), item=24, flag="HitArr[24]", use="AtOnce",
+        on=17, last=18, reward=27, retire=4))])
+    t[(5, 5)] = (mirror("PuzzleArr[3]", "ObjArr[3]"), 3, [("cnt", lambda: lock(
+        "G2Lock3Clip", (5, 5), (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock3"], solved="PuzzleArr[3]",
+        solution=[2, 5, 4, 3], needs="HitArr[18]", retireIn=[2, 6], on=13, last=14, reward=3, retire=5))])
+    # the machine's close-up: wound once the pair is in, done once the weight hangs too, its reward
+    # pictured until taken
     t[(6, 1)] = (("G2StagedCloseup", {"done": ["openArr[3]", "openArr[6]"], "doneFrame": 3, "later": "HitArr[21]",
-                                  "laterFrame": 4, "hidesPt": "closeArr[2]"}), 4, [("cnt", machine_target)])
-    t[(6, 2)] = (mirror(done="PuzzleArr[8]", hidesPt="ObjArr[28]"), 3, [("cnt", ring)])
-    t[(6, 3)] = (mirror(done="PuzzleArr[4]", hidesPt="ObjArr[4]"), 3, [("cnt", lambda: lock("G2Lock4Clip", "G2Lock4", (6, 3), 19, 20, 4,
-                                                           (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock4"], 4))])
-    t[(6, 4)] = (mirror(done="HitArr[25]", hidesPt="ObjArr[32]"), 3, [("cnt", lambda: T("G2Target25Clip", "G2Target25", (6, 4), 13, 14, 32,
-                                                        (0.04, 0.06, 0.92, 0.88), (0.5, 0.5), 25))])
-    t[(6, 5)] = (mirror(done="HitArr[23]"), 3, [("cnt", lambda: T("G2Target23cClip", "G2Target23c", (6, 5), 10, 11, None,
-                                                        (0.34, 0.1, 0.32, 0.4), None, 23))])
-    t[(6, 6)] = (mirror(done="HitArr[31]", hidesPt="ObjArr[26]"), 3, [("cnt", lambda: T("G2Target31Clip", "G2Target31", (6, 6), 24, 25, 26,
-                                                        (0.1, 0.1, 0.8, 0.8), (0.5, 0.4), 31))])
+                                      "laterFrame": 4, "hidesPt": "closeArr[2]"}), 4, [("cnt", machine_target)])
+    t[(6, 2)] = (mirror("PuzzleArr[8]", "ObjArr[28]"), 3, [("cnt", ring)])
+    t[(6, 3)] = (mirror("PuzzleArr[4]", "ObjArr[4]"), 3, [("cnt", lambda: lock(
+        "G2Lock4Clip", (6, 3), (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock4"], solved="PuzzleArr[4]",
+        solution=[2, 5, 4, 3], needs="HitArr[2]", spend=19, on=19, last=20, reward=4, retire=3))])
+    t[(6, 4)] = (mirror("HitArr[25]", "ObjArr[32]"), 3, [("cnt", lambda: T(
+        "G2Target25Clip", (6, 4), (0.04, 0.06, 0.92, 0.88), (0.5, 0.5), item=25, flag="HitArr[25]", use="AtOnce",
+        on=13, last=14, reward=32, retire=4))])
+    t[(6, 5)] = (mirror("HitArr[23]"), 3, [("cnt", lambda: T(
+        "G2Target23cClip", (6, 5), (0.34, 0.1, 0.32, 0.4), item=23, flag="HitArr[23]", use="Frn", on=10,
+        last=11))])
+    t[(6, 6)] = (mirror("HitArr[31]", "ObjArr[26]"), 3, [("cnt", lambda: T(
+        "G2Target31Clip", (6, 6), (0.1, 0.1, 0.8, 0.8), (0.5, 0.4), item=31, flag="HitArr[31]", use="AtOnce",
+        on=24, last=25, reward=26, retire=6))])
     return t
 
 
@@ -983,7 +944,7 @@ def scenes():
             if where[0] == s:
                 kids.append(put("p%d" % item, pickup(item), 1))
         view = sym("G2View%d" % s, 1, [look([picture(room, *VIEW), picture(A.write_scene(s), *VIEW)] + clue_texts(s))],
-                   kids, "G2View%d" % s)
+                   kids, "View", params={"scene": s})
         sym("G2Scene%d" % s, 1, [], [put("dor", view, 1), put("Down_btn", "G2BackBtn", 1, *BACK_AT)], "Holder")
     for side in ("f6", "f8"):
         sym("G2Side" + side.upper(), 1, [look([picture(room, *VIEW), picture(A.write_scene(side), *VIEW)])])

@@ -1,4 +1,4 @@
-// Game 2's instances: one row per clip, registered under the class name its symbol names.
+// Game 2's own kinds, each registered under its class name with the params it reads from an instance.
 #include "game2/game2.h"
 
 #include "room/kinds.h"
@@ -84,12 +84,13 @@ void addCloseups(stage::ClassRegistry& r, Records& records) {
     return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 2, *d, "pt2"));
   });
   r.declareParams("G2Mirror", room::SceneMirrorClip::params(2), room::SceneMirrorClip::needsOf("pt2"));
-  auto mirrorRow = [](Records& rec, const stage::SymbolDef& d) { return room::SceneMirrorClip::rowOf(rec, 2, d, "pt2"); };
+  auto mirrorRow = [](Records& rec, const stage::SymbolDef& d) {
+    return room::SceneMirrorClip::rowOf(rec, 2, d, "pt2");
+  };
   addKind<StagedCloseupClip>(r, records, "G2StagedCloseup", mirrorRow, StagedCloseupClip::params(), {},
                              StagedCloseupClip::needsOf);
-  addKind<ExitCloseupClip>(r, records, "G2ExitCloseup",
-                           [](Records& rec, const stage::SymbolDef& d) { return room::paramFlag(rec, 2, d, "finished"); },
-                           ExitCloseupClip::params());
+  auto finished = [](Records& rec, const stage::SymbolDef& d) { return room::paramFlag(rec, 2, d, "finished"); };
+  addKind<ExitCloseupClip>(r, records, "G2ExitCloseup", finished, ExitCloseupClip::params());
 }
 
 void addTargets(stage::ClassRegistry& r, Records& records) {
@@ -193,8 +194,9 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
 void addOthers(stage::ClassRegistry& r, Records& records) {
   addKind<ClueRevealClip>(r, records, "G2ClueReveal", ClueRevealClip::rowOf, ClueRevealClip::params(),
                           {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
-  addKind<ExitDoorClip>(r, records, "G2Exit", [](Records&, const stage::SymbolDef& d) { return ExitDoorClip::rowOf(d); },
-                        ExitDoorClip::params(), {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
+  auto exitRow = [](Records&, const stage::SymbolDef& d) { return ExitDoorClip::rowOf(d); };
+  addKind<ExitDoorClip>(r, records, "G2Exit", exitRow, ExitDoorClip::params(),
+                        {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
 }
 
 }  // namespace

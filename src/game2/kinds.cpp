@@ -38,7 +38,8 @@ std::vector<stage::NeededChild> StagedCloseupClip::needsOf(const stage::SymbolDe
   return {{std::to_string(d.intParam("laterFrame")), "pt2"}};
 }
 
-ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Flag finished) : ListClip(s, d, lists2(records)) {
+ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Flag finished)
+    : ListClip(s, d, lists2(records)) {
   const int last = d->frames;
   addFrameScript(1, [this, finished, last] {
     stop();
@@ -590,8 +591,8 @@ ExitRow ExitDoorClip::rowOf(const stage::SymbolDef& d) {
 
 std::vector<stage::ParamDecl> ExitDoorClip::params() {
   using K = stage::ParamDecl::Kind;
-  return {room::itemParam(2, "item1"), room::itemParam(2, "item2"), {"on", K::Frame}, room::intParam("retire", false, 1, 7),
-          {"last", K::Frame}};
+  return {room::itemParam(2, "item1"), room::itemParam(2, "item2"), {"on", K::Frame},
+          room::intParam("retire", false, 1, 7), {"last", K::Frame}};
 }
 
 }  // namespace game2

@@ -68,7 +68,8 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
       {"a clip's own label", [&](auto& l) { renameLabel(sym(l, "G1Page2"), "ss", "open"); },
        "game1-scenes.json: symbol G1Page2: class \"G1Page2\" goes to label \"ss\", which the symbol lacks"},
       {"a label game 2 plays from", [&](auto& l) { renameLabel(sym(l, "G2ThreeStageTarget"), "a3", "b3"); },
-       "game2-scenes.json: symbol G2ThreeStageTarget: class \"G2ThreeStageTarget\" goes to label \"a3\", which the symbol lacks"},
+       "game2-scenes.json: symbol G2ThreeStageTarget: class \"G2ThreeStageTarget\" goes to label \"a3\", which the "
+       "symbol lacks"},
       {"a page's close control", [&](auto& l) { renameChild(sym(l, "G2Panel"), "pcl", "close"); },
        "game2.json: symbol G2Panel: class \"InspectPanel\" needs child \"pcl\" on frame 2; the content lacks it "
        "there"},
