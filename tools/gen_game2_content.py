@@ -468,6 +468,7 @@ def gear_sym(name, r, teeth, colour):
 
 def cog_target():
     """Item 9, the cog, on the empty arbor: it turns and the tray brings out the music box (item 14)."""
+    facts = {"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14}
     bx, by, (ax, ay, ar), _, _ = vitrine_parts()
     cog = gear_sym("G2GearCog", ar, 10, A.BRASS)
     kids = [put("mc1", zone("G2Use_arbor", (ax - ar * 1.3, ay - ar * 1.3, ar * 2.6, ar * 2.6), "ellipse"), 1),
@@ -475,14 +476,15 @@ def cog_target():
     kids += spin(cog, 5, 9, ax, ay, 1)
     kids.append(put(None, cog, 10, ax, ay))
     tray_y = by + 38 + (300 - 66 - 24 - 20) * 0.75 - 26
-    kids.append(anim(item_sym(14, 52, glint=False), [5, 9], ax - 70, tray_y, {"x": ax, "alpha": 1}, alpha=0))
-    kids.append(put("pt2", reward(14, 64), 10, ax, tray_y))
-    return sym("G2Target9Clip", 10, [], kids, "ItemTarget",
-               params={"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14})
+    box = item_sym(facts["reward"], 52, glint=False)
+    kids.append(anim(box, [5, 9], ax - 70, tray_y, {"x": ax, "alpha": 1}, alpha=0))
+    kids.append(put("pt2", reward(facts["reward"], 64), 10, ax, tray_y))
+    return sym("G2Target9Clip", 10, [], kids, "ItemTarget", params=facts)
 
 
 def oil_target():
     """Item 23, the oil can, at the oil cup behind the glass: the rusty gears turn free."""
+    facts = {"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26}
     _, _, _, gears, (cx, cy, cs) = vitrine_parts()
     kids = [put("mc1", zone("G2Use_oilcup", (410, 150, 210, 175)), 1)]
     for i, (x, y, r, t) in enumerate(gears):
@@ -493,15 +495,14 @@ def oil_target():
         kids += spin(rusty, 12, 24, x, y, 0.5 * sign)
         kids.append(anim(clean, [12, 24], x, y, {"rotation": 180 * sign, "alpha": 1}, alpha=0))
         kids.append(put(None, clean, [25, 26], x, y))
-    can = item_sym(23, 60, glint=False)
+    can = item_sym(facts["item"], 60, glint=False)
     kids.append(anim(can, [2, 6], cx + 30, cy - 60, {"rotation": -40, "alpha": 1}, alpha=0))
     kids.append(anim(can, [7, 14], cx + 30, cy - 60, {"rotation": -40}, rotation=-40))
     kids.append(anim(can, [15, 18], cx + 30, cy - 60, {"alpha": 0}, rotation=-40))
     drop = sym("G2OilDrop", 1, [look([{"ellipse": [-3, -4, 6, 8], "fill": "#d8b24a", "outline": OUTLINE, "width": 1}])])
     for d in range(3):
         kids.append(anim(drop, [8 + d * 2, 11 + d * 2], cx + cs / 2, cy - 30, {"y": cy + cs / 2}))
-    return sym("G2Target23aClip", 26, [], kids, "ItemTarget",
-               params={"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26})
+    return sym("G2Target23aClip", 26, [], kids, "ItemTarget", params=facts)
 
 
 def glass():
@@ -516,44 +517,43 @@ def glass():
 # --- staged targets ------------------------------------------------------------------------------------
 
 def niche_target():
-    """Item 8, the matches, at the candle of the dark niche: the light fades in and shows the screwdriver."""
+    """Item 8, the matches, at the candle of the dark niche: the light fades in and shows the screwdriver.
+    A staged target (class G2StagedTarget) of one stage: its item and flag, the last frame and the reward."""
+    facts = {"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4}
     key = (3, 4)
     box = key_box(key)
     dark_pic = fixture_pic(key, "closed", ("closed",), box)
     lit_pic = fixture_pic(key, "done", ("done",), box)
     kids = [put(None, dark_pic, [1, 2]), put("mc1", zone("G2Use_candle", frac(box, 0.1, 0.35, 0.5, 0.6)), 1),
-            put("d2", lit_pic, [1, 2]), put("pt2", reward(16), 2, *frac(box, 0.68, 0.78))]
-    # a staged target (class G2StagedTarget) of one stage: its item and flag, the last frame and the reward
-    return sym("G2Target8Clip", 2, [], kids, "G2StagedTarget",
-               params={"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4})
+            put("d2", lit_pic, [1, 2]), put("pt2", reward(facts["reward"]), 2, *frac(box, 0.68, 0.78))]
+    return sym("G2Target8Clip", 2, [], kids, "G2StagedTarget", params=facts)
 
 
 def cuckoo_target():
     """Item 27, the carved cuckoo, into the bird door; then the winding key (10): the bird calls and the
-    drawer springs open with black segment 2."""
+    drawer springs open with black segment 2. A staged target (class G2StagedTarget): the first stage's
+    item and flag; the second stage's item, flag and use; the frames and the reward."""
+    facts = {"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
+             "on": 21, "last": 22, "piece": 2, "retire": 1}
     key = (3, 1)
     box = key_box(key)
     bx, by, bw, bh = box
     closed = fixture_pic(key, "closed", ("closed",), box)
     opened = fixture_pic(key, "done", ("done",), box)
-    bird = item_sym(27, int(bw * 0.42), glint=False)
+    bird = item_sym(facts["item1"], int(bw * 0.42), glint=False)
     door = frac(box, 0.36, 0.13, 0.28, 0.17)
     bird_at = frac(box, 0.51, 0.17)
     hole = frac(box, 0.5 + 0.26 * 0.55, 0.47 + 0.26 * 0.45 * bw / bh)
     kids = [put(None, closed, [1, 21]), put("mc1", zone("G2Use_birddoor", door), 1),
             put("d2", bird, [1, 22], *bird_at),
             put("mc2", zone("G2Use_winding", (hole[0] - 22, hole[1] - 22, 44, 44), "ellipse"), 2)]
-    key_sym = item_sym(10, 56, glint=False)
+    key_sym = item_sym(facts["item2"], 56, glint=False)
     kids += spin(key_sym, 3, 12, hole[0], hole[1] - 16, 2)
     kids += [anim(bird, [13, 16], *bird_at, {"y": bird_at[1] - 12, "scale": 1.2}),
              anim(bird, [17, 20], bird_at[0], bird_at[1] - 12, {"y": bird_at[1], "scale": 1}, scale=1.2),
              anim(opened, [13, 20], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [21, 22]),
-             put("pt2", reward(1), 22, *frac(box, 0.5, 0.73))]
-    # a staged target (class G2StagedTarget): the first stage's item and flag; the second stage's item,
-    # flag and use; the frames and the reward
-    return sym("G2Target27Clip", 22, [], kids, "G2StagedTarget",
-               params={"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
-                       "on": 21, "last": 22, "piece": 2, "retire": 1})
+             put("pt2", reward(1), 22, *frac(box, 0.5, 0.73))]  # item 1 pictures a black piece
+    return sym("G2Target27Clip", 22, [], kids, "G2StagedTarget", params=facts)
 
 
 def machine_target():
@@ -604,6 +604,8 @@ def machine_target():
 def exit_door():
     """The cellar door: the iron key (30) turns in the lock; the handle (17) goes on its spindle and
     presses down; the door swings open and daylight floods in."""
+    # the key, then the handle, which retires hotspot 2; input back on 21; the last frame ends the game
+    facts = {"item1": 30, "item2": 17, "on": 21, "retire": 2, "last": 75}
     key = (5, 2)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -616,17 +618,15 @@ def exit_door():
     leaf_sym = sym("G2ExitLeaf", 1, [], [put(None, leaf, 1, -hinge, 0)])
     kids = [put(None, frame, [1, 75]), put(None, leaf_sym, [1, 37], hinge, 0),
             anim(leaf_sym, [38, 56], hinge, 0, {"scaleX": 0.06}), put("mc1", zone("G2Use_keyhole", (kx - 26, ky - 26, 52, 60)), 1)]
-    key_sym = item_sym(30, 60, glint=False)
+    key_sym = item_sym(facts["item1"], 60, glint=False)
     kids += [anim(key_sym, [2, 8], kx + 20, ky + 50, {"x": kx, "y": ky, "alpha": 1}, alpha=0),
              anim(key_sym, [9, 21], kx, ky, {"rotation": 90}), put(None, key_sym, [22, 37], kx, ky, rotation=90),
              put("mc2", zone("G2Use_spindle", (sx - 30, sy - 30, 60, 60), "ellipse"), 22)]
-    handle = item_sym(17, 70, glint=False)
+    handle = item_sym(facts["item2"], 70, glint=False)
     kids += [anim(handle, [23, 29], sx + 10, sy + 40, {"x": sx + 10, "y": sy, "alpha": 1}, alpha=0),
              anim(handle, [30, 37], sx + 10, sy, {"rotation": 30})]
     burst_path = A.write_pic("daylight.svg", 676, 372, lambda g: A.light_burst(g, 676, 372))
     kids.append(anim(pic("G2Daylight", burst_path, VIEW), [44, 75], 0, 0, {"alpha": 1}, alpha=0))
-    # the key, then the handle, which retires hotspot 2; input back on 21; the last frame ends the game
-    facts = {"item1": 30, "item2": 17, "on": 21, "retire": 2, "last": 75}
     return sym("G2ExitDoor", 75, [], kids, "G2Exit", {"a2": 22, "a3": 23}, params=facts)
 
 
@@ -641,7 +641,9 @@ def page_pic(name, w, h, draw, box=None):
 
 
 def page_tin_box():
-    """Item 7: the tin box; the screwdriver (16) takes out its four screws, the lid lifts on the folded note."""
+    """Item 7: the tin box; the screwdriver (16) takes out its four screws, the lid lifts on the folded note.
+    An item target (class ItemTarget) that takes the place of the inspected item 7."""
+    facts = {"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22, "replaces": 7}
     w, h = 250, 170
     closed, box = page_pic("tin", w, h, lambda g: A.tin_box_big(g, w, h, "closed"))
     opened, _ = page_pic("tin-open", w, h, lambda g: A.tin_box_big(g, w, h, "open"))
@@ -652,36 +654,32 @@ def page_tin_box():
         x, y = bx + w * fx, by + h * fy
         kids.append(put(None, scr, [1, 2 + i * 2], x, y))
         kids.append(anim(scr, [3 + i * 2, 4 + i * 2], x, y, {"rotation": 540, "alpha": 0}))
-    driver = item_sym(16, 56, glint=False)
+    driver = item_sym(facts["item"], 56, glint=False)
     for i, (fx, fy) in enumerate(A.TIN_SCREWS):
         kids.append(anim(driver, [2 + i * 2, 3 + i * 2], bx + w * fx + 16, by + h * fy - 16, {"rotation": 60}))
     kids += [anim(opened, [11, 17], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [18, 19]),
-             put("pt2", reward(22, 60), 19, bx + w / 2, by + h * 0.47)]
-    # an item target (class ItemTarget) that takes the place of the inspected item 7
-    return sym("G2Page1", 19, [], kids, "ItemTarget",
-               params={"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22,
-                       "replaces": 7})
+             put("pt2", reward(facts["reward"], 60), 19, bx + w / 2, by + h * 0.47)]
+    return sym("G2Page1", 19, [], kids, "ItemTarget", params=facts)
 
 
 def page_music_box():
-    """Item 14: the music box; the winding key (10) winds it, it plays and its lid opens on black segment 4."""
+    """Item 14: the music box; the winding key (10) winds it, it plays and its lid opens on black segment 4.
+    An item target (class ItemTarget) that takes the place of the inspected item 14."""
+    facts = {"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4, "replaces": 14}
     w, h = 280, 190
     closed, box = page_pic("music", w, h, lambda g: A.music_box_big(g, w, h, "closed"))
     opened, _ = page_pic("music-open", w, h, lambda g: A.music_box_big(g, w, h, "open"))
     bx, by = box[0], box[1]
     hx, hy = bx + w * A.MUSIC_HOLE[0], by + h * A.MUSIC_HOLE[1]
     kids = [put(None, closed, [1, 9]), put("mc1", zone("G2Use_musicbox", box), 1)]
-    kids += spin(item_sym(10, 56, glint=False), 2, 16, hx + 8, hy - 20, 3)
+    kids += spin(item_sym(facts["item"], 56, glint=False), 2, 16, hx + 8, hy - 20, 3)
     note = sym("G2MusicNote", 1, [look([{"ellipse": [-6, 2, 10, 8], "fill": A.CREAM, "outline": OUTLINE, "width": 1.5},
                                         {"line": [[3, 6], [3, -14], [10, -10]], "outline": A.CREAM, "width": 2.5}])])
     for i in range(3):
         kids.append(anim(note, [6 + i * 3, 12 + i * 3], bx + w * (0.3 + 0.18 * i), by + h * 0.3, {"y": by - 10, "alpha": 0}))
     kids += [anim(opened, [8, 18], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [19, 20]),
              put("pt2", reward(1, 56), 20, bx + w * 0.36, by + h * 0.55)]
-    # an item target (class ItemTarget) that takes the place of the inspected item 14
-    return sym("G2Page2", 20, [], kids, "ItemTarget",
-               params={"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4,
-                       "replaces": 14})
+    return sym("G2Page2", 20, [], kids, "ItemTarget", params=facts)
 
 
 def page_lantern():
@@ -766,38 +764,40 @@ def page_photo():
 
 
 # --- the close-ups ---------------------------------------------------------------------------------------
-# (scene, k): (close-up (class, params) or None, frames, content builders [(instance, builder)])
+# (scene, k): (close-up (class, params, pictured reward) or None, frames, content builders [(instance, builder)])
 
 T = target
 LC = A.LOCK_COLOURS
 
 
-def mirror(done, hidesPt=None):
+def mirror(done, picture=None, hides=None):
     """A close-up whose closed look follows the game (class G2Mirror): the flag (or flags, all of them)
-    that shows the finished look, its last frame, and the flag that hides the pictured reward `pt2`
-    there once it is taken."""
-    return ("G2Mirror", {"done": done, "hidesPt": hidesPt} if hidesPt else {"done": done})
+    that shows the finished look, its last frame; optionally the reward item that look shows lying in
+    the fixture (`pt2`) until it is taken, hidden once its ObjArr entry (or the flag `hides`) holds."""
+    if not picture:
+        return ("G2Mirror", {"done": done}, None)
+    return ("G2Mirror", {"done": done, "hidesPt": hides or "ObjArr[%d]" % picture}, picture)
 
 
 def closeup_table():
     t = {}
-    t[(1, 1)] = (("Clue", {"seen": "clueArr[2]", "frame": 2}), 2, [])
+    t[(1, 1)] = (("Clue", {"seen": "clueArr[2]", "frame": 2}, None), 2, [])
     t[(1, 2)] = (mirror("PuzzleArr[9]"), 3, [("cnt", lambda: lock(
         "G2Lock9Clip", (1, 2), (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], solved="PuzzleArr[9]",
         solution=[3, 8, 6, 1], needs="clueArr[4]", spend=32, on=24, last=25, reward=31, retire=2))])
-    t[(1, 3)] = (mirror("PuzzleArr[1]", "BlackArr[1]"), 3, [("cnt", lambda: lock(
+    t[(1, 3)] = (mirror("PuzzleArr[1]", 1, "BlackArr[1]"), 3, [("cnt", lambda: lock(
         "G2Lock1Clip", (1, 3), (0.12, 0.18, 0.76, 0.34), (0.5, 0.42), LC["lock1"], solved="PuzzleArr[1]",
         solution=[4, 5, 2, 7], needs="HitArr[23]", retireIn=[6, 5], on=12, last=13, piece=1, retire=3))])
     t[(1, 4)] = (None, 2, [("cnt", cog_target), ("cnt2", oil_target), ("thru", glass)])
-    t[(2, 1)] = (mirror("PuzzleArr[7]", "ObjArr[30]"), 3, [("cnt", lambda: click_puzzle(
+    t[(2, 1)] = (mirror("PuzzleArr[7]", 30), 3, [("cnt", lambda: click_puzzle(
         "G2Click3Clip", (2, 1), A.CLICK3_SYMBOLS, answer="m1m1m1m2m2m2m2m3", buttons=3, inner=True, puzzle=7,
         needs="clueArr[2]", alsoNeeds="HitArr[26]", solvedRetires=1, inScenes=[1, 5], inputOff=False, delay=300,
         playFrom=3, on=14, last=15, reward=30, retire=1))])
     t[(2, 2)] = (mirror("PuzzleArr[6]"), 3, [("cnt", piece_slots)])
     # the board is done once all four of its items are used
-    t[(2, 3)] = (mirror(["HitArr[20]", "HitArr[12]", "HitArr[15]", "HitArr[4]"], "ObjArr[25]"), 3,
+    t[(2, 3)] = (mirror(["HitArr[20]", "HitArr[12]", "HitArr[15]", "HitArr[4]"], 25), 3,
                  [("cnt", item_slots)])
-    t[(2, 4)] = (mirror("openArr[2]", "ObjArr[15]"), 3, [("cnt", lambda: T(
+    t[(2, 4)] = (mirror("openArr[2]", 15), 3, [("cnt", lambda: T(
         "G2Target6aClip", (2, 4), (0.6, 0.3, 0.26, 0.42), (0.42, 0.5), item=6, flag="openArr[2]", use="SharedHidden",
         on=15, last=16, reward=15, retire=4, other="HitArr[6]"))])
     t[(2, 5)] = (None, 2, [("cnt", lambda: T(
@@ -806,15 +806,15 @@ def closeup_table():
     t[(2, 6)] = (None, 2, [("cnt", lambda: T(
         "G2Target18Clip", (2, 6), (0.55, 0.36, 0.45, 0.14), item=18, flag="HitArr[18]", use="AtOnce", on=20,
         last=21))])
-    t[(3, 1)] = (mirror("openArr[5]", "BlackArr[2]"), 3, [("cnt", cuckoo_target)])
+    t[(3, 1)] = (mirror("openArr[5]", 1, "BlackArr[2]"), 3, [("cnt", cuckoo_target)])
     t[(3, 2)] = (mirror("HitArr[28]"), 3, [("cnt", lambda: T(
         "G2Target28Clip", (3, 2), (0.3, 0.18, 0.4, 0.32), item=28, flag="HitArr[28]", use="AtOnce", on=14,
         last=15))])
-    t[(3, 3)] = (mirror("PuzzleArr[5]", "ObjArr[20]"), 3, [("cnt", lambda: click_puzzle(
+    t[(3, 3)] = (mirror("PuzzleArr[5]", 20), 3, [("cnt", lambda: click_puzzle(
         "G2Click2Clip", (3, 3), A.CLICK2_SYMBOLS, answer="m2m2m1m1m1m2m2m1", buttons=2, puzzle=5, needs="HitArr[28]",
         solvedRetires=2, inScenes=[3], playFrom=2, on=14, last=15, reward=20, retire=3))])
-    t[(3, 4)] = (mirror("HitArr[8]", "ObjArr[16]"), 3, [("cnt", niche_target)])
-    t[(4, 1)] = (mirror("PuzzleArr[2]", "ObjArr[2]"), 3, [("cnt", lambda: lock(
+    t[(3, 4)] = (mirror("HitArr[8]", 16), 3, [("cnt", niche_target)])
+    t[(4, 1)] = (mirror("PuzzleArr[2]", 2), 3, [("cnt", lambda: lock(
         "G2Lock2Clip", (4, 1), (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock2"], solved="PuzzleArr[2]",
         solution=[3, 1, 4, 6, 5], needs="clueArr[3]", spend=22, on=14, last=15, reward=2, retire=1))])
     t[(4, 2)] = (mirror("openArr[9]"), 3, [("cnt", lambda: T(
@@ -826,31 +826,31 @@ def closeup_table():
     t[(5, 1)] = (mirror("HitArr[26]"), 3, [("cnt", lambda: T(
         "G2Target26Clip", (5, 1), (0.3, 0.3, 0.4, 0.4), item=26, flag="HitArr[26]", use="AtOnce", on=18,
         last=19))])
-    t[(5, 2)] = (("G2ExitCloseup", {"finished": "HitArr[17]"}), 3, [("cnt", exit_door)])
+    t[(5, 2)] = (("G2ExitCloseup", {"finished": "HitArr[17]"}, None), 3, [("cnt", exit_door)])
     t[(5, 3)] = (mirror("HitArr[10]"), 3, [("cnt", lambda: T(
         "G2Target10Clip", (5, 3), (0.22, 0.22, 0.3, 0.16), (0.5, 0.86), item=10, flag="HitArr[10]", use="Stn",
         on=24, last=25, reward=18, retire=3))])
-    t[(5, 4)] = (mirror("HitArr[24]", "ObjArr[27]"), 3, [("cnt", lambda: T(
+    t[(5, 4)] = (mirror("HitArr[24]", 27), 3, [("cnt", lambda: T(
         "G2Target24Clip", (5, 4), (0.15, 0.2, 0.7, 0.6), (0.5, 0.2), item=24, flag="HitArr[24]", use="AtOnce",
         on=17, last=18, reward=27, retire=4))])
-    t[(5, 5)] = (mirror("PuzzleArr[3]", "ObjArr[3]"), 3, [("cnt", lambda: lock(
+    t[(5, 5)] = (mirror("PuzzleArr[3]", 3), 3, [("cnt", lambda: lock(
         "G2Lock3Clip", (5, 5), (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock3"], solved="PuzzleArr[3]",
         solution=[2, 5, 4, 3], needs="HitArr[18]", retireIn=[2, 6], on=13, last=14, reward=3, retire=5))])
     # the machine's close-up: wound once the pair is in, done once the weight hangs too, its reward
     # pictured until taken
     t[(6, 1)] = (("G2StagedCloseup", {"done": ["openArr[3]", "openArr[6]"], "doneFrame": 3, "later": "HitArr[21]",
-                                      "laterFrame": 4, "hidesPt": "closeArr[2]"}), 4, [("cnt", machine_target)])
-    t[(6, 2)] = (mirror("PuzzleArr[8]", "ObjArr[28]"), 3, [("cnt", ring)])
-    t[(6, 3)] = (mirror("PuzzleArr[4]", "ObjArr[4]"), 3, [("cnt", lambda: lock(
+                                      "laterFrame": 4, "hidesPt": "closeArr[2]"}, 23), 4, [("cnt", machine_target)])
+    t[(6, 2)] = (mirror("PuzzleArr[8]", 28), 3, [("cnt", ring)])
+    t[(6, 3)] = (mirror("PuzzleArr[4]", 4), 3, [("cnt", lambda: lock(
         "G2Lock4Clip", (6, 3), (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock4"], solved="PuzzleArr[4]",
         solution=[2, 5, 4, 3], needs="HitArr[2]", spend=19, on=19, last=20, reward=4, retire=3))])
-    t[(6, 4)] = (mirror("HitArr[25]", "ObjArr[32]"), 3, [("cnt", lambda: T(
+    t[(6, 4)] = (mirror("HitArr[25]", 32), 3, [("cnt", lambda: T(
         "G2Target25Clip", (6, 4), (0.04, 0.06, 0.92, 0.88), (0.5, 0.5), item=25, flag="HitArr[25]", use="AtOnce",
         on=13, last=14, reward=32, retire=4))])
     t[(6, 5)] = (mirror("HitArr[23]"), 3, [("cnt", lambda: T(
         "G2Target23cClip", (6, 5), (0.34, 0.1, 0.32, 0.4), item=23, flag="HitArr[23]", use="Frn", on=10,
         last=11))])
-    t[(6, 6)] = (mirror("HitArr[31]", "ObjArr[26]"), 3, [("cnt", lambda: T(
+    t[(6, 6)] = (mirror("HitArr[31]", 26), 3, [("cnt", lambda: T(
         "G2Target31Clip", (6, 6), (0.1, 0.1, 0.8, 0.8), (0.5, 0.4), item=31, flag="HitArr[31]", use="AtOnce",
         on=24, last=25, reward=26, retire=6))])
     return t
@@ -863,8 +863,9 @@ def scene_reward_pic(item, at):
 
 def closeup(s, k, row):
     kind, frames, builders = row
-    cls, params = kind or (None, None)
+    cls, params, picture = kind or (None, None, None)
     f = A.FIXTURES[(s, k)]
+    assert bool(picture) == bool(f["reward_at"]), ((s, k), "a pictured reward needs its place, and a place its reward")
     closed = fixture_pic((s, k), "closed", f["closed"])
     looks = [look([overlay()], 2)]
     kids = [put(None, closed, 1)]
@@ -881,16 +882,10 @@ def closeup(s, k, row):
                 kids.append(put(None, fixture_pic((s, k), args[0], args), fr))
         else:
             kids.append(put(None, fixture_pic((s, k), "done", f["done"]), [3, frames]))
-        if f["reward_at"]:
-            item = REWARD_PICTURES[(s, k)]
-            psym, x, y = scene_reward_pic(item, f["reward_at"])
+        if picture:
+            psym, x, y = scene_reward_pic(picture, f["reward_at"])
             kids.append(put("pt2", psym, frames, x, y))
     return sym("G2Closeup%d%d" % (s, k), frames, looks, kids, cls, params=params)
-
-
-# the reward each done look shows lying in the fixture until it is taken
-REWARD_PICTURES = {(1, 3): 1, (2, 1): 30, (2, 3): 25, (2, 4): 15, (3, 1): 1, (3, 3): 20, (3, 4): 16, (4, 1): 2,
-                   (5, 4): 27, (5, 5): 3, (6, 1): 23, (6, 2): 28, (6, 3): 4, (6, 4): 32, (6, 6): 26}
 
 
 def clue_sheet_big(g, w, h):
