@@ -229,7 +229,9 @@ def event_anim():
     still("G3LiftCar", *car_shapes)
     still("G3HatchFrame", at(frame))
     still("G3HatchDoor", at(door))
-    S[cls] = {"class": cls, "frames": 36, "looks": [span([1, 36], at(shaft))],
+    # It plays once, setting the flag the lock of the hall's cupboard needs.
+    S[cls] = {"class": "G3EventAnim", "params": {"started": "PuzzleArr[11]", "on": 35, "last": 36},
+              "frames": 36, "looks": [span([1, 36], at(shaft))],
               "children": [place(None, "G3LiftCar", [14, 30], 0, 60, alpha=0.2, to={"y": 0, "alpha": 1}),
                            place(None, "G3LiftCar", [31, 36], 0, 0),
                            place(None, "G3HatchFrame", [1, 36]),
@@ -285,7 +287,10 @@ def rotation():
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     ch.append(fx_cross(cls + "After", pic("open"), 4, 13))
     ch.append(place("pt2", item_take(30), 14, *th.big_point(50, 22, k)))
-    S[cls] = {"class": cls, "frames": 14, "looks": [
+    # The arrows start askew; each tap turns one a twelfth on; all upright open the lid on the spanner.
+    params = {"start": [-90, 180, 90, 270], "step": 30, "ms": 400, "solved": "PuzzleArr[8]", "on": 13, "last": 14,
+              "reward": 30, "retire": 2}
+    S[cls] = {"class": "G3Rotation", "params": params, "frames": 14, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 2], at(plate)),
         span([3, 13], img(*pic("shut"))),
@@ -365,7 +370,9 @@ def exit_lock():
     lock = C.exit_lock()
     kx, ky = C.EXIT_KEYHOLE
     key = item_fly(24, 120)
-    S["G3ExitLock"] = {"class": "G3ExitLock", "frames": 7, "looks": [span([1, 7], at(lock))],
+    # The key used retires the door's hotspot; the lock's last frame starts the door's escape (frame 3).
+    params = {"item": 24, "used": "HitArr[24]", "hotspot": 2, "last": 7, "escape": 3}
+    S["G3ExitLock"] = {"class": "G3ExitLock", "params": params, "frames": 7, "looks": [span([1, 7], at(lock))],
                        "children": [place("mc1", area("G3ExitKeyhole", 100, 120, "ellipse"), 1, kx, ky),
                                     place(None, key, [2, 6], kx + 40, ky + 10, rotation=-90,
                                           to={"rotation": 0}),
@@ -393,7 +400,8 @@ def door():
     still("G3DoorCaption", rect(x + 180, y + 300, w - 360, 44, fill="#0c0a16c0", radius=10),
           text("The door swings open ...", x + 180, y + 300, w - 360, 44, size=22, color="#fff0c0"))
     shifted = lambda s: dict(s, box=[s["box"][0] + CX, s["box"][1] + CY] + s["box"][2:])
-    S[name] = {"class": "G3ExitDoor", "frames": 43, "looks": [
+    params = {"used": "HitArr[24]", "escape": 3, "overlay": 29, "ending": 43}
+    S[name] = {"class": "G3ExitDoor", "params": params, "frames": 43, "looks": [
         span([1, 1], th.scene_shape("shut")),
         span([2, 2], dim, shifted(shut),
              {"ellipse": [kp[0] + CX - 22, kp[1] + CY - 26, 44, 52], "outline": GOLD, "width": 2.5},
@@ -434,7 +442,7 @@ def closeup(s, k, content, mirror=False, reward=0, done="open", reward_size=38):
         looks.append(span([3, 3], th.scene_shape(done)))
         if reward:
             ch.append(place("pt2", item_pic(reward, reward_size), 3, *th.scene_point(*REWARD_AT[(s, k)])))
-        S[name] = {"class": "G3Mirror%d_%d" % (s, k), "frames": 3, "looks": looks, "children": ch}
+        S[name] = {"class": "G3Mirror", "frames": 3, "looks": looks, "children": ch}
     else:
         S[name] = {"frames": 2, "looks": looks, "children": ch}
     return name
@@ -569,7 +577,9 @@ def opener():
     lamp = rect(hx - 5, hy - 5, 10, 10, fill="#ff6a4a", outline="#1c1612", width=1.5, radius=5)
     still("G3FuseIn", {"image": fb.scene_shape("on")["image"], "box": fb.scene_shape("on")["box"]})
     still("G3CallLamp", at(call, hx, hy), lamp)
-    S["G3Opener35"] = {"class": "G3Opener35", "frames": 18, "looks": [
+    # The fuse (item 35) adds the hatch's hotspot (2) to the scullery's list.
+    S["G3Opener35"] = {"class": "G3Opener", "params": {"item": 35, "hotspot": 2, "on": 17, "last": 18}, "frames": 18,
+                       "looks": [
         span([1, 1], fb.scene_shape("shut")),
         span([2, 18], fb.scene_shape("on"))],
         "children": [place("mc1", area("G3Opener35Area", 50, 30, ring=True), 1, *holder),
@@ -615,14 +625,15 @@ def pages():
     pencil = still("G3Shading", rect(-116, -60, 232, 120, fill="#6a6a74e6", radius=4))
     boxes = [(PX + x, PY + y) for x, y in C.NOTEPAD_BOXES]
     code = [text(str(d), x - 18, y - 30, 36, 60, size=40, color="#ffffff") for (x, y), d in zip(boxes, (8, 6, 3, 7, 2))]
-    S["G3Page5"] = {"class": "G3PageReveal4", "frames": 8, "looks": [
+    S["G3Page5"] = {"class": "G3ClueReveal", "params": {"flag": "PuzzleArr[9]", "off": 2, "on": 7, "last": 8},
+                    "frames": 8, "looks": [
         span([1, 7], at(blank, PX, PY)),
         span([8, 8], at(rubbed, PX, PY), *code)],
         "children": [place("mc1", area("G3PageReveal4Area", 260, 200), 1, PX, PY - 10),
                      place(None, pencil, [2, 7], PX - 116, PY - 16, scaleX=0.05, to={"scaleX": 1, "x": PX})]}
     # The letter (item 26): a sketch of the parlour safe with its code.
     drums = [(PX + x, PY + y) for x, y in C.LETTER_DRUMS]
-    S["G3Page6"] = {"class": "G3PageClue26", "looks": [span([1, 1], at(C.letter(), PX, PY),
+    S["G3Page6"] = {"class": "G3Clue", "params": {"seen": "clueArr[2]"}, "looks": [span([1, 1], at(C.letter(), PX, PY),
         *[text(str(d), x - 15, y - 20, 30, 40, size=26, color=INK) for (x, y), d in zip(drums, (6, 4, 1, 5))])]}
     # The slide viewer (item 36): its switch lights the slide of the pantry padlock.
     sx, sy = C.VIEWER_SLIDE
@@ -638,6 +649,11 @@ def pages():
         "children": [place("d2", "G3PageSwitch36Off", 1, PX, PY), place("d1", "G3PageSwitch36On", 1, PX, PY),
                      place("mc1", area("G3PageSwitch36Area", 90, 70), 1, PX + C.VIEWER_SWITCH[0],
                            PY + C.VIEWER_SWITCH[1])]}
+
+
+def used(*items):
+    """The flags of items all used."""
+    return ["HitArr[%d]" % i for i in items]
 
 
 # The single-stage item targets (class G3ItemTarget): the item, the flag its use sets, how the item
@@ -674,13 +690,20 @@ LOCK_FACTS = {
                   "on": 14, "last": 15, "reward": 13, "retire": 1},
     "G3Lock6_4": {"solved": "PuzzleArr[5]", "solution": [8, 6, 3, 7, 2], "needs": "PuzzleArr[9]", "spend": 4,
                   "on": 19, "last": 20, "reward": 14, "retire": 4},
+    "G3Lock5_5": {"solved": "PuzzleArr[6]", "solution": [2, 3, 4, 1], "needs": used(29, 3, 1, 27, 18, 7),
+                  "retireIn": [4, 2], "on": 19, "last": 20, "reward": 15, "retire": 5},
 }
 
-# The close-ups whose done look follows one flag (class G3Mirror): that flag, and the flag of the reward
-# pictured on the done look as pt2, hidden once taken. The done looks of 5/3 and 6/3 picture nothing:
-# their rewards would otherwise stay pictured after they were taken.
+# The close-ups whose closed look follows the game (class G3Mirror): the flag (or all the flags) of its
+# done look, and the flag of the reward pictured on the done look as pt2, hidden once taken. The done
+# looks of 4/2, 5/3 and 6/3 picture nothing: their rewards would otherwise stay pictured after they were
+# taken.
 MIRROR_FACTS = {
     "G3Closeup1_1": {"done": "HitArr[9]"},
+    "G3Closeup1_4": {"done": ["HitArr[12]", "PuzzleArr[7]"], "hidesPt": "ObjArr[16]"},
+    "G3Closeup3_3": {"done": used(23, 31), "hidesPt": "ObjArr[36]"},
+    "G3Closeup4_1": {"done": used(10, 13, 14), "hidesPt": "ObjArr[27]"},
+    "G3Closeup4_2": {"done": used(29, 3, 1, 27, 18, 7)},
     "G3Closeup1_2": {"done": "HitArr[17]", "hidesPt": "ObjArr[18]"},
     "G3Closeup1_3": {"done": "PuzzleArr[1]", "hidesPt": "ObjArr[10]"},
     "G3Closeup2_3": {"done": "HitArr[22]", "hidesPt": "ObjArr[23]"},

@@ -400,7 +400,9 @@ stage::Value asParam(const json& v, const Where& w, const Path& path) {
   if (v.IsNumber()) return asNumber(v, w, path);
   if (v.IsArray()) {
     stage::List l;
-    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) l.emplace_back(asInt(v[i], w, path.at(i)));
+    // A list of whole numbers, or of texts (flag names); the class's declaration says which it reads.
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i)
+      l.emplace_back(v[i].IsString() ? stage::Value(std::string(str(v[i]))) : stage::Value(asInt(v[i], w, path.at(i))));
     return l;
   }
   wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);

@@ -1,11 +1,9 @@
 #pragma once
-// Game 3's dial locks for the tests: those the content configures (class G3DialLock) and the one its
-// C++ row configures, by symbol name, each with its solution and last frame.
+// Game 3's dial locks for the tests (class G3DialLock), by symbol name, each with its solution and last
+// frame as its params give them.
 #include <string>
 #include <vector>
 
-#include "controller/records.h"
-#include "game3/tables.h"
 #include "stage/symbol.h"
 
 namespace g3test {
@@ -24,8 +22,6 @@ inline std::vector<LockFacts> dialLocks(const stage::Library& lib) {
     for (const auto& face : def.params.at("solution").asList()) f.solution.push_back(face.asInt());
     out.push_back(std::move(f));
   }
-  controller::Records records;
-  for (const auto& row : game3::dialRows(records.v3)) out.push_back({row.cls, row.solution, row.last});
   return out;
 }
 

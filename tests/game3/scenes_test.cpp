@@ -71,7 +71,7 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
   };
   std::size_t configured = 0;
   for (const auto& [name, def] : library.symbols) configured += def.className == "G3Mirror";
-  ASSERT_EQ(cases.size(), game3::mirrorRows(v3).size() + configured);
+  ASSERT_EQ(cases.size(), configured);
   for (const auto& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.s) + " close-up " + std::to_string(c.k));
     v3.reset_fun();
