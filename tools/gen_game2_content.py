@@ -781,7 +781,7 @@ def page_lantern():
     lit, _ = page_pic("lantern-lit", w, h, lambda g: A.lantern_big(g, w, h, True))
     kx, ky = box[0] + w * A.LANTERN_KNOB[0], box[1] + h * A.LANTERN_KNOB[1]
     kids = [put("d1", dark, 1), put("d2", lit, 1), put("mc", zone("G2Use_knob", box), 1), put(None, lit, 2)]
-    return sym("G2Page3", 2, [], kids, "G2Switch29")
+    return sym("G2Page3", 2, [], kids, "G2FadeSwitch", params={"flag": "openArr[10]"})
 
 
 def page_watch():

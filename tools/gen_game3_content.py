@@ -642,7 +642,8 @@ def pages():
                                          for (x, y), d in zip(lit_drums, (1, 3, 4, 2))]
     S["G3PageSwitch36Off"] = {"looks": [span([1, 1], at(C.slide(False), sx, sy))]}
     S["G3PageSwitch36On"] = {"looks": [span([1, 1], *lit)]}
-    S["G3Page7"] = {"class": "G3PageSwitch36", "frames": 2, "looks": [
+    S["G3Page7"] = {"class": "G3FadeSwitch", "frames": 2,
+                    "params": {"flag": "openArr[3]", "area": "mc1", "before": "d2", "after": "d1"}, "looks": [
         span([1, 1], at(C.viewer("off"), PX, PY)),
         span([2, 2], at(C.viewer("on"), PX, PY), *[dict(s, box=[s["box"][0] + PX, s["box"][1] + PY] + s["box"][2:])
                                                    for s in lit])],

@@ -24,10 +24,6 @@ controller::IntList& sceneList(MyVar2& v, int s) {
   return *lists[s >= 1 && s <= 6 ? s : 1];
 }
 
-Effect retireIn(int k, controller::IntList& list) {
-  return [k, &list](GameController& g) { g.MarrSpliceFun40(k, list); };
-}
-
 // A click-order puzzle configured by its params: `answer`, the presses of m1…mN in order; solving sets
 // PuzzleArr[`puzzle`] while `needs` (and `alsoNeeds`) hold, and retires hotspot `solvedRetires` of the
 // scene views `inScenes`.
@@ -248,8 +244,10 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
 
 void addOthers(stage::ClassRegistry& r, Records& records) {
   MyVar2& v = records.v2;
-  addShared<FadeSwitchClip>(r, records, "G2Switch29", SwitchRow{opened(v, 10)},
-                            {{"1", "mc"}, {"1", "d1"}, {"1", "d2"}});
+  r.add("G2FadeSwitch", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<FadeSwitchClip>(s, d, FadeSwitchClip::rowOf(records, 2, *d), lists2(records));
+  });
+  r.declareParams("G2FadeSwitch", FadeSwitchClip::params(2), FadeSwitchClip::needsOf);
   add<ClueRevealClip>(r, records, "G2Reveal22", {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")},
                       opened(v, 11), clue(v, 3));
   r.add<ClickThroughClip>("G2Thru");

@@ -7,7 +7,6 @@
 #include "room/kinds.h"
 #include "room/scene.h"
 #include "game3/kinds.h"
-#include "game3/tables.h"
 
 namespace game3 {
 
@@ -16,17 +15,6 @@ using controller::Records;
 using stage::NeededChild;
 
 namespace {
-
-// The kit's list kinds, on the run's MyVar3.
-template <class T, class Row>
-void addShared(stage::ClassRegistry& r, Records& records, const std::string& cls, Row row,
-               std::vector<NeededChild> needs) {
-  r.add(cls,
-        [row, &records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, row, room::list::lists3(records));
-        },
-        std::move(needs));
-}
 
 std::vector<NeededChild> rewardNeed(const RewardRow& reward, int last) {
   if (reward.item == 0) return {};
@@ -306,9 +294,11 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     return std::make_shared<room::ClueClip>(s, d, room::ClueClip::rowOf(records, 3, *d));
   });
   registry.declareParams("G3Clue", room::ClueClip::params(3));
-  addShared<room::list::FadeSwitchClip>(registry, records, "G3PageSwitch36",
-                                        room::list::SwitchRow{switchFlag(v), "mc1", "d2", "d1"},
-                                        {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
+  registry.add("G3FadeSwitch", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<room::list::FadeSwitchClip>(s, d, room::list::FadeSwitchClip::rowOf(records, 3, *d),
+                                                        room::list::lists3(records));
+  });
+  registry.declareParams("G3FadeSwitch", room::list::FadeSwitchClip::params(3), room::list::FadeSwitchClip::needsOf);
 
   registry.add("G3ExitDoor", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ExitDoorClip>(s, d, records, exitDoorRow(records, *d));

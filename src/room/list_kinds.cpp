@@ -430,6 +430,32 @@ FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Switc
   addFrameScript(2, [this] { stop(); });
 }
 
+namespace {
+// The switch's children from its params, on top of the defaults.
+SwitchRow switchChildren(const stage::SymbolDef& d) {
+  SwitchRow row;
+  for (auto [name, into] : {std::pair{"area", &row.area}, {"before", &row.before}, {"after", &row.after}})
+    if (d.params.count(name)) *into = d.textParam(name);
+  return row;
+}
+}  // namespace
+
+SwitchRow FadeSwitchClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  SwitchRow row = switchChildren(d);
+  row.flag = paramFlag(records, game, d, "flag");
+  return row;
+}
+
+std::vector<stage::ParamDecl> FadeSwitchClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {flagParam(game, "flag"), {"area", K::Text, true}, {"before", K::Text, true}, {"after", K::Text, true}};
+}
+
+std::vector<stage::NeededChild> FadeSwitchClip::needsOf(const stage::SymbolDef& d) {
+  const SwitchRow row = switchChildren(d);
+  return {{"1", row.area}, {"1", row.before}, {"1", row.after}};
+}
+
 ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) : GameClip(s, d) {
   addFrameScript(1, [this] { setInputEnabled(false); });
 }

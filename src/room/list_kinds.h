@@ -220,13 +220,19 @@ class DialPuzzleClip : public ListClip {
 // look.
 struct SwitchRow {
   Flag flag;
-  const char* area = "mc";
-  const char* before = "d1";
-  const char* after = "d2";
+  std::string area = "mc";
+  std::string before = "d1";
+  std::string after = "d2";
 };
 class FadeSwitchClip : public ListClip {
  public:
   FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, SwitchRow row, const Lists& rec);
+
+  // The row from the symbol's params: the "flag" the tap sets, and the children's names "area",
+  // "before" and "after" (default mc, d1 and d2), which must stand on frame 1.
+  static SwitchRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 };
 
 // Lets every tap through to what lies beneath it.

@@ -70,6 +70,9 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
       {"a page's close control", [&](auto& l) { renameChild(sym(l, "G2Panel"), "pcl", "close"); },
        "game2.json: symbol G2Panel: class \"G2InspectPanel\" needs child \"pcl\" on frame 2; the content lacks it "
        "there"},
+      {"a switch's tap area", [&](auto& l) { renameChild(sym(l, "G3Page7"), "mc1", "mc"); },
+       "game3-scenes.json: symbol G3Page7: class \"G3FadeSwitch\" needs child \"mc1\" on frame 1; the content "
+       "lacks it there"},
   };
   for (const auto& e : edits) {
     Shipped shipped;
