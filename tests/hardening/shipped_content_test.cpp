@@ -82,4 +82,43 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
   }
 }
 
+// Game 3's one-instance kinds with one param of the shipped content changed or left out.
+TEST(ShippedContent, RefusesEachBadParamOfGame3sKinds) {
+  auto set = [](const char* symbol, const char* param, stage::Value v) {
+    return [=](stage::Library& l) { l.symbols.at(symbol).params[param] = v; };
+  };
+  auto drop = [](const char* symbol, const char* param) {
+    return [=](stage::Library& l) { l.symbols.at(symbol).params.erase(param); };
+  };
+  const Edit edits[] = {
+      {"a mirror's list naming a non-flag", set("G3Closeup4_2", "done", stage::List{"HitArr[3]", "HitArr[0]"}),
+       "game3-scenes.json: symbol G3Closeup4_2: parameter \"done\" names \"HitArr[0]\", which is not a flag of MyVar3"},
+      {"the opener's hotspot beyond the view's", set("G3Opener35", "hotspot", 8),
+       "game3-scenes.json: symbol G3Opener35: parameter \"hotspot\" is 8, outside 1 to 7"},
+      {"the event's flag left out", drop("G3Event5_2", "started"),
+       "game3-scenes.json: symbol G3Event5_2: class \"G3EventAnim\" needs parameter \"started\"; the symbol's "
+       "params lack it"},
+      {"a rotation piece more than placed", set("G3Rotation3_2", "start", stage::List{0, 90, 180, 270, 0}),
+       "game3-scenes.json: symbol G3Rotation3_2: class \"G3Rotation\" needs child \"m5\" on frame 2; the content "
+       "lacks it there"},
+      {"a turn of no time", set("G3Rotation3_2", "ms", 0),
+       "game3-scenes.json: symbol G3Rotation3_2: parameter \"ms\" is 0, outside 1 to 10000"},
+      {"the reveal's last frame beyond its frames", set("G3Page5", "last", 9),
+       "game3-scenes.json: symbol G3Page5: parameter \"last\" is frame 9, outside the symbol's frames 1 to 8"},
+      {"the clue's flag misnamed", set("G3Page6", "seen", "clueArr[99]"),
+       "game3-scenes.json: symbol G3Page6: parameter \"seen\" names \"clueArr[99]\", which is not a flag of MyVar3"},
+      {"the door's ending beyond its frames", set("G3Closeup6_2", "ending", 44),
+       "game3-scenes.json: symbol G3Closeup6_2: parameter \"ending\" is frame 44, outside the symbol's frames 1 to 43"},
+      {"the exit lock's item not an item", set("G3ExitLock", "item", 37),
+       "game3-scenes.json: symbol G3ExitLock: parameter \"item\" is 37, which is not an item of game 3 (1 to 36)"},
+      {"the strip's step left out", drop("G3Strip", "step"),
+       "game3.json: symbol G3Strip: class \"G3Strip\" needs parameter \"step\"; the symbol's params lack it"},
+  };
+  for (const auto& e : edits) {
+    Shipped shipped;
+    e.edit(shipped.library);
+    EXPECT_EQ(content::validate(shipped.library, shipped.registry), e.error) << e.what;
+  }
+}
+
 }  // namespace
