@@ -40,7 +40,7 @@ constexpr std::pair<const char*, SlotForm> kSlotForms[] = {
 constexpr const char* kSlotPrefixes[] = {"d", "s"};
 
 SlotRow slotRow(const stage::SymbolDef& d) {
-  SlotRow row{"G3ItemSlot", SlotForm::Plain, "s", {}, d.intParam("on"), d.intParam("last"),
+  SlotRow row{SlotForm::Plain, "s", {}, d.intParam("on"), d.intParam("last"),
               {d.intParam("reward"), d.intParam("retire")}};
   for (const auto& [name, form] : kSlotForms)
     if (d.textParam("form") == name) row.form = form;
@@ -224,7 +224,7 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
   registry.add("G3ChildAnim", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     const bool playsParent = d->params.count("playsParent") && d->params.at("playsParent").asBool();
     return std::make_shared<ChildAnimClip>(
-        s, d, records, ChildAnimRow{"G3ChildAnim", d->intParam("item"), d->intParam("cue"), playsParent, d->intParam("last")});
+        s, d, records, ChildAnimRow{d->intParam("item"), d->intParam("cue"), playsParent, d->intParam("last")});
   });
   registry.declareParams("G3ChildAnim", {room::itemParam(3, "item", true),
                                          {"cue", stage::ParamDecl::Kind::Frame},
@@ -277,7 +277,7 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
   // gives its item at once); `item`, the item it gives.
   registry.add("G3PageItem", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<PanelItemClip>(
-        s, d, records, PanelItemRow{"G3PageItem", d->intParam("old"), d->intParam("use"), d->intParam("item")});
+        s, d, records, PanelItemRow{d->intParam("old"), d->intParam("use"), d->intParam("item")});
   });
   registry.declareParams(
       "G3PageItem",

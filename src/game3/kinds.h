@@ -39,15 +39,6 @@ class G3Clip : public room::list::ListClip {
 
 // --- Targets, opener, animations -------------------------------------------------------------------
 
-struct TargetRow {
-  const char* cls;
-  int item;
-  Flag flag;     // set by the use; the target is done once set
-  Flag other;    // a shared item's other use: the item is consumed only once both are set
-  int on, last;  // input back on; last frame with the reward
-  RewardRow reward;
-};
-
 struct TwoStageRow {
   int item1, item2;
   int on1;               // input on during the first animation
@@ -85,7 +76,6 @@ class DoubleUseTargetClip : public G3Clip {
 
 // The two child animations of the double-use target: `s1` gives input back, `s2` plays its parent on.
 struct ChildAnimRow {
-  const char* cls;
   int item;        // s1: the icon made visible again (0 for s2)
   int cue;         // frame of the cue
   bool playsParent;
@@ -157,7 +147,6 @@ enum class SlotForm {
 };
 
 struct SlotRow {
-  const char* cls;
   SlotForm form;
   const char* prefix;      // slot children: prefix + 1..N
   std::vector<int> items;  // slot order
@@ -180,7 +169,6 @@ class ItemSlotPuzzleClip : public G3Clip {
 // --- Panel pages, exit, strip -------------------------------------------------------------------------
 
 struct PanelItemRow {
-  const char* cls;
   int old;     // the inspected item, removed when the new one is taken
   int use;     // the item used on `mc1` (0: the page gives its item at once)
   int item;    // the new item

@@ -2,7 +2,6 @@
 // reopens when it is shown again.
 #include <functional>
 
-#include "game3/tables.h"
 #include "game3/fixture.h"
 
 namespace g3test {
@@ -11,7 +10,7 @@ namespace {
 TEST_F(Game3, ANewRunShowsEveryHotspotActiveButTheFirstTwoOfScene5) {
   for (int s = 1; s <= 6; ++s) {
     show(s);
-    for (int k = 1; k <= game3::kHotspots[s]; ++k)
+    for (int k = 1; k <= controller::kSceneHotspots[3][s]; ++k)
       EXPECT_EQ(active(s, k), !(s == 5 && k <= 2)) << "scene " << s << " hotspot " << k;
   }
 }
