@@ -203,7 +203,7 @@ def controller(game):
         syms[P + "PanelClose"]["looks"] = art_game3.close_button_looks()
     page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1],
                                *(art_game3.PAGE_CLOSE if game == 3 else (580, 140))))
-    syms[P + "Panel"] = {"class": P + "InspectPanel", "frames": len(pages) + 1, "children": page_children, "looks": [
+    syms[P + "Panel"] = {"class": "InspectPanel", "frames": len(pages) + 1, "children": page_children, "looks": [
         looks(A.rrect(200, 120, 400, 290, fill=A.PANEL, outline=GOLD, width=2, hit=True, radius=12),
               text(item_name(game, k), 200, 124, 400, 30, size=A.SIZES["small"], color=GOLD),
               frames=i + 2)
@@ -275,7 +275,7 @@ def controller(game):
     ]
     syms["Vorn%d" % game] = {"class": "Vorn%d" % game, "frames": playpage, "labels": labels,
                              "looks": frame_looks, "children": ch}
-    return {"symbols": syms}
+    return {"scope": "game%d" % game, "symbols": syms}
 
 
 def scenes(game):

@@ -51,7 +51,7 @@ def look(shapes, frames=None):
 # - G1Wood: a piece of the counted item 34 and its own flag;
 # - G1Mirror (a close-up whose look follows the game): the flag that shows the done look, its frame, a
 #   later look, the flag that hides the picture pt1, or the item pt1 offers and its flag;
-# - G1Clue: the flag the clue sets and the frame that sets it;
+# - Clue: the flag the clue sets and the frame that sets it;
 # - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
 #   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
 # - G1Opener (an opener of one or two stages): the item and its flag, the open flag of a second stage (or
@@ -67,7 +67,7 @@ def look(shapes, frames=None):
 #   its flag, whether each use plays, the input off/on frames, the clue it sets, and the reward pt1 on end;
 # - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
 #   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
-# - G1View: the scene a view shows.
+# - View: the scene a view shows.
 CLASS_FACTS = {
     "G1Pickup1": ("G1Pickup", {"item": 1, "taken": "nife_taken", "retire": 1}),
     "G1Pickup3": ("G1Pickup", {"item": 3, "taken": "liver_taken", "retire": 4}),
@@ -112,13 +112,13 @@ CLASS_FACTS = {
                                       "reward": 22, "rewardTaken": "black2_taken", "retire": 3}),
     "G1TargetS4M5": ("G1ItemTarget", {"item": 24, "done": "sant_hitted", "on": 4, "end": 5,
                                       "reward": 25, "rewardTaken": "piece1_taken", "retire": 5}),
-    "G1View1": ("G1View", {"scene": 1}),
-    "G1View2": ("G1View", {"scene": 2}),
-    "G1View3": ("G1View", {"scene": 3}),
-    "G1View4": ("G1View", {"scene": 4}),
-    "G1View5": ("G1View", {"scene": 5}),
-    "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
-    "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
+    "G1View1": ("View", {"scene": 1}),
+    "G1View2": ("View", {"scene": 2}),
+    "G1View3": ("View", {"scene": 3}),
+    "G1View4": ("View", {"scene": 4}),
+    "G1View5": ("View", {"scene": 5}),
+    "G1S5M1": ("Clue", {"seen": "seen_2", "frame": 2}),
+    "G1Page3": ("Clue", {"seen": "seen_4", "frame": 1}),
     "G1OpenerS1M1": ("G1Opener", {"item": 1, "done": "nife2_hitted", "shared": "nife_hitted", "on": 9, "end": 10,
                                   "retire": 1}),
     "G1OpenerS5M4": ("G1Opener", {"item": 29, "done": "eaty_hitted", "needs": "open8", "on": 25, "end": 26,
@@ -348,7 +348,7 @@ def view(s, below, closeups, middle, hotspots, above=()):
     v = "G1View%d" % s
     sym(v, cls=v, looks=[look([pic(A.room(s), 0, A.VIEW_Y, 800, A.VIEW_H)])], children=ch)
     # The back control stands where the puzzles' own back controls stand: bottom left, clear of the banner.
-    sym("G1Scene%d" % s, cls="SceneHolderClip", children=[place("dor", v), place("Down_btn", "G1BackBtn", None, 120,
+    sym("G1Scene%d" % s, cls="Holder", children=[place("dor", v), place("Down_btn", "G1BackBtn", None, 120,
                                                                                     452)])
 
 
@@ -1010,7 +1010,7 @@ def build():
     scene3()
     scene4()
     scene5()
-    return {"symbols": SYMS}
+    return {"scope": "game1", "symbols": SYMS}
 
 
 def main():

@@ -132,7 +132,7 @@ def big(thing, state, k=None):
 
 
 def target_params(key, item, last, reward, flag=None, other=None):
-    """A single-stage target's facts (class G3ItemTarget): `item` sets `flag` (default: its own HitArr
+    """A single-stage target's facts (class ItemTarget): `item` sets `flag` (default: its own HitArr
     entry); a shared item stays held until its `other` use is made too; input back on the frame before the
     last; the reward taken retires the close-up's own hotspot."""
     params = {"item": item, "flag": flag or "HitArr[%d]" % item, "use": "Shared" if other else "AtOnce"}
@@ -161,7 +161,7 @@ def target(cls, key, item, last, reward, socket, reward_at=None, before="shut", 
     if reward:
         rx, ry = th.big_point(*reward_at, k)
         ch.append(place("pt2", item_take(reward), last, rx, ry))
-    S[cls] = {"class": "G3ItemTarget", "frames": last, "looks": looks, "children": ch,
+    S[cls] = {"class": "ItemTarget", "frames": last, "looks": looks, "children": ch,
               "params": target_params(key, item, last, reward, flag, other)}
     return cls
 
@@ -523,15 +523,15 @@ def scene(s, closeups, pickups, extra=()):
     for k, _ in closeups:
         hs, pos = hotspot(s, k)
         ch.append(place("d%d" % k, hs, 1, *pos))
-    S[view] = {"class": "G3View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
-    S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1),
+    S[view] = {"class": "View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
+    S["G3Scene%d" % s] = {"class": "Holder", "children": [place("dor", view, 1),
                                                             place("Down_btn", "G3Back", 1, *BACK)]}
 
 
 def pickups():
     """The plain pickups: each object, pressable, where it lies on its scene."""
     for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34):
-        S["G3Pickup%d" % k] = {"class": "G3Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
+        S["G3Pickup%d" % k] = {"class": "Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
 
 
 def scenes():
@@ -567,7 +567,7 @@ def scenes():
           [3])
     # The study: the desk lamp's light lies on the notepad and lets every press through to it.
     glow = C.light_pool("desk-lamp", 240, 150, strength=0.75)
-    S["G3LampGlow"] = {"class": "G3ClickThrough", "looks": [span([1, 1], at(glow))]}
+    S["G3LampGlow"] = {"class": "ClickThrough", "looks": [span([1, 1], at(glow))]}
     scene(3, [(1, closeup(3, 1, t("G3Target3_1", (3, 1), 25, 7, 26, (59, 104), REWARD_AT[(3, 1)],
                                   after="open", size=(90, 110)))),
               (2, closeup(3, 2, rotation(), mirror="PuzzleArr[8]", reward=30, reward_size=32)),
@@ -613,7 +613,7 @@ def drain_target():
     """The sink's drain seen from above: the front-door key lies under the grate; the magnet lifts it."""
     cls = "G3Target2_4"
     shut, opened = C.drain("shut"), C.drain("open")
-    S[cls] = {"class": "G3ItemTarget", "frames": 25, "looks": [span([1, 24], at(shut)), span([25, 25], at(opened))],
+    S[cls] = {"class": "ItemTarget", "frames": 25, "looks": [span([1, 24], at(shut)), span([25, 25], at(opened))],
               "children": [place("mc1", area(cls + "Socket", 160, 160, "ellipse"), 1, 0, 0),
                            fly_in(15, 2, 12, (0, -10)),
                            fx_cross(cls + "After", opened, 12, 24),
@@ -692,7 +692,7 @@ def pages():
                      place(None, pencil, [2, 7], PX - 116, PY - 16, scaleX=0.05, to={"scaleX": 1, "x": PX})]}
     # The letter (item 26): a sketch of the parlour safe with its code.
     drums = [(PX + x, PY + y) for x, y in C.LETTER_DRUMS]
-    S["G3Page6"] = {"class": "G3Clue", "params": {"seen": "clueArr[2]"}, "looks": [span([1, 1], at(C.letter(), PX, PY),
+    S["G3Page6"] = {"class": "Clue", "params": {"seen": "clueArr[2]"}, "looks": [span([1, 1], at(C.letter(), PX, PY),
         *[text(str(d), x - 15, y - 20, 30, 40, size=26, color=INK) for (x, y), d in zip(drums, (6, 4, 1, 5))])]}
     # The slide viewer (item 36): its switch lights the slide of the pantry padlock.
     sx, sy = C.VIEWER_SLIDE
@@ -701,7 +701,7 @@ def pages():
                                          for (x, y), d in zip(lit_drums, (1, 3, 4, 2))]
     S["G3PageSwitch36Off"] = {"looks": [span([1, 1], at(C.slide(False), sx, sy))]}
     S["G3PageSwitch36On"] = {"looks": [span([1, 1], *lit)]}
-    S["G3Page7"] = {"class": "G3FadeSwitch", "frames": 2,
+    S["G3Page7"] = {"class": "FadeSwitch", "frames": 2,
                     "params": {"flag": "openArr[3]", "area": "mc1", "before": "d2", "after": "d1"}, "looks": [
         span([1, 1], at(C.viewer("off"), PX, PY)),
         span([2, 2], at(C.viewer("on"), PX, PY), *[dict(s, box=[s["box"][0] + PX, s["box"][1] + PY] + s["box"][2:])
@@ -723,7 +723,7 @@ def main():
     pickups()
     scenes()
     pages()
-    write_json("game3-scenes.json", {"symbols": S},
+    write_json("game3-scenes.json", {"scope": "game3", "symbols": S},
                "Written by tools/gen_game3_content.py; edit the generator, not this file.")
     drop_unused_pictures()
 

@@ -45,9 +45,15 @@ std::string kindProblem(const ParamDecl& p, const stage::Value& v, const stage::
 }  // namespace
 
 std::string paramsProblem(const stage::SymbolDef& def, const stage::ClassInfo* info) {
-  static const std::vector<ParamDecl> none;
-  const auto& decls = info ? info->params : none;
   const std::string cls = def.className.empty() ? "a symbol without a class" : "class " + inQuotes(def.className);
+  std::vector<ParamDecl> decls;
+  if (info && info->paramsOf) {
+    auto scoped = info->paramsOf(def);
+    if (!scoped) return cls + " is not one for a symbol of scope " + inQuotes(def.scope);
+    decls = std::move(*scoped);
+  } else if (info) {
+    decls = info->params;
+  }
   for (const auto& entry : def.params) {
     const std::string& name = entry.first;
     const bool declared = std::any_of(decls.begin(), decls.end(), [&](const ParamDecl& p) { return p.name == name; });

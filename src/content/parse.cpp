@@ -739,7 +739,9 @@ SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
     const json& doc = parsed.doc;
     const Where top{fileName, ""};
     asObject(doc, top, "");
-    checkKeys(doc, {"symbols"}, top, "");
+    checkKeys(doc, {"symbols", "scope"}, top, "");
+    std::string scope;
+    if (const json* sc = member(doc, "scope")) scope = asString(*sc, top, Path("scope"));
     const json* symbols = member(doc, "symbols");
     if (!symbols) top.fail("", "missing key \"symbols\"");
     asObject(*symbols, top, "symbols");
@@ -749,6 +751,7 @@ SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
       const Where w{fileName, name};
       out.failed = name;  // until it is read
       out.symbols.push_back(parseSymbol(name, m.value, w));
+      out.symbols.back().scope = scope;
     }
     out.failed.clear();
   } catch (const Problem& p) {

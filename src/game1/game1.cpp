@@ -31,11 +31,6 @@ void addAll(stage::ClassRegistry& reg, const std::vector<Named<Row>>& rows,
 
 void registerClasses(stage::ClassRegistry& registry, controller::Records& records) {
   const Game1Tables t = game1Tables(records.v1);
-  room::registerHolder(registry, "SceneHolderClip");
-  room::registerViews(registry, "G1View", 1, [&v = records.v1](int s) {
-    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5};
-    return lists[s];
-  });
 
   registry.add("G1Pickup",
                [&records](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<PickupClip>(s, d, records, 1); },
@@ -55,10 +50,6 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
     return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(records, 1, *d));
   });
   registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf());
-  registry.add("G1Clue", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<ClueClip>(s, d, ClueClip::rowOf(records, 1, *d));
-  });
-  registry.declareParams("G1Clue", ClueClip::params(1));
   registry.add("G1TwoStep", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     const TargetRow row = twoStepRow(records, *d);
     return std::make_shared<ItemTargetClip>(s, d, row.steps, row.reward);

@@ -92,15 +92,6 @@ void addShared(stage::ClassRegistry& r, Records& records, const std::string& nam
         std::move(needs));
 }
 
-void addPickups(stage::ClassRegistry& r, Records& records) {
-  r.add("G2Pickup",
-        [&records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<PickupClip>(s, d, lists2(records));
-        },
-        {{"1", "pt2"}});
-  r.declareParams("G2Pickup", PickupClip::params(2));
-}
-
 void addCloseups(stage::ClassRegistry& r, Records& records) {
   MyVar2& v = records.v2;
   struct Row {
@@ -126,22 +117,9 @@ void addCloseups(stage::ClassRegistry& r, Records& records) {
   }
   add<ExitCloseupClip>(r, records, "G2Closeup52", {}, used(v, 17));
   add<ThreeStageCloseupClip>(r, records, "G2Closeup61", {});
-  // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
-  r.add("G2Clue", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::ClueClip>(s, d, room::ClueClip::rowOf(records, 2, *d));
-  });
-  r.declareParams("G2Clue", room::ClueClip::params(2));
 }
 
 void addTargets(stage::ClassRegistry& r, Records& records) {
-  // The item targets, the two item pages of the inspect panel among them: their facts are the content's.
-  r.add("G2ItemTarget",
-        [&records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<ItemTargetClip>(s, d, ItemTargetClip::rowOf(records, 2, *d), lists2(records));
-        },
-        {{"1", "mc1"}});
-  r.declareParams("G2ItemTarget", ItemTargetClip::params(2), ItemTargetClip::needsOf);
-
   r.add("G2StagedTarget", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<StagedTargetClip>(s, d, records, StagedTargetClip::rowOf(records, *d));
   });
@@ -244,22 +222,14 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
 
 void addOthers(stage::ClassRegistry& r, Records& records) {
   MyVar2& v = records.v2;
-  r.add("G2FadeSwitch", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<FadeSwitchClip>(s, d, FadeSwitchClip::rowOf(records, 2, *d), lists2(records));
-  });
-  r.declareParams("G2FadeSwitch", FadeSwitchClip::params(2), FadeSwitchClip::needsOf);
   add<ClueRevealClip>(r, records, "G2Reveal22", {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")},
                       opened(v, 11), clue(v, 3));
-  r.add<ClickThroughClip>("G2Thru");
   add<ExitDoorClip>(r, records, "G2Exit", {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
 }
 
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
-  room::registerHolder(registry, "G2Holder");
-  room::registerViews(registry, "G2View", 2, [&v = records.v2](int s) { return &sceneList(v, s); });
-  addPickups(registry, records);
   addCloseups(registry, records);
   addTargets(registry, records);
   addPuzzles(registry, records);

@@ -177,30 +177,10 @@ std::vector<stage::ParamDecl> stripParams() {
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
   MyVar3& v = records.v3;
-  room::registerHolder(registry, "G3Holder");
-  room::registerViews(registry, "G3View", 3, [&v](int s) {
-    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
-    return lists[s];
-  });
-
-  registry.add("G3Pickup",
-               [&records](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::PickupClip>(s, d, room::list::lists3(records));
-               },
-               {{"1", "pt2"}});
-  registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
   registry.add("G3Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 3, *d, "pt2"));
   });
   registry.declareParams("G3Mirror", room::SceneMirrorClip::params(3), room::SceneMirrorClip::needsOf("pt2"));
-  // The single-stage item targets: their facts are the content's.
-  registry.add("G3ItemTarget",
-               [&records](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::ItemTargetClip>(
-                     s, d, room::list::ItemTargetClip::rowOf(records, 3, *d), room::list::lists3(records));
-               },
-               {{"1", "mc1"}});
-  registry.declareParams("G3ItemTarget", room::list::ItemTargetClip::params(3), room::list::ItemTargetClip::needsOf);
   // The two-stage targets: their items, frames and rewards are the content's.
   registry.add("G3TwoStage", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<TwoStageTargetClip>(s, d, records, twoStageRow(*d));
@@ -238,7 +218,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     return std::make_shared<EventAnimationClip>(s, d, records, eventAnimRow(records, *d));
   });
   registry.declareParams("G3EventAnim", eventAnimParams());
-  registry.add<room::list::ClickThroughClip>("G3ClickThrough");
   registry.add("G3Clickable", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ClickableClip>(s, d, records);
   });
@@ -290,15 +269,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     return std::make_shared<ClueRevealClip>(s, d, records, clueRevealRow(records, *d));
   }, {{"1", "mc1"}});
   registry.declareParams("G3ClueReveal", clueRevealParams());
-  registry.add("G3Clue", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::ClueClip>(s, d, room::ClueClip::rowOf(records, 3, *d));
-  });
-  registry.declareParams("G3Clue", room::ClueClip::params(3));
-  registry.add("G3FadeSwitch", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::list::FadeSwitchClip>(s, d, room::list::FadeSwitchClip::rowOf(records, 3, *d),
-                                                        room::list::lists3(records));
-  });
-  registry.declareParams("G3FadeSwitch", room::list::FadeSwitchClip::params(3), room::list::FadeSwitchClip::needsOf);
 
   registry.add("G3ExitDoor", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ExitDoorClip>(s, d, records, exitDoorRow(records, *d));

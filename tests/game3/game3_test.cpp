@@ -50,7 +50,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   const std::vector<Case> cases{{"G3Opener", "last"}, {"G3EventAnim", "last"}, {"G3Rotation", "last"},
                                 {"G3ClueReveal", "last"}, {"G3ExitDoor", "ending"}, {"G3ExitLock", "last"}};
   for (const auto& [name, def] : lib().symbols)
-    if (def.className == "G3ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
+    if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
         def.className == "G3TwoStage" || def.className == "G3DoubleUse")
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
     else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;

@@ -1,6 +1,7 @@
 // Game 3's kinds on small symbols built in code, where the shipped flow cannot reach a case.
 #include <gtest/gtest.h>
 
+#include "room/shared_kinds.h"
 #include "controller/records.h"
 #include "game3/game3.h"
 #include "stage/stage.h"
@@ -31,6 +32,7 @@ SymbolDef symbol(std::string name, int frames, std::vector<Placement> children =
 class Kinds : public testing::Test {
  protected:
   Kinds() {
+    room::registerSharedKinds(registry, records);
     game3::registerClasses(registry, records);
     auto add = [this](SymbolDef d) { lib.symbols[d.name] = std::move(d); };
     add(symbol("Area", 1));

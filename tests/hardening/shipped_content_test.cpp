@@ -10,6 +10,7 @@
 #include "game1/game1.h"
 #include "game2/game2.h"
 #include "game3/game3.h"
+#include "room/shared_kinds.h"
 #include "shell/shell.h"
 #include "support/game_fixture.h"
 
@@ -19,6 +20,7 @@ struct Shipped : test_support::FakeServices {
   Shipped() {
     shell::registerClasses(registry, services);
     controller::registerClasses(registry, services, records);
+    room::registerSharedKinds(registry, records);
     game1::registerClasses(registry, records);
     game2::registerClasses(registry, records);
     game3::registerClasses(registry, records);
@@ -68,10 +70,10 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
       {"a label game 2 plays from", [&](auto& l) { renameLabel(sym(l, "G2ThreeStageTarget"), "a3", "b3"); },
        "game2-scenes.json: symbol G2ThreeStageTarget: class \"G2Target5\" goes to label \"a3\", which the symbol lacks"},
       {"a page's close control", [&](auto& l) { renameChild(sym(l, "G2Panel"), "pcl", "close"); },
-       "game2.json: symbol G2Panel: class \"G2InspectPanel\" needs child \"pcl\" on frame 2; the content lacks it "
+       "game2.json: symbol G2Panel: class \"InspectPanel\" needs child \"pcl\" on frame 2; the content lacks it "
        "there"},
       {"a switch's tap area", [&](auto& l) { renameChild(sym(l, "G3Page7"), "mc1", "mc"); },
-       "game3-scenes.json: symbol G3Page7: class \"G3FadeSwitch\" needs child \"mc1\" on frame 1; the content "
+       "game3-scenes.json: symbol G3Page7: class \"FadeSwitch\" needs child \"mc1\" on frame 1; the content "
        "lacks it there"},
   };
   for (const auto& e : edits) {
@@ -113,6 +115,26 @@ TEST(ShippedContent, RefusesEachBadParamOfGame3sKinds) {
        "game3-scenes.json: symbol G3ExitLock: parameter \"item\" is 37, which is not an item of game 3 (1 to 36)"},
       {"the strip's step left out", drop("G3Strip", "step"),
        "game3.json: symbol G3Strip: class \"G3Strip\" needs parameter \"step\"; the symbol's params lack it"},
+  };
+  for (const auto& e : edits) {
+    Shipped shipped;
+    e.edit(shipped.library);
+    EXPECT_EQ(content::validate(shipped.library, shipped.registry), e.error) << e.what;
+  }
+}
+
+// The kinds every game shares read a symbol's game from its file's scope: its rules and its record.
+TEST(ShippedContent, ASharedKindChecksItsParamsByTheGameOfItsFile) {
+  auto rescope = [](const char* symbol, const char* scope) {
+    return [=](stage::Library& l) { l.symbols.at(symbol).scope = scope; };
+  };
+  const Edit edits[] = {
+      {"an item of game 3 in a file of game 2", rescope("G3Pickup34", "game2"),
+       "game3-scenes.json: symbol G3Pickup34: parameter \"item\" is 34, which is not an item of game 2 (1 to 32)"},
+      {"a list game's kind in game 1", rescope("G3Pickup34", "game1"),
+       "game3-scenes.json: symbol G3Pickup34: class \"Pickup\" is not one for a symbol of scope \"game1\""},
+      {"a file of no game", rescope("G3View1", ""),
+       "game3-scenes.json: symbol G3View1: class \"View\" is not one for a symbol of scope \"\""},
   };
   for (const auto& e : edits) {
     Shipped shipped;
