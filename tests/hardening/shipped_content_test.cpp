@@ -52,6 +52,16 @@ struct Edit {
   const char* error;
 };
 
+// Each edit, made on a fresh load of the shipped content, is refused with its message.
+template <std::size_t N>
+void expectRefused(const Edit (&edits)[N]) {
+  for (const auto& e : edits) {
+    Shipped shipped;
+    e.edit(shipped.library);
+    EXPECT_EQ(content::validate(shipped.library, shipped.registry), e.error) << e.what;
+  }
+}
+
 TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
   auto sym = [](stage::Library& l, const char* name) -> stage::SymbolDef& { return l.symbols.at(name); };
   const Edit edits[] = {
@@ -116,11 +126,7 @@ TEST(ShippedContent, RefusesEachBadParamOfGame3sKinds) {
       {"the strip's step left out", drop("G3Strip", "step"),
        "game3.json: symbol G3Strip: class \"G3Strip\" needs parameter \"step\"; the symbol's params lack it"},
   };
-  for (const auto& e : edits) {
-    Shipped shipped;
-    e.edit(shipped.library);
-    EXPECT_EQ(content::validate(shipped.library, shipped.registry), e.error) << e.what;
-  }
+  expectRefused(edits);
 }
 
 // The kinds every game shares read a symbol's game from its file's scope: its rules and its record.
@@ -136,11 +142,7 @@ TEST(ShippedContent, ASharedKindChecksItsParamsByTheGameOfItsFile) {
       {"a file of no game", rescope("G3View1", ""),
        "game3-scenes.json: symbol G3View1: class \"View\" is not one for a symbol of scope \"\""},
   };
-  for (const auto& e : edits) {
-    Shipped shipped;
-    e.edit(shipped.library);
-    EXPECT_EQ(content::validate(shipped.library, shipped.registry), e.error) << e.what;
-  }
+  expectRefused(edits);
 }
 
 }  // namespace
