@@ -265,7 +265,7 @@ def event_anim():
 
 def dial_lock(cls, key, solution, last, reward, colour_name, plate, reward_at, solved, needs, spend=None,
               retire_in=None):
-    """A dial lock (class G3DialLock): the thing with its dial plate (`rc` zooms in on it); the plate with
+    """A dial lock (class DialLock): the thing with its dial plate (`rc` zooms in on it); the plate with
     its drums `d1`… showing `solution`; the thing opening; the reward inside, whose taking retires the
     close-up's own hotspot. Solving sets `solved` once `needs` holds too, and does besides: an item
     `spend`, or a hotspot of another scene's view retired (`retire_in`: [scene, hotspot])."""
@@ -289,7 +289,7 @@ def dial_lock(cls, key, solution, last, reward, colour_name, plate, reward_at, s
     params = {"solved": solved, "solution": list(solution), "needs": needs}
     params.update({"spend": spend} if spend else {"retireIn": retire_in})
     params.update({"on": last - 1, "last": last, "reward": reward, "retire": key[1]})
-    S[cls] = {"class": "G3DialLock", "frames": last, "looks": looks, "children": ch, "params": params}
+    S[cls] = {"class": "DialLock", "frames": last, "looks": looks, "children": ch, "params": params}
     return cls
 
 
@@ -470,7 +470,7 @@ def open_look():
 def closeup(s, k, content, mirror=None, reward=0, done="open", reward_size=38):
     """A close-up: frame 1 the thing where it stands, 2 the open look with its content, 3 a mirror's
     done look (the thing changed, the reward pictured where it lies until taken). A mirror (class
-    G3Mirror) shows its done look once the flag `mirror` (or all of a list of flags) holds; its pictured
+    Mirror) shows its done look once the flag `mirror` (or all of a list of flags) holds; its pictured
     reward hides once the reward is taken. The done looks of 4/2, 5/3 and 6/3 picture nothing: their
     rewards would otherwise stay pictured after they were taken."""
     name = "G3Closeup%d_%d" % (s, k)
@@ -486,7 +486,7 @@ def closeup(s, k, content, mirror=None, reward=0, done="open", reward_size=38):
         params = {"done": mirror}
         if reward:
             params["hidesPt"] = "ObjArr[%d]" % reward
-        S[name] = {"class": "G3Mirror", "frames": 3, "looks": looks, "children": ch, "params": params}
+        S[name] = {"class": "Mirror", "frames": 3, "looks": looks, "children": ch, "params": params}
     else:
         S[name] = {"frames": 2, "looks": looks, "children": ch}
     return name

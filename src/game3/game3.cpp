@@ -176,11 +176,6 @@ std::vector<stage::ParamDecl> stripParams() {
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
-  MyVar3& v = records.v3;
-  registry.add("G3Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 3, *d, "pt2"));
-  });
-  registry.declareParams("G3Mirror", room::SceneMirrorClip::params(3), room::SceneMirrorClip::needsOf("pt2"));
   // The two-stage targets: their items, frames and rewards are the content's.
   registry.add("G3TwoStage", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<TwoStageTargetClip>(s, d, records, twoStageRow(*d));
@@ -222,15 +217,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
     return std::make_shared<ClickableClip>(s, d, records);
   });
 
-  // The dial locks: their solutions, flags, frames, rewards and effects are the content's.
-  registry.add("G3DialLock", [&records, &v](stage::Stage& s, const stage::SymbolDef* d) {
-    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
-    auto row = room::list::DialPuzzleClip::rowOf(records, 3, *d, [lists](int scene) -> controller::IntList& {
-      return *lists[scene];
-    });
-    return std::make_shared<room::list::DialPuzzleClip>(s, d, std::move(row), room::list::lists3(records));
-  });
-  registry.declareParams("G3DialLock", room::list::DialPuzzleClip::params(3), room::list::DialPuzzleClip::needsOf);
   registry.add("G3Rotation", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<RotationPuzzleClip>(s, d, records, rotationRow(records, *d));
   });

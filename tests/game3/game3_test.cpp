@@ -53,7 +53,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
     if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
         def.className == "G3TwoStage" || def.className == "G3DoubleUse")
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
-    else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;
+    else if (def.className == "Mirror") EXPECT_EQ(def.frames, 3) << name;
   for (const auto& l : g3test::dialLocks(lib())) {
     ASSERT_NE(lib().find(l.symbol), nullptr) << l.symbol;
     EXPECT_EQ(lib().find(l.symbol)->frames, l.last) << l.symbol;

@@ -1,5 +1,5 @@
 #pragma once
-// Game 3's dial locks for the tests (class G3DialLock), by symbol name, each with its solution and last
+// Game 3's dial locks for the tests (class DialLock), by symbol name, each with its solution and last
 // frame as its params give them.
 #include <string>
 #include <vector>
@@ -17,7 +17,7 @@ struct LockFacts {
 inline std::vector<LockFacts> dialLocks(const stage::Library& lib) {
   std::vector<LockFacts> out;
   for (const auto& [name, def] : lib.symbols) {
-    if (def.className != "G3DialLock") continue;
+    if (def.className != "DialLock") continue;
     LockFacts f{name, {}, def.intParam("last")};
     for (const auto& face : def.params.at("solution").asList()) f.solution.push_back(face.asInt());
     out.push_back(std::move(f));
