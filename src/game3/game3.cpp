@@ -10,7 +10,6 @@
 
 namespace game3 {
 
-using controller::MyVar3;
 using controller::Records;
 using stage::NeededChild;
 
