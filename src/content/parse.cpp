@@ -392,23 +392,20 @@ std::string asString(const json& v, const Where& w, const Path& path) {
   return std::string(str(v));
 }
 
-// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers or
-// of texts (one kind throughout, the kind of its first entry).
+// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers.
 stage::Value asParam(const json& v, const Where& w, const Path& path) {
   if (v.IsBool()) return v.GetBool();
   if (v.IsString()) return std::string(str(v));
   if (v.IsInt() || v.IsInt64() || v.IsUint64()) return asInt(v, w, path);
   if (v.IsNumber()) return asNumber(v, w, path);
   if (v.IsArray()) {
-    const bool texts = v.Size() > 0 && v[0].IsString();
     stage::List l;
-    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) {
-      if (texts) l.emplace_back(asString(v[i], w, path.at(i)));
-      else l.emplace_back(asInt(v[i], w, path.at(i)));
-    }
+    // A list of whole numbers, or of texts (flag names); the class's declaration says which it reads.
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i)
+      l.emplace_back(v[i].IsString() ? stage::Value(std::string(str(v[i]))) : stage::Value(asInt(v[i], w, path.at(i))));
     return l;
   }
-  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers or of texts", v);
+  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);
 }
 
 int hexDigit(char c) {
