@@ -62,6 +62,11 @@ void expectRefused(const Edit (&edits)[N]) {
   }
 }
 
+// An edit that sets one param of a symbol.
+std::function<void(stage::Library&)> setParam(const char* symbol, const char* param, stage::Value v) {
+  return [=](stage::Library& l) { l.symbols.at(symbol).params[param] = v; };
+}
+
 TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
   auto sym = [](stage::Library& l, const char* name) -> stage::SymbolDef& { return l.symbols.at(name); };
   const Edit edits[] = {
@@ -97,9 +102,7 @@ TEST(ShippedContent, LoadsAndRefusesEachNameTheCodeNeedsChanged) {
 
 // Game 3's one-instance kinds with one param of the shipped content changed or left out.
 TEST(ShippedContent, RefusesEachBadParamOfGame3sKinds) {
-  auto set = [](const char* symbol, const char* param, stage::Value v) {
-    return [=](stage::Library& l) { l.symbols.at(symbol).params[param] = v; };
-  };
+  const auto set = setParam;
   auto drop = [](const char* symbol, const char* param) {
     return [=](stage::Library& l) { l.symbols.at(symbol).params.erase(param); };
   };
@@ -148,9 +151,7 @@ TEST(ShippedContent, ASharedKindChecksItsParamsByTheGameOfItsFile) {
 
 // Game 2's own kinds with one param of the shipped content changed or left out.
 TEST(ShippedContent, RefusesEachBadParamOfGame2sKinds) {
-  auto set = [](const char* symbol, const char* param, stage::Value v) {
-    return [=](stage::Library& l) { l.symbols.at(symbol).params[param] = v; };
-  };
+  const auto set = setParam;
   const Edit edits[] = {
       {"a ring of more pieces than it shows", set("G2RingPuzzle", "faces", stage::List{2, 1, 3, 4, 5, 6, 1}),
        "game2-scenes.json: symbol G2RingPuzzle: class \"G2Ring\" needs child \"m7\" on frame 2; the content lacks "
