@@ -237,7 +237,7 @@ def frac(box, fx, fy, fw=None, fh=None):
 
 
 def lock(name, key, rc, at, colour, **facts):
-    """A drum lock (class G2DialLock) in its fixture: frame 1 the fixture (rc: its drum plate, tapped to go
+    """A drum lock (class DialLock) in its fixture: frame 1 the fixture (rc: its drum plate, tapped to go
     closer), frame 2 the plate with its drums and the inner back button, then the fixture opening and the
     reward. facts: the flag solving sets, the solution (faces of d1..dN), the flag that must hold as well,
     the frames, the reward (an item, or a black piece), and what solving does besides: an item spent, or
@@ -254,7 +254,7 @@ def lock(name, key, rc, at, colour, **facts):
     kids.append(put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT))
     kids += [put(None, closed, [3, on - 1]), anim(opened, [3, on - 1], 0, 0, {"alpha": 1}, alpha=0),
              put(None, opened, [on, last]), put("pt2", reward(reward_item), last, *frac(box, *at))]
-    return sym(name, last, [], kids, "G2DialLock", params=facts)
+    return sym(name, last, [], kids, "DialLock", params=facts)
 
 
 # The ring (class G2Ring): the start faces of m1..m6, the face m1 shows for each button press in order
@@ -771,12 +771,12 @@ LC = A.LOCK_COLOURS
 
 
 def mirror(done, picture=None, hides=None):
-    """A close-up whose closed look follows the game (class G2Mirror): the flag (or flags, all of them)
+    """A close-up whose closed look follows the game (class Mirror): the flag (or flags, all of them)
     that shows the finished look, its last frame; optionally the reward item that look shows lying in
     the fixture (`pt2`) until it is taken, hidden once its ObjArr entry (or the flag `hides`) holds."""
     if not picture:
-        return ("G2Mirror", {"done": done}, None)
-    return ("G2Mirror", {"done": done, "hidesPt": hides or "ObjArr[%d]" % picture}, picture)
+        return ("Mirror", {"done": done}, None)
+    return ("Mirror", {"done": done, "hidesPt": hides or "ObjArr[%d]" % picture}, picture)
 
 
 def closeup_table():

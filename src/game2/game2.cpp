@@ -79,11 +79,7 @@ void addKind(stage::ClassRegistry& r, Records& records, const std::string& name,
 }
 
 void addCloseups(stage::ClassRegistry& r, Records& records) {
-  // The close-ups whose look follows flags of the record: their facts are the content's.
-  r.add("G2Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 2, *d, "pt2"));
-  });
-  r.declareParams("G2Mirror", room::SceneMirrorClip::params(2), room::SceneMirrorClip::needsOf("pt2"));
+  // The close-ups whose look follows flags of the record (besides the shared Mirror): their facts are the content's.
   auto mirrorRow = [](Records& rec, const stage::SymbolDef& d) {
     return room::SceneMirrorClip::rowOf(rec, 2, d, "pt2");
   };
@@ -149,14 +145,6 @@ std::vector<stage::ParamDecl> pieceSlotParams() {
 }
 
 void addPuzzles(stage::ClassRegistry& r, Records& records) {
-  MyVar2& v = records.v2;
-  // The dial locks: their solutions, flags, frames, rewards and effects are the content's.
-  r.add("G2DialLock", [&records, &v](stage::Stage& s, const stage::SymbolDef* d) {
-    auto row = DialPuzzleClip::rowOf(records, 2, *d, [&v](int scene) -> controller::IntList& { return sceneList(v, scene); });
-    return std::make_shared<DialPuzzleClip>(s, d, std::move(row), lists2(records));
-  });
-  r.declareParams("G2DialLock", DialPuzzleClip::params(2), DialPuzzleClip::needsOf);
-
   addKind<SwapPuzzleClip>(r, records, "G2Ring", SwapPuzzleClip::rowOf, SwapPuzzleClip::params(), {},
                           SwapPuzzleClip::needsOf);
 

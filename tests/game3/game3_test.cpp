@@ -49,11 +49,15 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   };
   const std::vector<Case> cases{{"G3Opener", "last"}, {"G3EventAnim", "last"}, {"G3Rotation", "last"},
                                 {"G3ClueReveal", "last"}, {"G3ExitDoor", "ending"}, {"G3ExitLock", "last"}};
-  for (const auto& [name, def] : lib().symbols)
+  for (const auto& [name, def] : lib().symbols) {
+    if (def.scope != "game3") continue;
     if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
-        def.className == "G3TwoStage" || def.className == "G3DoubleUse")
+        def.className == "G3TwoStage" || def.className == "G3DoubleUse") {
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
-    else if (def.className == "Mirror") EXPECT_EQ(def.frames, 3) << name;
+    } else if (def.className == "Mirror") {
+      EXPECT_EQ(def.frames, 3) << name;
+    }
+  }
   for (const auto& l : g3test::dialLocks(lib())) {
     ASSERT_NE(lib().find(l.symbol), nullptr) << l.symbol;
     EXPECT_EQ(lib().find(l.symbol)->frames, l.last) << l.symbol;

@@ -17,7 +17,7 @@ struct LockFacts {
 inline std::vector<LockFacts> dialLocks(const stage::Library& lib) {
   std::vector<LockFacts> out;
   for (const auto& [name, def] : lib.symbols) {
-    if (def.className != "DialLock") continue;
+    if (def.className != "DialLock" || def.scope != "game3") continue;
     LockFacts f{name, {}, def.intParam("last")};
     for (const auto& face : def.params.at("solution").asList()) f.solution.push_back(face.asInt());
     out.push_back(std::move(f));

@@ -69,7 +69,7 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
       {6, 4, solved(5), 14},
   };
   std::size_t configured = 0;
-  for (const auto& [name, def] : library.symbols) configured += def.className == "Mirror";
+  for (const auto& [name, def] : library.symbols) configured += def.className == "Mirror" && def.scope == "game3";
   ASSERT_EQ(cases.size(), configured);
   for (const auto& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.s) + " close-up " + std::to_string(c.k));
