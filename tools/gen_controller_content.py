@@ -179,6 +179,8 @@ def controller(game):
         # Game 3's column pages by 373 px: the cover hides the places of the steps above and below.
         syms.update(art_game3.strip_symbols(P, TOP_BAR))
         syms[P + "Strip"] = {"class": P + "Strip",  # the scrolling strip's behaviour class
+                             # one step of 373 px in half a second; up steps end above y -4000
+                             "params": {"step": 373, "lowest": -4000, "ms": 500},
                              "looks": art_game3.strip_looks(),
                              "children": [place("content", P + "StripContent", 1),
                                           place("cover", P + "StripCover", 1),  # hides off-page places

@@ -392,7 +392,7 @@ std::string asString(const json& v, const Where& w, const Path& path) {
   return std::string(str(v));
 }
 
-// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers or texts.
+// A parameter's value: a whole number, a number, true or false, a text, or a list of whole numbers.
 stage::Value asParam(const json& v, const Where& w, const Path& path) {
   if (v.IsBool()) return v.GetBool();
   if (v.IsString()) return std::string(str(v));
@@ -400,11 +400,12 @@ stage::Value asParam(const json& v, const Where& w, const Path& path) {
   if (v.IsNumber()) return asNumber(v, w, path);
   if (v.IsArray()) {
     stage::List l;
+    // A list of whole numbers, or of texts (flag names); the class's declaration says which it reads.
     for (rapidjson::SizeType i = 0; i < v.Size(); ++i)
       l.emplace_back(v[i].IsString() ? stage::Value(std::string(str(v[i]))) : stage::Value(asInt(v[i], w, path.at(i))));
     return l;
   }
-  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers or texts", v);
+  wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);
 }
 
 int hexDigit(char c) {

@@ -300,7 +300,7 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, contr
 // ---------------------------------------------------------------------------------------------------
 // Exit
 
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row) : G3Clip(s, d, records) {
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitDoorRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     stop();
     if (row.used.isSet()) gotoAndStop(row.ending);
@@ -328,16 +328,16 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controlle
   });
 }
 
-ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row) : G3Clip(s, d, records) {
+ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitLockRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     Hcount1 = row.item;
-    awaitItem(row.used.isSet(), row.lockLast, "mc1", row.item, row.used, [this, row] {
+    awaitItem(row.used.isSet(), row.last, "mc1", row.item, row.used, [this, row] {
       if (auto* v = view()) v->arrSpliceFun(row.hotspot);
       inputOff();
       gotoAndPlay(2);
     });
   });
-  addFrameScript(row.lockLast, [this, row] {
+  addFrameScript(row.last, [this, row] {
     stop();
     // Only the lock's own animation starts the escape; shown as a done look it stays still.
     if (enteredByPlayback())

@@ -4,7 +4,6 @@
 #include "room/shared_kinds.h"
 #include "controller/records.h"
 #include "game3/game3.h"
-#include "game3/tables.h"
 #include "stage/stage.h"
 
 namespace {
@@ -37,7 +36,9 @@ class Kinds : public testing::Test {
     game3::registerClasses(registry, records);
     auto add = [this](SymbolDef d) { lib.symbols[d.name] = std::move(d); };
     add(symbol("Area", 1));
-    add(symbol("Lock", 7, {place("mc1", "Area", 1, 1)}, "G3ExitLock"));
+    SymbolDef lock = symbol("Lock", 7, {place("mc1", "Area", 1, 1)}, "G3ExitLock");
+    lock.params = {{"item", 24}, {"used", "HitArr[24]"}, {"hotspot", 2}, {"last", 7}, {"escape", 3}};
+    add(std::move(lock));
     add(symbol("Door", 43, {place("cnt", "Lock", 2, 2)}));
     add(symbol("Root", 1, {place("door", "Door", 1, 1)}));
     lib.app.root = "Root";
