@@ -359,7 +359,7 @@ def scene1():
                                           on=9, end=10, retire=1))
     m1 = closeup(1, 1, [tied], content=o1, frames=3, labels={"end": 3},
                  done=[(3, [opened], place("pt1", "G1Item4", 3, 140, 266, scale=0.8))],
-                 cls="G1Mirror", params=dict(done="nife2_hitted", doneFrame=3, pickup=4, pickupTaken="wood1_taken"))
+                 cls="Mirror", params=dict(done="nife2_hitted", doneFrame=3, pickup=4, pickupTaken="wood1_taken"))
     d1 = hotspot(1, 1, (75, 140, 130, 260))
 
     # Close-up 2: the safe with four number drums (its code is the note in the loft).
@@ -374,7 +374,7 @@ def scene1():
                                rewardTaken="tool2_taken", retire=2))
     m2 = closeup(1, 2, [safe], content=p2, frames=3, labels={"end": 3},
                  done=[(3, [safe_open], place("pt1", "G1Pic8", 3, 282, 348, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="puzzlesolved2", doneFrame=3, hidesPt="tool2_taken"))
+                 cls="Mirror", params=dict(done="puzzlesolved2", doneFrame=3, hidesPt="tool2_taken"))
     d2 = hotspot(1, 2, (225, 300, 110, 110))
 
     # Close-up 3: the pipe box; turned right, the water runs and opens the hatch under the outlet.
@@ -386,7 +386,7 @@ def scene1():
                            rewardTaken="tool4_taken", retire=3))
     m3 = closeup(1, 3, [box], content=p3, frames=3, labels={"end": 3},
                  done=[(3, [box_done], place("pt1", "G1Pic30", 3, 696, 232, scale=0.55))],
-                 cls="G1Mirror", params=dict(done="puzzlesolved7", doneFrame=3, hidesPt="tool4_taken"))
+                 cls="Mirror", params=dict(done="puzzlesolved7", doneFrame=3, hidesPt="tool4_taken"))
     d3 = hotspot(1, 3, (600, 130, 120, 120))
 
     # Close-up 4: the shelf with the lever on it.
@@ -418,7 +418,7 @@ def scene1():
                                               reward=2, rewardTaken="belt_taken", retire=6))
     m6 = closeup(1, 6, [sack], content=t1, frames=3, labels={"end": 3},
                  done=[(3, [sack_cut], place("pt1", "G1Pic2", 3, 655, 372, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="nife_hitted", doneFrame=3, hidesPt="belt_taken"))
+                 cls="Mirror", params=dict(done="nife_hitted", doneFrame=3, hidesPt="belt_taken"))
     d6 = hotspot(1, 6, (600, 300, 110, 120))
 
     view(1, [scene_pickup("p5", 5, 215, 446, "stone1_taken"), scene_pickup("p17", 17, 565, 250, "roap1_taken"),
@@ -482,7 +482,7 @@ def scene2():
                                openFrom=4, reward=16, rewardTaken="spaner_taken", retire=2))
     m2 = closeup(2, 2, [chest], content=p4, frames=3, labels={"end": 3},
                  done=[(3, [chest_open], place("pt1", "G1Pic16", 3, 305, 340, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="puzzlesolved4", doneFrame=3, hidesPt="spaner_taken"))
+                 cls="Mirror", params=dict(done="puzzlesolved4", doneFrame=3, hidesPt="spaner_taken"))
     d2 = hotspot(2, 2, (240, 316, 130, 104))
 
     # Close-up 3: the screwed plate in the doorway; behind it, the magnet.
@@ -495,7 +495,7 @@ def scene2():
                cls="G1ItemTarget", params=dict(item=18, done="src_hitted", on=7, end=8, reward=19,
                                                rewardTaken="magnut_taken", retire=3))
     m3 = closeup(2, 3, [plate3], content=t18, frames=3, labels={"end": 3}, done=[(3, [plate3_open], None)],
-                 cls="G1Mirror", params=dict(done="src_hitted", doneFrame=3))
+                 cls="Mirror", params=dict(done="src_hitted", doneFrame=3))
     d3 = hotspot(2, 3, (586, 318, 68, 72))
 
     # Close-up 4: the winch that lifts the shutter: a belt on its pulleys, a lever in its socket, a pull.
@@ -518,7 +518,7 @@ def scene2():
                                            retire=4, child="door", childOpen="open2", activates=3))
     m4 = closeup(2, 4, [w0], content=o23, frames=4, labels={"s1": 3, "s2": 4},
                  done=[(3, [wb], None), (4, [wl], None)],
-                 cls="G1Mirror", params=dict(done="belt_hitted", doneFrame=3, later="liver_hitted", laterFrame=4))
+                 cls="Mirror", params=dict(done="belt_hitted", doneFrame=3, later="liver_hitted", laterFrame=4))
     d4 = hotspot(2, 4, (420, 160, 124, 140))
 
     # Close-up 5: the framed drawing of the box: its three wheels all show 7 (the wheels' clue).
@@ -568,7 +568,7 @@ def scene3():
                                               rewardTaken="glass_taken", retire=1))
     m1 = closeup(3, 1, case, content=t5, frames=3, labels={"end": 3},
                  done=[(3, [case_broken], place("pt1", "G1Pic6", 3, 135, 200, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="stone1_hitted", doneFrame=3, hidesPt="glass_taken"))
+                 cls="Mirror", params=dict(done="stone1_hitted", doneFrame=3, hidesPt="glass_taken"))
     d1 = hotspot(3, 1, (80, 140, 110, 120))
 
     # Close-up 2: the cabinet with 33 number drums (no clue: the lock that is found by trying).
@@ -584,7 +584,7 @@ def scene3():
                                reward=27, rewardTaken="lock_taken", retire=2))
     m2 = closeup(3, 2, [cab], content=p6, frames=3, labels={"end": 3},
                  done=[(3, [cab_open], place("pt1", "G1Pic27", 3, 290, 348, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="puzzlesolved6", doneFrame=3, hidesPt="lock_taken"))
+                 cls="Mirror", params=dict(done="puzzlesolved6", doneFrame=3, hidesPt="lock_taken"))
     d2 = hotspot(3, 2, (210, 290, 160, 120))
 
     # Close-up 3: the bolted box: the spanner takes its lid off; the key lies deep in a narrow hole,
@@ -631,7 +631,7 @@ def scene3():
                                         solved="puzzlesolved5", off=4, on=10, end=11, openFrom=4, reward=26,
                                         rewardTaken="wood2_taken", retire=4))
     m4 = closeup(3, 4, closed, content=p5, frames=3, done=[(3, A.picture_frame(True), None)],
-                 cls="G1Mirror", params=dict(done="puzzlesolved5", doneFrame=3))
+                 cls="Mirror", params=dict(done="puzzlesolved5", doneFrame=3))
     d4 = hotspot(3, 4, A.FRAME_BOX)
 
     # Close-up 5: the post with tiny scratches; through the magnifying glass they are the peg board.
@@ -717,7 +717,7 @@ def scene4():
                                rewardTaken="tool1_taken", retire=1))
     m1 = closeup(4, 1, [pegs], content=p1, frames=3, labels={"end": 3},
                  done=[(3, [pegs_open], place("pt1", "G1Pic7", 3, 145, 232, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="puzzlesolved1", doneFrame=3, hidesPt="tool1_taken"))
+                 cls="Mirror", params=dict(done="puzzlesolved1", doneFrame=3, hidesPt="tool1_taken"))
     d1 = hotspot(4, 1, (80, 140, 130, 150))
 
     # Close-up 2: the nailed crate; the axe breaks it and the crowbar lies in it.
@@ -731,7 +731,7 @@ def scene4():
                cls="G1ItemTarget", params=dict(item=10, done="axe1_hitted", on=9, end=10, reward=11,
                                                rewardTaken="tool3_taken", retire=2))
     m2 = closeup(4, 2, [crate], content=t10, frames=3, labels={"end": 3}, done=[(3, [crate_broken], None)],
-                 cls="G1Mirror", params=dict(done="axe1_hitted", doneFrame=3))
+                 cls="Mirror", params=dict(done="axe1_hitted", doneFrame=3))
     d2 = hotspot(4, 2, (230, 318, 120, 102))
 
     # Close-up 3: the red chest with its keyhole.
@@ -745,7 +745,7 @@ def scene4():
                                                rewardTaken="black2_taken", retire=3))
     m3 = closeup(4, 3, [ch], content=t21, frames=3, labels={"end": 3},
                  done=[(3, [ch_open], place("pt1", "G1Pic22", 3, 470, 350, scale=0.9))],
-                 cls="G1Mirror", params=dict(done="key_hitted", doneFrame=3, hidesPt="black2_taken"))
+                 cls="Mirror", params=dict(done="key_hitted", doneFrame=3, hidesPt="black2_taken"))
     d3 = hotspot(4, 3, (410, 320, 120, 96))
 
     # Close-up 4: the floor hatch whose ring is missing: the brass ring in its socket, then a pull.
@@ -776,7 +776,7 @@ def scene4():
                                                rewardTaken="piece1_taken", retire=5))
     m5 = closeup(4, 5, [saw, tile_up], content=t24, frames=3, labels={"end": 3},
                  done=[(3, [saw_down], place("pt1", "G1Pic25", 3, 622, 362, scale=0.7))],
-                 cls="G1Mirror", params=dict(done="sant_hitted", doneFrame=3, hidesPt="piece1_taken"))
+                 cls="Mirror", params=dict(done="sant_hitted", doneFrame=3, hidesPt="piece1_taken"))
     d5 = hotspot(4, 5, (600, 256, 140, 134))
 
     view(4, [scene_pickup("p15", 15, 200, 446, "paper_taken"), scene_pickup("p31", 31, 290, 294, "hammer_taken"),
@@ -879,7 +879,7 @@ def scene5():
     # The room in the dark until the fuse box in the finishing room switches its lamp on.
     look3 = sym("G1Look3", frames=2,
                 looks=[look([pic(A.darkness(), 0, A.VIEW_Y, 800, A.VIEW_H)], 1)],
-                cls="G1Mirror", params=dict(done="open3", doneFrame=2))
+                cls="Mirror", params=dict(done="open3", doneFrame=2))
     view(5, [place("roap", roap)], [m1, m2, m3, m4, m5, m6], [place("water", water)], [d1, d2, d3, d4, d5, d6],
          [place("look3", look3)])
 

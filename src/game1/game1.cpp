@@ -44,10 +44,6 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
                },
                {{"1", "pt1"}});
   registry.declareParams("G1Wood", CountedPickupClip::params(1));
-  registry.add("G1Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<SceneMirrorClip>(s, d, SceneMirrorClip::rowOf(records, 1, *d));
-  });
-  registry.declareParams("G1Mirror", SceneMirrorClip::params(1), SceneMirrorClip::needsOf());
   registry.add("G1TwoStep", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     const TargetRow row = twoStepRow(records, *d);
     return std::make_shared<ItemTargetClip>(s, d, row.steps, row.reward);
