@@ -15,7 +15,7 @@ using stage::NeededChild;
 
 namespace {
 
-std::vector<NeededChild> rewardNeed(const RewardRow& reward, int last) {
+std::vector<NeededChild> rewardNeed(const room::Reward& reward, int last) {
   if (reward.item == 0) return {};
   return {{std::to_string(last), "pt2"}};
 }
@@ -40,7 +40,7 @@ constexpr const char* kSlotPrefixes[] = {"d", "s"};
 
 SlotRow slotRow(const stage::SymbolDef& d) {
   SlotRow row{SlotForm::Plain, "s", {}, d.intParam("on"), d.intParam("last"),
-              {d.intParam("reward"), d.intParam("retire")}};
+              room::list::rewardOf(d)};
   for (const auto& [name, form] : kSlotForms)
     if (d.textParam("form") == name) row.form = form;
   for (const char* p : kSlotPrefixes)
@@ -64,7 +64,7 @@ std::vector<stage::ParamDecl> slotParams() {
 // which plays from the label `second`; input back on `on1` and `on2`; the reward on `last`.
 TwoStageRow twoStageRow(const stage::SymbolDef& d) {
   return {d.intParam("item1"), d.intParam("item2"), d.intParam("on1"), d.textParam("wait"), d.textParam("second"),
-          d.intParam("on2"), d.intParam("last"), {d.intParam("reward"), d.intParam("retire")}};
+          d.intParam("on2"), d.intParam("last"), room::list::rewardOf(d)};
 }
 
 std::vector<stage::ParamDecl> twoStageParams() {
@@ -79,7 +79,7 @@ std::vector<stage::ParamDecl> twoStageParams() {
 DoubleUseRow doubleUseRow(Records& records, const stage::SymbolDef& d) {
   return {d.intParam("item"), room::paramFlag(records, 3, d, "first"),
           room::paramFlag(records, 3, d, "second"), d.intParam("on"), d.intParam("last"),
-          {d.intParam("reward"), d.intParam("retire")}};
+          room::list::rewardOf(d)};
 }
 
 std::vector<stage::ParamDecl> doubleUseParams() {
@@ -115,7 +115,7 @@ std::vector<stage::ParamDecl> eventAnimParams() {
 // `last`, the reward with the hotspot it retires.
 RotationRow rotationRow(Records& records, const stage::SymbolDef& d) {
   RotationRow row{{}, d.intParam("step"), d.intParam("ms") / 1000.0, room::paramFlag(records, 3, d, "solved"),
-                  d.intParam("on"), d.intParam("last"), {d.intParam("reward"), d.intParam("retire")}};
+                  d.intParam("on"), d.intParam("last"), room::list::rewardOf(d)};
   for (const auto& a : d.params.at("start").asList()) row.start.push_back(a.asInt());
   return row;
 }
@@ -191,7 +191,7 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
   });
   registry.declareParams("G3DoubleUse", doubleUseParams(), [](const stage::SymbolDef& d) {
     return std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
-           rewardNeed({d.intParam("reward"), d.intParam("retire")}, d.intParam("last"));
+           rewardNeed(room::list::rewardOf(d), d.intParam("last"));
   });
   // The lamp animations of the double-use target: on frame `cue` the icon of `item` shows again (input
   // back), or with `playsParent` the target plays on; `last`, the frame it stops on.
@@ -222,7 +222,7 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
   registry.declareParams("G3Rotation", rotationParams(), [](const stage::SymbolDef& d) {
     return std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
            numbered("2", "m", static_cast<int>(d.params.at("start").asList().size())) +
-           rewardNeed({d.intParam("reward"), d.intParam("retire")}, d.intParam("last"));
+           rewardNeed(room::list::rewardOf(d), d.intParam("last"));
   });
   // The item slot puzzles: their form, slots, items, frames and rewards are the content's.
   registry.add("G3ItemSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {

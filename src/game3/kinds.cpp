@@ -35,7 +35,7 @@ TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* 
               [this] { fadeIn("d2", [this] { gotoAndPlay(row_.second); }); }, "d2");
   });
   addFrameScript(row_.on2, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
   expose("Hcount1", [this] { return Value(Hcount1); });
   expose("Hcount2", [this] { return Value(Hcount2); });
 }
@@ -54,7 +54,7 @@ DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef
     });
   });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
   expose("Hcount1", [this] { return Value(Hcount1); });
 }
 
@@ -130,7 +130,7 @@ RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
     : G3Clip(s, d, records), row_(std::move(row)) {
   addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] { startFun(); });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
   expose("mclip", [this] { return Value(mclip); });
   expose("curpos", [this] { return Value(curpos); });
 }
@@ -204,7 +204,7 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
       inputOff();
     });
   if (row_.form != SlotForm::Reward) addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
 }
 
 bool ItemSlotPuzzleClip::complete() const {
@@ -279,7 +279,7 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, control
 void PanelItemClip::rewardFrame() {
   stop();
   Bcount2 = row_.item;
-  armReward(RewardRow{row_.item, 0, row_.old}.reward());
+  armReward(room::Reward{.item = row_.item, .replaces = row_.old});
 }
 
 ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClueRevealRow row) : G3Clip(s, d, records) {

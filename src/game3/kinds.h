@@ -17,14 +17,6 @@ namespace game3 {
 using room::Flag;
 
 // An item that a press on `pt2` takes by game 3's pickup rule.
-struct RewardRow {
-  int item = 0;      // 0: nothing to take
-  int retire = 0;    // hotspot of the host's scene view retired on taking (0: none)
-  int replaces = 0;  // panel pages: the inspected item that leaves first; the panel then closes
-  room::list::Reward reward() const {
-    return {.item = item, .retire = retire, .spliceFirst = replaces, .closesPanel = replaces != 0};
-  }
-};
 
 // Base of game 3's own kinds: the kit's list helpers (back button, input gate, taps, fades, delays, rewards)
 // on MyVar3, over the room kit's GameClip (game, view, holder, icons, selection).
@@ -45,7 +37,7 @@ struct TwoStageRow {
   std::string wait;      // label of the frame the first animation ends on
   std::string second;    // label of the frame the second animation plays from
   int on2, last;
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class TwoStageTargetClip : public G3Clip {
@@ -61,7 +53,7 @@ struct DoubleUseRow {
   int item;
   Flag first, second;  // set by the first and the second use
   int on, last;
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class DoubleUseTargetClip : public G3Clip {
@@ -123,7 +115,7 @@ struct RotationRow {
   double seconds;          // of the turn
   Flag solved;
   int on, last;
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class RotationPuzzleClip : public G3Clip {
@@ -151,7 +143,7 @@ struct SlotRow {
   const char* prefix;      // slot children: prefix + 1..N
   std::vector<int> items;  // slot order
   int on, last;            // Plain and Animate: input back on; the last frame
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class ItemSlotPuzzleClip : public G3Clip {

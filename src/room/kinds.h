@@ -11,6 +11,7 @@
 
 #include "room/flag.h"
 #include "room/params.h"
+#include "room/reward.h"
 #include "stage/stage.h"
 
 namespace controller { class GameController; }
@@ -19,14 +20,6 @@ namespace room {
 
 class SceneViewClip;
 class SceneHolderClip;
-
-// An item that a press takes (a pickup, or the reward on a host's last frame).
-struct Reward {
-  int item = 0;
-  Flag taken;
-  int retire = 0;    // hotspot of the host's scene view that taking it retires (0: none)
-  int replaces = 0;  // panel pages: the inspected item that leaves the inventory, then the panel closes
-};
 
 // Arms `pt` of host for a press by the pickup rule, or hides it once the reward is taken.
 void armPickup(stage::Clip& host, const Reward& reward, const std::string& child = "pt1");

@@ -173,7 +173,7 @@ void ListClip::takeReward(const Reward& r) {
   if (r.piece) {
     // Black pieces: no inventory-length guard; the first held piece brings item 1 into the strip.
     if (!rec_.pieces || !rec_.pieceCount) return;
-    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
+    if (r.replaces) g->PanelSpliceFun(r.replaces);
     (*rec_.pieces)[r.piece] = 0;
     const bool first = *rec_.pieceCount <= 0;
     *rec_.pieceCount += 1;
@@ -192,13 +192,13 @@ void ListClip::takeReward(const Reward& r) {
     pt->setVisible(false);
     if (r.taken.exists()) r.taken.set();
     else rec_.ObjArr[r.item] = 0;
-    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
+    if (r.replaces) g->PanelSpliceFun(r.replaces);
     g->subtakeInv(*pt, r.item);
   }
   pt->off(PointerEvent::Press, kRewardPress);
   if (r.retire)
     if (auto* v = view()) v->arrSpliceFun(r.retire);
-  if (r.closesPanel)
+  if (r.replaces)
     if (auto* p = g->panel()) p->gotoAndStop(1);  // disposes this page after the step
 }
 
@@ -267,9 +267,8 @@ std::vector<stage::ParamDecl> rewardParams(int game) {
 }
 
 Reward rewardOf(const stage::SymbolDef& d) {
-  const int replaces = d.intParam("replaces");
   return {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire"),
-          .spliceFirst = replaces, .closesPanel = replaces != 0};
+          .replaces = d.intParam("replaces")};
 }
 
 std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d) {
