@@ -1,8 +1,7 @@
 #include "game1/game1.h"
 
-#include "room/kinds.h"
-#include "room/scene.h"
-#include "game1/tables.h"
+#include "game1/kinds.h"
+#include "game1/puzzles.h"
 
 namespace game1 {
 

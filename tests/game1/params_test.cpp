@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "controller/records.h"
-#include "room/kinds.h"
+#include "game1/puzzles.h"
+#include "game1/steps.h"
 #include "room/list_kinds.h"
 #include "room/params.h"
 
@@ -59,29 +60,29 @@ TEST(RoomParams, StagedUsesHotspotListsPiecesAndFacesOfTheKinds) {
     Value value;
     const char* problem;
   };
-  const auto rotation = room::RotationPuzzleClip::params(1);
-  const auto swap = room::SwapPuzzleClip::params(1);
+  const auto rotation = game1::RotationPuzzleClip::params(1);
+  const auto swap = game1::SwapPuzzleClip::params(1);
   const std::string form =
       "which is not of the form \"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press)";
   const std::string badUse = "has \"item 26 on mc1 at 2 sets c1_hitted goes 3\", " + form;
   const std::string noFrame = "has \"tap on mc at 0 sets open1 shows 2\", " + form;
   const Case cases[] = {
-      {"an item use", room::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted shows 3", ""},
-      {"a press that plays", room::usesParam(1), "tap on mc2 at 3 sets open1 plays 3", ""},
-      {"neither shows nor plays", room::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted goes 3", badUse.c_str()},
-      {"no frame 0", room::usesParam(1), "tap on mc at 0 sets open1 shows 2", noFrame.c_str()},
-      {"an item of no game", room::usesParam(1), "item 40 on mc1 at 2 sets c1_hitted shows 3",
+      {"an item use", game1::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted shows 3", ""},
+      {"a press that plays", game1::usesParam(1), "tap on mc2 at 3 sets open1 plays 3", ""},
+      {"neither shows nor plays", game1::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted goes 3", badUse.c_str()},
+      {"no frame 0", game1::usesParam(1), "tap on mc at 0 sets open1 shows 2", noFrame.c_str()},
+      {"an item of no game", game1::usesParam(1), "item 40 on mc1 at 2 sets c1_hitted shows 3",
        "\"item 40 on mc1 at 2 sets c1_hitted shows 3\": item is 40, which is not an item of game 1 (1 to 35)"},
-      {"a flag of no record", room::usesParam(1), "tap on mc at 1 sets c9_hitted shows 2",
+      {"a flag of no record", game1::usesParam(1), "tap on mc at 1 sets c9_hitted shows 2",
        "\"tap on mc at 1 sets c9_hitted shows 2\" names \"c9_hitted\", which is not a flag of MyVar1"},
-      {"a hotspot of scene 3", room::sceneHotspotsParam(1, "retireIn", true), stage::List{3, 5}, ""},
-      {"beyond scene 2's hotspots", room::sceneHotspotsParam(1, "retireIn", true), stage::List{2, 6},
+      {"a hotspot of scene 3", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{3, 5}, ""},
+      {"beyond scene 2's hotspots", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{2, 6},
        "is [2, 6], which is not [scene, hotspot] of one of the game's scene views"},
-      {"no scene 6 in game 1", room::sceneHotspotsParam(1, "retireIn", true), stage::List{6, 1},
+      {"no scene 6 in game 1", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{6, 1},
        "is [6, 1], which is not [scene, hotspot] of one of the game's scene views"},
-      {"one hotspot only", room::sceneHotspotsParam(1, "retireIn", true), stage::List{5, 1, 2},
+      {"one hotspot only", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{5, 1, 2},
        "is [5, 1, 2], which is not [scene, hotspot] of one of the game's scene views"},
-      {"several hotspots listed", room::sceneHotspotsParam(1, "addsTo", false), stage::List{5, 1, 2, 3, 4}, ""},
+      {"several hotspots listed", game1::sceneHotspotsParam(1, "addsTo", false), stage::List{5, 1, 2, 3, 4}, ""},
       {"a piece at its angle", declOf(rotation, "start"), "m2=-90", ""},
       {"a piece without its m", declOf(rotation, "start"), "2=180",
        "has \"2=180\", which is not of the form \"m2=180\""},
