@@ -1,6 +1,7 @@
 #include "game1/game1.h"
 
 #include "game1/kinds.h"
+#include "game1/pages.h"
 #include "game1/puzzles.h"
 
 namespace game1 {
