@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "room/shared_kinds.h"
 #include "automation/app.h"
 #include "content/loader.h"
 #include "controller/controller.h"
@@ -29,6 +30,7 @@ void BM_LoadShippedContent(benchmark::State& state) {
   stage::ClassRegistry registry;
   shell::registerClasses(registry, app.services());
   controller::registerClasses(registry, app.services(), records);
+  room::registerSharedKinds(registry, records);
   game1::registerClasses(registry, records);
   game2::registerClasses(registry, records);
   game3::registerClasses(registry, records);

@@ -179,6 +179,8 @@ def controller(game):
         # Game 3's column pages by 373 px: the cover hides the places of the steps above and below.
         syms.update(art_game3.strip_symbols(P, TOP_BAR))
         syms[P + "Strip"] = {"class": P + "Strip",  # the scrolling strip's behaviour class
+                             # one step of 373 px in half a second; up steps end above y -4000
+                             "params": {"step": 373, "lowest": -4000, "ms": 500},
                              "looks": art_game3.strip_looks(),
                              "children": [place("content", P + "StripContent", 1),
                                           place("cover", P + "StripCover", 1),  # hides off-page places
@@ -201,7 +203,7 @@ def controller(game):
         syms[P + "PanelClose"]["looks"] = art_game3.close_button_looks()
     page_children.append(place("pcl", P + "PanelClose", [2, len(pages) + 1],
                                *(art_game3.PAGE_CLOSE if game == 3 else (580, 140))))
-    syms[P + "Panel"] = {"class": P + "InspectPanel", "frames": len(pages) + 1, "children": page_children, "looks": [
+    syms[P + "Panel"] = {"class": "InspectPanel", "frames": len(pages) + 1, "children": page_children, "looks": [
         looks(A.rrect(200, 120, 400, 290, fill=A.PANEL, outline=GOLD, width=2, hit=True, radius=12),
               text(item_name(game, k), 200, 124, 400, 30, size=A.SIZES["small"], color=GOLD),
               frames=i + 2)
@@ -273,7 +275,7 @@ def controller(game):
     ]
     syms["Vorn%d" % game] = {"class": "Vorn%d" % game, "frames": playpage, "labels": labels,
                              "looks": frame_looks, "children": ch}
-    return {"symbols": syms}
+    return {"scope": "game%d" % game, "symbols": syms}
 
 
 def scenes(game):

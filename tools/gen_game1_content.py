@@ -2,7 +2,8 @@
 """Writes content/game1-scenes.json and the pictures under content/art/game1/: game 1's five rooms of
 the timber workshop with their holders and views, every close-up with its content clip, the pickups,
 targets, openers, scene animations, locks, the pipe and picture puzzles, the six inspect-panel pages
-and the exit door. The pictures are drawn by tools/art_game1.py.
+and the exit door. The pictures are drawn by tools/art_game1.py. Each instance's kind (`cls`) and facts
+(`params`) are written where its look is.
 
 Run from anywhere: python3 tools/gen_game1_content.py
 """
@@ -46,132 +47,29 @@ def look(shapes, frames=None):
     return span
 
 
-# The facts of the instances whose class is one per kind, by the name each builder gives the clip:
-# - G1Pickup: the item, the record flag taking it sets, the hotspot of its view it retires;
-# - G1Wood: a piece of the counted item 34 and its own flag;
-# - G1Mirror (a close-up whose look follows the game): the flag that shows the done look, its frame, a
-#   later look, the flag that hides the picture pt1, or the item pt1 offers and its flag;
-# - G1Clue: the flag the clue sets and the frame that sets it;
-# - G1ItemTarget (a one-stage item use): the item, the flag its use sets, the frames, the item's other
-#   use, the reward pt1 on the end frame with its flag and the hotspot it retires;
-# - G1Opener (an opener of one or two stages): the item and its flag, the open flag of a second stage (or
-#   the item's other use and the flag the use needs), the frames, its own hotspot, the scene child it
-#   plays at the end with that child's flag, and the change its opening makes;
-# - G1Animation (a scene child an opener plays): the flag that shows it open, the frames, whether its end
-#   leads out of the room, or the reward pt1 on its end frame with its flag;
-# - G1Lock (a dial lock): its entry form, the frame of its dials, the item stage's item and flag, the
-#   input frames, the faces that solve it, the flag that must hold too and the one solving sets, whether
-#   the dials click, what solving does besides, the frames that open it and bring the back button back,
-#   and the reward pt1 on the end frame with its flag and the hotspot it retires;
-# - G1TwoStep (a target of two uses): the first item and its flag, the stage frame, the second item and
-#   its flag, whether each use plays, the input off/on frames, the clue it sets, and the reward pt1 on end;
-# - G1Page (an inspected item's page): the item used on it, its flag, the frame once used, whether the
-#   use plays, the input off/on frames, and the reward pt1 on the end frame that replaces the page's item;
-# - G1View: the scene a view shows.
-CLASS_FACTS = {
-    "G1Pickup1": ("G1Pickup", {"item": 1, "taken": "nife_taken", "retire": 1}),
-    "G1Pickup3": ("G1Pickup", {"item": 3, "taken": "liver_taken", "retire": 4}),
-    "G1Pickup13": ("G1Pickup", {"item": 13, "taken": "cutter_taken", "retire": 5}),
-    "G1Pickup5": ("G1Pickup", {"item": 5, "taken": "stone1_taken"}),
-    "G1Pickup17": ("G1Pickup", {"item": 17, "taken": "roap1_taken"}),
-    "G1Pickup23": ("G1Pickup", {"item": 23, "taken": "chain_taken"}),
-    "G1Pickup9": ("G1Pickup", {"item": 9, "taken": "stick1_taken"}),
-    "G1Pickup18": ("G1Pickup", {"item": 18, "taken": "src_taken"}),
-    "G1Pickup32": ("G1Pickup", {"item": 32, "taken": "r1_taken"}),
-    "G1Pickup33": ("G1Pickup", {"item": 33, "taken": "r2_taken"}),
-    "G1Pickup15": ("G1Pickup", {"item": 15, "taken": "paper_taken"}),
-    "G1Pickup31": ("G1Pickup", {"item": 31, "taken": "hammer_taken"}),
-    "G1Wood1": ("G1Wood", {"item": 34, "taken": "woods1_taken"}),
-    "G1Wood2": ("G1Wood", {"item": 34, "taken": "woods2_taken"}),
-    "G1Wood3": ("G1Wood", {"item": 34, "taken": "woods3_taken"}),
-    "G1Wood4": ("G1Wood", {"item": 34, "taken": "woods4_taken"}),
-    "G1S1M1": ("G1Mirror", {"done": "nife2_hitted", "doneFrame": 3, "pickup": 4, "pickupTaken": "wood1_taken"}),
-    "G1S1M2": ("G1Mirror", {"done": "puzzlesolved2", "doneFrame": 3, "hidesPt": "tool2_taken"}),
-    "G1S1M3": ("G1Mirror", {"done": "puzzlesolved7", "doneFrame": 3, "hidesPt": "tool4_taken"}),
-    "G1S1M6": ("G1Mirror", {"done": "nife_hitted", "doneFrame": 3, "hidesPt": "belt_taken"}),
-    "G1S2M2": ("G1Mirror", {"done": "puzzlesolved4", "doneFrame": 3, "hidesPt": "spaner_taken"}),
-    "G1S2M3": ("G1Mirror", {"done": "src_hitted", "doneFrame": 3}),
-    "G1S2M4": ("G1Mirror", {"done": "belt_hitted", "doneFrame": 3, "later": "liver_hitted", "laterFrame": 4}),
-    "G1S3M1": ("G1Mirror", {"done": "stone1_hitted", "doneFrame": 3, "hidesPt": "glass_taken"}),
-    "G1S3M2": ("G1Mirror", {"done": "puzzlesolved6", "doneFrame": 3, "hidesPt": "lock_taken"}),
-    "G1S3M4": ("G1Mirror", {"done": "puzzlesolved5", "doneFrame": 3}),
-    "G1S4M1": ("G1Mirror", {"done": "puzzlesolved1", "doneFrame": 3, "hidesPt": "tool1_taken"}),
-    "G1S4M2": ("G1Mirror", {"done": "axe1_hitted", "doneFrame": 3}),
-    "G1S4M3": ("G1Mirror", {"done": "key_hitted", "doneFrame": 3, "hidesPt": "black2_taken"}),
-    "G1S4M5": ("G1Mirror", {"done": "sant_hitted", "doneFrame": 3, "hidesPt": "piece1_taken"}),
-    "G1Look3": ("G1Mirror", {"done": "open3", "doneFrame": 2}),
-    "G1TargetS1M6": ("G1ItemTarget", {"item": 1, "done": "nife_hitted", "on": 6, "end": 7, "shared": "nife2_hitted",
-                                      "reward": 2, "rewardTaken": "belt_taken", "retire": 6}),
-    "G1TargetS2M3": ("G1ItemTarget", {"item": 18, "done": "src_hitted", "on": 7, "end": 8,
-                                      "reward": 19, "rewardTaken": "magnut_taken", "retire": 3}),
-    "G1TargetS3M1": ("G1ItemTarget", {"item": 5, "done": "stone1_hitted", "on": 11, "end": 12,
-                                      "reward": 6, "rewardTaken": "glass_taken", "retire": 1}),
-    "G1TargetS4M2": ("G1ItemTarget", {"item": 10, "done": "axe1_hitted", "on": 9, "end": 10,
-                                      "reward": 11, "rewardTaken": "tool3_taken", "retire": 2}),
-    "G1TargetS4M3": ("G1ItemTarget", {"item": 21, "done": "key_hitted", "on": 3, "end": 4,
-                                      "reward": 22, "rewardTaken": "black2_taken", "retire": 3}),
-    "G1TargetS4M5": ("G1ItemTarget", {"item": 24, "done": "sant_hitted", "on": 4, "end": 5,
-                                      "reward": 25, "rewardTaken": "piece1_taken", "retire": 5}),
-    "G1View1": ("G1View", {"scene": 1}),
-    "G1View2": ("G1View", {"scene": 2}),
-    "G1View3": ("G1View", {"scene": 3}),
-    "G1View4": ("G1View", {"scene": 4}),
-    "G1View5": ("G1View", {"scene": 5}),
-    "G1S5M1": ("G1Clue", {"seen": "seen_2", "frame": 2}),
-    "G1Page3": ("G1Clue", {"seen": "seen_4", "frame": 1}),
-    "G1OpenerS1M1": ("G1Opener", {"item": 1, "done": "nife2_hitted", "shared": "nife_hitted", "on": 9, "end": 10,
-                                  "retire": 1}),
-    "G1OpenerS5M4": ("G1Opener", {"item": 29, "done": "eaty_hitted", "needs": "open8", "on": 25, "end": 26,
-                                  "retire": 4, "child": "water", "childOpen": "open7", "effect": "addObj5"}),
-    "G1OpenerS3M7": ("G1Opener", {"item": 7, "done": "tool1_hitted", "open": "open3", "on": 9, "end": 10,
-                                  "retire": 7, "effect": "fillScene5"}),
-    "G1OpenerS5M2": ("G1Opener", {"item": 11, "done": "tool3_hitted", "open": "open4", "on": 9, "end": 10,
-                                  "retire": 2, "child": "roap", "childOpen": "open5"}),
-    "G1OpenerS5M3": ("G1Opener", {"item": 30, "done": "tool4_hitted", "open": "open8", "on": 15, "end": 16,
-                                  "retire": 3}),
-    "G1Door": ("G1Animation", {"open": "open2", "on": 22, "end": 23, "goesToF2": True}),
-    "G1Roap": ("G1Animation", {"open": "open5", "on": 35, "end": 36, "reward": 12, "rewardTaken": "box1_taken"}),
-    "G1Water": ("G1Animation", {"open": "open7", "on": 19, "end": 20}),
-    "G1LockS4M1": ("G1Lock", {"form": "Template", "dials": 2, "off": 3, "on": 5, "end": 6,
-                              "solution": [2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1],
-                              "needs": "seen_1", "solved": "puzzlesolved1", "click": True, "effect": "retireClue3",
-                              "openFrom": 3, "showBack": 3, "reward": 7, "rewardTaken": "tool1_taken", "retire": 1}),
-    "G1LockS1M2": ("G1Lock", {"form": "Template", "dials": 2, "off": 3, "on": 6, "end": 7, "solution": [4, 3, 8, 6],
-                              "needs": "seen_2", "solved": "puzzlesolved2", "click": True, "effect": "retireClue5",
-                              "openFrom": 3, "showBack": 3, "reward": 8, "rewardTaken": "tool2_taken", "retire": 2}),
-    "G1LockS2M2": ("G1Lock", {"form": "ItemStage", "dials": 3, "item": 14, "used": "rollar_hitted", "off": 4, "on": 6,
-                              "end": 7, "solution": [1, 4, 2, 3, 1, 2, 5, 4], "needs": "seen_4",
-                              "solved": "puzzlesolved4", "effect": "paperLeaves", "openFrom": 4,
-                              "reward": 16, "rewardTaken": "spaner_taken", "retire": 2}),
-    "G1LockS3M2": ("G1Lock", {"form": "InputOffAtOnce", "dials": 2, "on": 6, "end": 7,
-                              "solution": [1, 1, 1, 1, 1, 1, 1, 1, 5, 4, 6, 4, 1, 1, 5, 7, 6, 4, 6, 4, 6, 4, 1, 5, 4, 1,
-                                           5, 7, 1, 6, 7, 6, 7],
-                              "solved": "puzzlesolved6", "openFrom": 3, "showBack": 3,
-                              "reward": 27, "rewardTaken": "lock_taken", "retire": 2}),
-    "G1TargetS3M3": ("G1TwoStep", {"item1": 16, "done1": "spaner_hitted", "play1": True, "stage": 6, "item2": 20,
-                                   "done2": "mag_hitted", "play2": True, "off": [2, 7], "on": [5, 30], "end": 31,
-                                   "reward": 21, "rewardTaken": "key_taken", "retire": 3}),
-    "G1TargetS3M5": ("G1TwoStep", {"item1": 6, "done1": "glass1_hitted", "play1": True, "stage": 7, "off": [2],
-                                   "on": [6], "clue": "seen_1", "clueFrame": 8}),
-    "G1TargetS3M6": ("G1TwoStep", {"item1": 23, "done1": "chain_hitted", "stage": 2, "item2": 22,
-                                   "done2": "black2_hitted", "play2": True, "off": [3], "on": [15], "end": 16,
-                                   "reward": 24, "rewardTaken": "sant_taken", "retire": 6}),
-    "G1TargetS4M4": ("G1TwoStep", {"swap": True, "item1": 27, "done1": "lock_hitted", "stage": 2, "done2": "open6",
-                                   "play2": True, "off": [3], "on": [12], "end": 13,
-                                   "reward": 28, "rewardTaken": "arr_taken", "retire": 4}),
-    "G1Page1": ("G1Page", {"item": 9, "done": "stick1_hitted", "skipTo": 7, "play": True, "off": 2, "on": 6,
-                           "end": 7, "reward": 10, "rewardTaken": "axe1_taken", "replaces": 8}),
-    "G1Page4": ("G1Page", {"item": 17, "done": "roap1_hitted", "skipTo": 2, "end": 2,
-                           "reward": 20, "rewardTaken": "magnut1_taken", "replaces": 19}),
-    "G1Page5": ("G1Page", {"item": 4, "done": "wood2_hitted", "skipTo": 2, "end": 2,
-                           "reward": 29, "rewardTaken": "eaty_taken", "replaces": 28}),
-}
+def pipe_flow(route, rules):
+    """When each water segment shows: rules = [(segment, n, turned)]: the first n pieces along the route
+    stand at 0, and `turned` (piece, angle), if any, stands at its angle."""
+    out = []
+    for seg, n, turned in rules:
+        pieces = [(p, 0) for p in route[:n]] + ([turned] if turned else [])
+        out.append("f%d: " % seg + " ".join("m%d=%d" % pa for pa in pieces))
+    return out
 
 
-def sym(name, frames=1, labels=None, looks=None, children=None, cls=None, kind=None):
-    params = None
-    if cls in CLASS_FACTS:
-        cls, params = CLASS_FACTS[cls]
+# The water runs along m2, m4, m3, m5, m6, m7; each other segment shows one wrong angle of the first piece
+# along the route that is not at 0.
+PIPE_FLOW = pipe_flow(
+    [2, 4, 3, 5, 6, 7],
+    [(2, 0, (2, -90)), (3, 1, None), (4, 2, None), (5, 1, (4, 180)), (7, 1, (4, -90)), (6, 3, None),
+     (13, 2, (3, 180)), (9, 4, None), (11, 5, None), (10, 4, (6, 90)), (12, 6, None), (8, 5, (7, 180)),
+     (14, 5, (7, -90))])
+
+
+def sym(name, frames=1, labels=None, looks=None, children=None, cls=None, kind=None, params=None):
+    """A symbol; `cls` its kind and `params` the facts of this instance that the kind reads (their forms:
+    docs/content-format.md)."""
+    if params:
         assert params.get("end", frames) == frames, (name, "its facts' end frame is not the symbol's last frame")
     s = {}
     if kind:
@@ -298,7 +196,7 @@ def moving(name, shapes, frames, at, to):
 # --- scenes ----------------------------------------------------------------------------------------------
 
 def closeup(scene, k, closed, opened_floor=True, content=None, done=(), frames=2, labels=None, cls=None,
-            extra_children=()):
+            params=None, extra_children=()):
     """Close-up m<k>: frame 1 its closed look in the room, frame 2 the opened close-up holding `content`
     (named cnt), later frames the done looks of a mirror: done = [(frame, shapes, picture child)]."""
     name = "G1S%dM%d" % (scene, k)
@@ -311,7 +209,7 @@ def closeup(scene, k, closed, opened_floor=True, content=None, done=(), frames=2
         if child:
             ch.append(child)
     ch.extend(extra_children)
-    return sym(name, frames=frames, labels=labels, cls=cls, looks=lk, children=ch)
+    return sym(name, frames=frames, labels=labels, cls=cls, params=params, looks=lk, children=ch)
 
 
 def hotspot(scene, k, box, active=(), inactive=()):
@@ -323,15 +221,16 @@ def hotspot(scene, k, box, active=(), inactive=()):
                       look(list(inactive) + [{"rect": [x, y, w, h]}], 2)])
 
 
-def scene_pickup(name, k, x, y, scale=0.9):
-    holder = sym("G1Pickup%d" % k, cls="G1Pickup%d" % k, children=[place("pt1", "G1Item%d" % k, None, 0, 0,
-                                                                          scale=scale)])
+def scene_pickup(name, k, x, y, taken, scale=0.9):
+    """A pickup of item k lying in a room; taking it sets the flag `taken`."""
+    holder = sym("G1Pickup%d" % k, cls="G1Pickup", params=dict(item=k, taken=taken),
+                 children=[place("pt1", "G1Item%d" % k, None, 0, 0, scale=scale)])
     return place(name, holder, None, x, y)
 
 
 def wood_piece(n, x, y, rotation=0):
-    holder = sym("G1Wood%d" % n, cls="G1Wood%d" % n, children=[place("pt1", "G1Item34", None, 0, 0, scale=0.85,
-                                                                      rotation=rotation)])
+    holder = sym("G1Wood%d" % n, cls="G1Wood", params=dict(item=34, taken="woods%d_taken" % n),
+                 children=[place("pt1", "G1Item34", None, 0, 0, scale=0.85, rotation=rotation)])
     return place("w%d" % n, holder, None, x, y)
 
 
@@ -346,9 +245,9 @@ def view(s, below, closeups, middle, hotspots, above=()):
         ch.append(place("d%d" % k, d))
     ch.extend(above)
     v = "G1View%d" % s
-    sym(v, cls=v, looks=[look([pic(A.room(s), 0, A.VIEW_Y, 800, A.VIEW_H)])], children=ch)
+    sym(v, cls="View", params=dict(scene=s), looks=[look([pic(A.room(s), 0, A.VIEW_Y, 800, A.VIEW_H)])], children=ch)
     # The back control stands where the puzzles' own back controls stand: bottom left, clear of the banner.
-    sym("G1Scene%d" % s, cls="SceneHolderClip", children=[place("dor", v), place("Down_btn", "G1BackBtn", None, 120,
+    sym("G1Scene%d" % s, cls="Holder", children=[place("dor", v), place("Down_btn", "G1BackBtn", None, 120,
                                                                                     452)])
 
 
@@ -372,9 +271,9 @@ def box_centre(shape):
 
 # --- content clips ------------------------------------------------------------------------------------------
 
-def clip(name, frames, labels, spans, children=()):
-    """A content clip of its own class: spans = [(frames, shapes)]."""
-    return sym(name, frames=frames, labels=labels, cls=name, looks=[look(sh, f) for f, sh in spans],
+def clip(name, frames, labels, spans, children=(), cls=None, params=None):
+    """A content clip of kind `cls` with its facts `params`: spans = [(frames, shapes)]."""
+    return sym(name, frames=frames, labels=labels, cls=cls, params=params, looks=[look(sh, f) for f, sh in spans],
                children=list(children))
 
 
@@ -410,9 +309,10 @@ def plate_for(name, centres, dial_w, dial_h, box, base, handle=None):
 
 
 def dial_lock(name, n, dial, centres, frames, labels, closed, mc_box, stage, opening, open_look, reward_k,
-              reward_at, own_back=True, scale=1.0, item_stage=None):
-    """A dial lock: frame 1 the closed object and `mc`; [item_stage: frame 2 the drums waiting for their
-    crank and `mc1`]; frame `stage` the dials d1..dN on their plate; then the opening and the reward."""
+              reward_at, own_back=True, scale=1.0, item_stage=None, params=None):
+    """A dial lock (G1Lock with its facts `params`): frame 1 the closed object and `mc`; [item_stage: frame 2
+    the drums waiting for their crank and `mc1`]; frame `stage` the dials d1..dN on their plate; then the
+    opening and the reward."""
     spans = [(1, closed)]
     ch = [area("mc", name + "_mc", mc_box, 1)]
     if item_stage:
@@ -431,7 +331,7 @@ def dial_lock(name, n, dial, centres, frames, labels, closed, mc_box, stage, ope
     spans.append(([stage + 1, end - 1], opening[1]))
     spans.append((end, open_look))
     ch.append(reward(reward_k, end, *reward_at))
-    return clip(name, frames, labels, spans, ch)
+    return clip(name, frames, labels, spans, ch, cls="G1Lock", params=params)
 
 
 def local(shape_big, fx, fy, fw, fh):
@@ -454,9 +354,12 @@ def scene1():
                moving("G1CutRope1", [pic(rope, -4, -50, 8, 100)], [2, 5], dict(x=372, y=230, rotation=70),
                       dict(x=360, y=380, rotation=100, alpha=0.2)),
                moving("G1CutRope2", [pic(rope, -4, -50, 8, 100)], [2, 5], dict(x=428, y=300, rotation=-70),
-                      dict(x=450, y=400, rotation=-95, alpha=0.2))])
-    m1 = closeup(1, 1, [tied], content=o1, frames=3, labels={"end": 3}, cls="G1S1M1",
-                 done=[(3, [opened], place("pt1", "G1Item4", 3, 140, 266, scale=0.8))])
+                      dict(x=450, y=400, rotation=-95, alpha=0.2))],
+              cls="G1Opener", params=dict(uses=["item 1 on mc at 1 sets nife2_hitted plays 2"], shared="nife_hitted",
+                                          on=9, end=10, retire=1))
+    m1 = closeup(1, 1, [tied], content=o1, frames=3, labels={"end": 3},
+                 done=[(3, [opened], place("pt1", "G1Item4", 3, 140, 266, scale=0.8))],
+                 cls="Mirror", params=dict(done="nife2_hitted", doneFrame=3, pickup=4, pickupTaken="wood1_taken"))
     d1 = hotspot(1, 1, (75, 140, 130, 260))
 
     # Close-up 2: the safe with four number drums (its code is the note in the loft).
@@ -465,29 +368,41 @@ def scene1():
     centres = [(265 + 90 * i, 262) for i in range(4)]
     plate = plate_for("safe-plate", centres, 44, 60, (190, 170, 420, 190), "#4f5a52")
     p2 = dial_lock("G1LockS1M2", 4, drum(9), centres, 7, {"end": 7}, [s_big], local(s_big, 0.15, 0.22, 0.7, 0.3), 2,
-                   ([plate], [so_big]), [so_big], 8, (400, 270))
-    m2 = closeup(1, 2, [safe], content=p2, frames=3, labels={"end": 3}, cls="G1S1M2",
-                 done=[(3, [safe_open], place("pt1", "G1Pic8", 3, 282, 348, scale=0.9))])
+                   ([plate], [so_big]), [so_big], 8, (400, 270),
+                   params=dict(form="Template", dials=2, off=3, on=6, end=7, solution=[4, 3, 8, 6], needs="seen_2",
+                               solved="puzzlesolved2", click=True, retireIn=[5, 1], openFrom=3, showBack=3, reward=8,
+                               rewardTaken="tool2_taken", retire=2))
+    m2 = closeup(1, 2, [safe], content=p2, frames=3, labels={"end": 3},
+                 done=[(3, [safe_open], place("pt1", "G1Pic8", 3, 282, 348, scale=0.9))],
+                 cls="Mirror", params=dict(done="puzzlesolved2", doneFrame=3, hidesPt="tool2_taken"))
     d2 = hotspot(1, 2, (225, 300, 110, 110))
 
     # Close-up 3: the pipe box; turned right, the water runs and opens the hatch under the outlet.
     box, box_done = A.pipe_box(), A.pipe_box(True)
-    m3 = closeup(1, 3, [box], content=pipes("G1PipesS1M3", box), frames=3, labels={"end": 3}, cls="G1S1M3",
-                 done=[(3, [box_done], place("pt1", "G1Pic30", 3, 696, 232, scale=0.55))])
+    p3 = pipes("G1PipesS1M3", box,
+               params=dict(start=["m2=180", "m3=180", "m4=90", "m5=180", "m6=90", "m7=-90"], fixed=[8], segments=14,
+                           flow=PIPE_FLOW, solvedShown=[1, 3, 4, 6, 9, 11, 12], solvedHidden=[2, 5, 7, 8, 10],
+                           solved="puzzlesolved7", on=5, end=6, openFrom=3, showBack=3, reward=30,
+                           rewardTaken="tool4_taken", retire=3))
+    m3 = closeup(1, 3, [box], content=p3, frames=3, labels={"end": 3},
+                 done=[(3, [box_done], place("pt1", "G1Pic30", 3, 696, 232, scale=0.55))],
+                 cls="Mirror", params=dict(done="puzzlesolved7", doneFrame=3, hidesPt="tool4_taken"))
     d3 = hotspot(1, 3, (600, 130, 120, 120))
 
     # Close-up 4: the shelf with the lever on it.
     shelf, jars = A.shelf(), A.shelf_jars()
     lever_pic = pic(item_picture(3), 452, 160, 46, 46)
-    pk3 = sym("G1Pickup3", cls="G1Pickup3", looks=[look([big(shelf, 2.6, cy=300), big(jars, 2.6, 520, 232)])],
-              children=[place("pt1", reward_symbol(3, 96), None, 360, 250)])
+    pk3 = sym("G1Pickup3", looks=[look([big(shelf, 2.6, cy=300), big(jars, 2.6, 520, 232)])],
+              children=[place("pt1", reward_symbol(3, 96), None, 360, 250)],
+              cls="G1Pickup", params=dict(item=3, taken="liver_taken", retire=4))
     m4 = closeup(1, 4, [shelf, jars], content=pk3)
     d4 = hotspot(1, 4, (430, 150, 150, 62), active=[lever_pic])
 
     # Close-up 5: the bench's drawer with the wire cutters in it.
     drawer, drawer_out = A.drawer(), A.drawer(True)
-    pk13 = sym("G1Pickup13", cls="G1Pickup13", looks=[look([big(drawer_out, 3.4)])],
-               children=[place("pt1", reward_symbol(13, 90), None, 400, 230)])
+    pk13 = sym("G1Pickup13", looks=[look([big(drawer_out, 3.4)])],
+               children=[place("pt1", reward_symbol(13, 90), None, 400, 230)],
+               cls="G1Pickup", params=dict(item=13, taken="cutter_taken", retire=5))
     m5 = closeup(1, 5, [drawer], content=pk13)
     d5 = hotspot(1, 5, (405, 304, 110, 40), inactive=[drawer_out])
 
@@ -498,17 +413,20 @@ def scene1():
               [area("mc", "G1TargetS1M6_mc", local(k_big, 0.2, 0.3, 0.6, 0.55), 1, quiet=True),
                moving("G1Slit", [pic(A.slit(), -60, -17, 120, 34)], [2, 6], dict(x=403, y=289, scaleX=0.1),
                       dict(scaleX=1)),
-               reward(2, 7, 403, 300)])
-    m6 = closeup(1, 6, [sack], content=t1, frames=3, labels={"end": 3}, cls="G1S1M6",
-                 done=[(3, [sack_cut], place("pt1", "G1Pic2", 3, 655, 372, scale=0.9))])
+               reward(2, 7, 403, 300)],
+              cls="G1ItemTarget", params=dict(item=1, done="nife_hitted", on=6, end=7, shared="nife2_hitted",
+                                              reward=2, rewardTaken="belt_taken", retire=6))
+    m6 = closeup(1, 6, [sack], content=t1, frames=3, labels={"end": 3},
+                 done=[(3, [sack_cut], place("pt1", "G1Pic2", 3, 655, 372, scale=0.9))],
+                 cls="Mirror", params=dict(done="nife_hitted", doneFrame=3, hidesPt="belt_taken"))
     d6 = hotspot(1, 6, (600, 300, 110, 120))
 
-    view(1, [scene_pickup("p5", 5, 215, 446), scene_pickup("p17", 17, 565, 250),
-             scene_pickup("p23", 23, 372, 280), wood_piece(1, 745, 402, -20)],
+    view(1, [scene_pickup("p5", 5, 215, 446, "stone1_taken"), scene_pickup("p17", 17, 565, 250, "roap1_taken"),
+             scene_pickup("p23", 23, 372, 280, "chain_taken"), wood_piece(1, 745, 402, -20)],
          [m1, m2, m3, m4, m5, m6], [], [d1, d2, d3, d4, d5, d6])
 
 
-def pipes(name, box):
+def pipes(name, box, params):
     """The pipe puzzle: the board of pieces m2..m8 and the water f1..f14; solved, the water runs through
     and the hatch under the outlet opens on the reward."""
     closed = big(box, 2.3)
@@ -532,7 +450,7 @@ def pipes(name, box):
         ch.append(place("f%d" % f, still("G1WaterF%d" % f, [pic(art, *box_)]), 2))
     return clip(name, 6, {"end": 6}, [(2, [frame, hatch]), ([3, 5], [frame, solved, hatch]),
                                       (1, [closed]), (6, [frame, solved, hatch_open])],
-                ch + [reward(30, 6, 636, 386, 60)])
+                ch + [reward(30, 6, 636, 386, 60)], cls="G1Rotation", params=params)
 
 
 # --- scene 2: the saw room with the shutter door ------------------------------------------------------------
@@ -541,8 +459,9 @@ def scene2():
     # Close-up 1: the knife on the pegboard.
     board = A.pegboard()
     knife_pic = pic(item_picture(1), 116, 152, 60, 60)
-    pk1 = sym("G1Pickup1", cls="G1Pickup1", looks=[look([big(board, 2.9)])],
-              children=[place("pt1", reward_symbol(1, 120), None, 400, 262)])
+    pk1 = sym("G1Pickup1", looks=[look([big(board, 2.9)])],
+              children=[place("pt1", reward_symbol(1, 120), None, 400, 262)],
+              cls="G1Pickup", params=dict(item=1, taken="nife_taken", retire=1))
     m1 = closeup(2, 1, [board], content=pk1)
     d1 = hotspot(2, 1, (85, 140, 120, 100), active=[knife_pic])
 
@@ -557,9 +476,13 @@ def scene2():
                    local(c_big, 0.15, 0.45, 0.7, 0.3), 3,
                    ([plate, pic(A.crank_socket(True), *socket_box)], [co_big]), [co_big], 16, (400, 300),
                    own_back=False,
-                   item_stage=([plate, pic(A.crank_socket(False), *socket_box)] + still_drums, socket_box))
-    m2 = closeup(2, 2, [chest], content=p4, frames=3, labels={"end": 3}, cls="G1S2M2",
-                 done=[(3, [chest_open], place("pt1", "G1Pic16", 3, 305, 340, scale=0.9))])
+                   item_stage=([plate, pic(A.crank_socket(False), *socket_box)] + still_drums, socket_box),
+                   params=dict(form="ItemStage", dials=3, item=14, used="rollar_hitted", off=4, on=6, end=7,
+                               solution=[1, 4, 2, 3, 1, 2, 5, 4], needs="seen_4", solved="puzzlesolved4", spend=15,
+                               openFrom=4, reward=16, rewardTaken="spaner_taken", retire=2))
+    m2 = closeup(2, 2, [chest], content=p4, frames=3, labels={"end": 3},
+                 done=[(3, [chest_open], place("pt1", "G1Pic16", 3, 305, 340, scale=0.9))],
+                 cls="Mirror", params=dict(done="puzzlesolved4", doneFrame=3, hidesPt="spaner_taken"))
     d2 = hotspot(2, 2, (240, 316, 130, 104))
 
     # Close-up 3: the screwed plate in the doorway; behind it, the magnet.
@@ -568,8 +491,11 @@ def scene2():
     t18 = clip("G1TargetS2M3", 8, {"end": 8}, [([1, 4], [q_big]), ([5, 8], [qo_big])],
                [area("mc", "G1TargetS2M3_mc", box_of(q_big), 1, quiet=True),
                 moving("G1FallingPlate", [shown(q_big)], [5, 7], dict(x=0, y=0), dict(y=60, alpha=0)),
-                reward(19, 8, 400, 266, 90)])
-    m3 = closeup(2, 3, [plate3], content=t18, frames=3, labels={"end": 3}, cls="G1S2M3", done=[(3, [plate3_open], None)])
+                reward(19, 8, 400, 266, 90)],
+               cls="G1ItemTarget", params=dict(item=18, done="src_hitted", on=7, end=8, reward=19,
+                                               rewardTaken="magnut_taken", retire=3))
+    m3 = closeup(2, 3, [plate3], content=t18, frames=3, labels={"end": 3}, done=[(3, [plate3_open], None)],
+                 cls="Mirror", params=dict(done="src_hitted", doneFrame=3))
     d3 = hotspot(2, 3, (586, 318, 68, 72))
 
     # Close-up 4: the winch that lifts the shutter: a belt on its pulleys, a lever in its socket, a pull.
@@ -585,9 +511,14 @@ def scene2():
                 area("mc2", "G1OpenerS2M4_mc2", local(w0_big, 0.62, 0.05, 0.34, 0.55), 3),
                 moving("G1PulledLever", [pic(lever, -21, -105, 84, 126)], [4, 12], dict(x=pivot[0], y=pivot[1]),
                        dict(rotation=110)),
-                dict(deco("G1PulledLever", [13, 17], pivot[0], pivot[1]), rotation=110)])
-    m4 = closeup(2, 4, [w0], content=o23, frames=4, labels={"s1": 3, "s2": 4}, cls="G1S2M4",
-                 done=[(3, [wb], None), (4, [wl], None)])
+                dict(deco("G1PulledLever", [13, 17], pivot[0], pivot[1]), rotation=110)],
+               cls="G1Opener", params=dict(uses=["item 2 on mc at 1 sets belt_hitted shows 2",
+                                                 "item 3 on mc1 at 2 sets liver_hitted shows 3",
+                                                 "tap on mc2 at 3 sets open1 plays 3"], off=4, on=16, end=17,
+                                           retire=4, child="door", childOpen="open2", activates=3))
+    m4 = closeup(2, 4, [w0], content=o23, frames=4, labels={"s1": 3, "s2": 4},
+                 done=[(3, [wb], None), (4, [wl], None)],
+                 cls="Mirror", params=dict(done="belt_hitted", doneFrame=3, later="liver_hitted", laterFrame=4))
     d4 = hotspot(2, 4, (420, 160, 124, 140))
 
     # Close-up 5: the framed drawing of the box: its three wheels all show 7 (the wheels' clue).
@@ -603,13 +534,15 @@ def scene2():
     # The shutter door: rolled up by the winch, it opens the way to the next room.
     leaf = A.shutter_leaf()
     still("G1ShutterLeaf", [pic(leaf, 0, 0, 150, 228)])
-    door = sym("G1Door", frames=23, labels={"end": 23}, cls="G1Door",
+    door = sym("G1Door", frames=23, labels={"end": 23},
                looks=[look([pic(A.shutter_box(), 570, 146, 170, 26)])],
                children=[deco("G1ShutterLeaf", 1, 575, 160),
                          dict(deco("G1ShutterLeaf", [2, 22], 575, 160), to={"scaleY": 0.06}),
-                         area("mc", "G1Door_mc", (592, 176, 106, 130), 23)])
-    view(2, [scene_pickup("p9", 9, 175, 445), scene_pickup("p18", 18, 470, 330), scene_pickup("p32", 32, 688, 418),
-             scene_pickup("p33", 33, 120, 400), wood_piece(2, 500, 376, 8)],
+                         area("mc", "G1Door_mc", (592, 176, 106, 130), 23)],
+               cls="G1Animation", params=dict(open="open2", on=22, end=23, goesToF2=True))
+    view(2, [scene_pickup("p9", 9, 175, 445, "stick1_taken"), scene_pickup("p18", 18, 470, 330, "src_taken"),
+             scene_pickup("p32", 32, 688, 418, "r1_taken"), scene_pickup("p33", 33, 120, 400, "r2_taken"),
+             wood_piece(2, 500, 376, 8)],
          [m1, m2, m3, m4, m5], [place("door", door)], [d1, d2, d3, d4, d5])
 
 
@@ -630,9 +563,12 @@ def scene3():
                dict(deco(still("G1Crack", [pic(A.crack(), 340, 190, 120, 120)]), [6, 7])),
                moving("G1Shards", [pic(A.shards(), 320, 330, 160, 60)], [8, 11], dict(x=0, y=-40),
                       dict(y=30, alpha=0.3)),
-               reward(6, 12, *box_centre(c_big[1]), 100)])
-    m1 = closeup(3, 1, case, content=t5, frames=3, labels={"end": 3}, cls="G1S3M1",
-                 done=[(3, [case_broken], place("pt1", "G1Pic6", 3, 135, 200, scale=0.9))])
+               reward(6, 12, *box_centre(c_big[1]), 100)],
+              cls="G1ItemTarget", params=dict(item=5, done="stone1_hitted", on=11, end=12, reward=6,
+                                              rewardTaken="glass_taken", retire=1))
+    m1 = closeup(3, 1, case, content=t5, frames=3, labels={"end": 3},
+                 done=[(3, [case_broken], place("pt1", "G1Pic6", 3, 135, 200, scale=0.9))],
+                 cls="Mirror", params=dict(done="stone1_hitted", doneFrame=3, hidesPt="glass_taken"))
     d1 = hotspot(3, 1, (80, 140, 110, 120))
 
     # Close-up 2: the cabinet with 33 number drums (no clue: the lock that is found by trying).
@@ -641,9 +577,14 @@ def scene3():
     centres = [(140 + 52 * c, 196 + 70 * r) for r in range(3) for c in range(11)]
     plate = plate_for("cabinet-plate", [(x, y) for x, y in centres], 37, 51, (104, 150, 592, 232), "#5a4a3a")
     p6 = dial_lock("G1LockS3M2", 33, drum(7), centres, 7, {"end": 7}, [k_big], local(k_big, 0.1, 0.1, 0.8, 0.62), 2,
-                   ([plate], [ko_big]), [ko_big], 27, (400, 270), scale=0.85)
-    m2 = closeup(3, 2, [cab], content=p6, frames=3, labels={"end": 3}, cls="G1S3M2",
-                 done=[(3, [cab_open], place("pt1", "G1Pic27", 3, 290, 348, scale=0.9))])
+                   ([plate], [ko_big]), [ko_big], 27, (400, 270), scale=0.85,
+                   params=dict(form="InputOffAtOnce", dials=2, on=6, end=7,
+                               solution=[1, 1, 1, 1, 1, 1, 1, 1, 5, 4, 6, 4, 1, 1, 5, 7, 6, 4, 6, 4, 6, 4, 1, 5, 4, 1,
+                                         5, 7, 1, 6, 7, 6, 7], solved="puzzlesolved6", openFrom=3, showBack=3,
+                               reward=27, rewardTaken="lock_taken", retire=2))
+    m2 = closeup(3, 2, [cab], content=p6, frames=3, labels={"end": 3},
+                 done=[(3, [cab_open], place("pt1", "G1Pic27", 3, 290, 348, scale=0.9))],
+                 cls="Mirror", params=dict(done="puzzlesolved6", doneFrame=3, hidesPt="lock_taken"))
     d2 = hotspot(3, 2, (210, 290, 160, 120))
 
     # Close-up 3: the bolted box: the spanner takes its lid off; the key lies deep in a narrow hole,
@@ -661,7 +602,10 @@ def scene3():
                 moving("G1MagnetDown", magnet, [7, 18], dict(x=400, y=120), dict(y=250)),
                 moving("G1MagnetUp", magnet + [pic(item_picture(21), -18, 6, 36, 36)], [19, 30], dict(x=400, y=250),
                        dict(y=150)),
-                reward(21, 31, 400, 266, 80)])
+                reward(21, 31, 400, 266, 80)],
+               cls="G1TwoStep", params=dict(item1=16, done1="spaner_hitted", play1=True, stage=6, item2=20,
+                                            done2="mag_hitted", play2=True, off=[2, 7], on=[5, 30], end=31, reward=21,
+                                            rewardTaken="key_taken", retire=3))
     m3 = closeup(3, 3, [bolted], content=t16)
     d3 = hotspot(3, 3, (395, 126, 90, 84), inactive=[bolted_open])
 
@@ -682,8 +626,12 @@ def scene3():
                        dict(scaleX=0.12)))
     t_ch.append(dict(deco("G1FrameSwing", 11, 300, 275), scaleX=0.12))
     t_ch.append(reward(26, 11, 410, 270, 110))
-    p5 = clip("G1TilesS3M4", 11, {"s1": 3, "end": 11}, [([1, 2], f_big), (3, [board]), ([4, 11], [niche])], t_ch)
-    m4 = closeup(3, 4, closed, content=p5, frames=3, cls="G1S3M4", done=[(3, A.picture_frame(True), None)])
+    p5 = clip("G1TilesS3M4", 11, {"s1": 3, "end": 11}, [([1, 2], f_big), (3, [board]), ([4, 11], [niche])], t_ch,
+              cls="G1Swap", params=dict(item=25, used="piece1_hitted", tiles=3, start=[3, 5, 1, 6, 2, 4], columns=2,
+                                        solved="puzzlesolved5", off=4, on=10, end=11, openFrom=4, reward=26,
+                                        rewardTaken="wood2_taken", retire=4))
+    m4 = closeup(3, 4, closed, content=p5, frames=3, done=[(3, A.picture_frame(True), None)],
+                 cls="Mirror", params=dict(done="puzzlesolved5", doneFrame=3))
     d4 = hotspot(3, 4, A.FRAME_BOX)
 
     # Close-up 5: the post with tiny scratches; through the magnifying glass they are the peg board.
@@ -694,7 +642,9 @@ def scene3():
               [area("mc", "G1TargetS3M5_mc", (372, 238, 56, 50), 1),
                moving("G1LensIn", [lens], [2, 6], dict(x=560, y=400), dict(x=420, y=290)),
                dict(deco("G1LensIn", 7, 420, 290)),
-               area("mc1", "G1TargetS3M5_mc1", (350, 220, 140, 140), 7)])
+               area("mc1", "G1TargetS3M5_mc1", (350, 220, 140, 140), 7)],
+              cls="G1TwoStep", params=dict(item1=6, done1="glass1_hitted", play1=True, stage=7, off=[2], on=[6],
+                                           clue="seen_1", clueFrame=8))
     m5 = closeup(3, 5, [marks], content=t6)
     d5 = hotspot(3, 5, (656, 194, 68, 66))
 
@@ -709,7 +659,10 @@ def scene3():
                 moving("G1DroppedWeight", [pic(item_picture(22), -26, -26, 52, 52)], [3, 8],
                        dict(x=v_big["box"][0] + 0.86 * v_big["box"][2], y=130),
                        dict(y=v_big["box"][1] + 0.62 * v_big["box"][3])),
-                reward(24, 16, 300, 340, 90)])
+                reward(24, 16, 300, 340, 90)],
+               cls="G1TwoStep", params=dict(item1=23, done1="chain_hitted", stage=2, item2=22, done2="black2_hitted",
+                                            play2=True, off=[3], on=[15], end=16, reward=24, rewardTaken="sant_taken",
+                                            retire=6))
     # The balance's look follows its hotspot: lying under its hook until done, then hung and tipped.
     m6 = closeup(3, 6, [], content=t23)
     d6 = hotspot(3, 6, (398, 250, 124, 62), active=[lying], inactive=[tipped])
@@ -719,7 +672,10 @@ def scene3():
     b0, b1, b2 = big(fb, 3.0), big(fbf, 3.0), big(fbo, 3.0)
     o7 = clip("G1OpenerS3M7", 10, {"s1": 2, "end": 10}, [(1, [b0]), ([2, 5], [b1]), ([6, 10], [b2])],
               [area("mc", "G1OpenerS3M7_mc", local(b0, 0.13, 0.11, 0.34, 0.49), 1),
-               area("mc1", "G1OpenerS3M7_mc1", local(b0, 0.6, 0.1, 0.36, 0.66), 2)])
+               area("mc1", "G1OpenerS3M7_mc1", local(b0, 0.6, 0.1, 0.36, 0.66), 2)],
+              cls="G1Opener", params=dict(uses=["item 7 on mc at 1 sets tool1_hitted shows 2",
+                                                "tap on mc1 at 2 sets open3 plays 3"], on=9, end=10, retire=7,
+                                          addsTo=[5, 1, 2, 3, 4]))
     m7 = closeup(3, 7, [fb], content=o7)
     d7 = hotspot(3, 7, (560, 290, 80, 90), inactive=[fbo])
 
@@ -754,9 +710,14 @@ def scene4():
     centres = [(280 + 60 * c, 176 + 60 * r) for r in range(4) for c in range(5)]
     plate = plate_for("peg-plate", centres, 40, 40, (230, 136, 340, 280), "#6b5238")
     p1 = dial_lock("G1LockS4M1", 20, peg_dial(), centres, 6, {"end": 6}, [g_big], local(g_big, 0.1, 0.08, 0.8, 0.84),
-                   2, ([plate], [go_big]), [go_big], 7, (400, 300))
-    m1 = closeup(4, 1, [pegs], content=p1, frames=3, labels={"end": 3}, cls="G1S4M1",
-                 done=[(3, [pegs_open], place("pt1", "G1Pic7", 3, 145, 232, scale=0.9))])
+                   2, ([plate], [go_big]), [go_big], 7, (400, 300),
+                   params=dict(form="Template", dials=2, off=3, on=5, end=6,
+                               solution=[2, 1, 2, 1, 2, 1, 1, 2, 1, 2, 2, 1, 1, 2, 1, 2, 1, 2, 2, 1], needs="seen_1",
+                               solved="puzzlesolved1", click=True, retireIn=[3, 5], openFrom=3, showBack=3, reward=7,
+                               rewardTaken="tool1_taken", retire=1))
+    m1 = closeup(4, 1, [pegs], content=p1, frames=3, labels={"end": 3},
+                 done=[(3, [pegs_open], place("pt1", "G1Pic7", 3, 145, 232, scale=0.9))],
+                 cls="Mirror", params=dict(done="puzzlesolved1", doneFrame=3, hidesPt="tool1_taken"))
     d1 = hotspot(4, 1, (80, 140, 130, 150))
 
     # Close-up 2: the nailed crate; the axe breaks it and the crowbar lies in it.
@@ -766,8 +727,11 @@ def scene4():
     t10 = clip("G1TargetS4M2", 10, {"end": 10}, [([1, 5], [r_big]), ([6, 10], [rb_big])],
                [area("mc", "G1TargetS4M2_mc", box_of(r_big), 1, quiet=True),
                 moving("G1AxeSwing", [axe], [2, 6], dict(x=520, y=360, rotation=-50), dict(rotation=25)),
-                reward(11, 10, 400, 330, 100)])
-    m2 = closeup(4, 2, [crate], content=t10, frames=3, labels={"end": 3}, cls="G1S4M2", done=[(3, [crate_broken], None)])
+                reward(11, 10, 400, 330, 100)],
+               cls="G1ItemTarget", params=dict(item=10, done="axe1_hitted", on=9, end=10, reward=11,
+                                               rewardTaken="tool3_taken", retire=2))
+    m2 = closeup(4, 2, [crate], content=t10, frames=3, labels={"end": 3}, done=[(3, [crate_broken], None)],
+                 cls="Mirror", params=dict(done="axe1_hitted", doneFrame=3))
     d2 = hotspot(4, 2, (230, 318, 120, 102))
 
     # Close-up 3: the red chest with its keyhole.
@@ -776,9 +740,12 @@ def scene4():
     keyhole = local(h_big, 0.38, 0.3, 0.24, 0.3)
     t21 = clip("G1TargetS4M3", 4, {"end": 4}, [(1, [h_big]), ([2, 3], [h_big, pic(item_picture(21), 388, 190, 70, 70)]),
                                                (4, [ho_big])],
-               [area("mc", "G1TargetS4M3_mc", keyhole, 1), reward(22, 4, 400, 290, 90)])
-    m3 = closeup(4, 3, [ch], content=t21, frames=3, labels={"end": 3}, cls="G1S4M3",
-                 done=[(3, [ch_open], place("pt1", "G1Pic22", 3, 470, 350, scale=0.9))])
+               [area("mc", "G1TargetS4M3_mc", keyhole, 1), reward(22, 4, 400, 290, 90)],
+               cls="G1ItemTarget", params=dict(item=21, done="key_hitted", on=3, end=4, reward=22,
+                                               rewardTaken="black2_taken", retire=3))
+    m3 = closeup(4, 3, [ch], content=t21, frames=3, labels={"end": 3},
+                 done=[(3, [ch_open], place("pt1", "G1Pic22", 3, 470, 350, scale=0.9))],
+                 cls="Mirror", params=dict(done="key_hitted", doneFrame=3, hidesPt="black2_taken"))
     d3 = hotspot(4, 3, (410, 320, 120, 96))
 
     # Close-up 4: the floor hatch whose ring is missing: the brass ring in its socket, then a pull.
@@ -788,7 +755,10 @@ def scene4():
     ring = pic(item_picture(27), 365, 236, 70, 70)
     t27 = clip("G1TargetS4M4", 13, {"s1": 2, "end": 13}, [(1, [top]), ([2, 7], [top, ring]), ([8, 13], [top_open])],
                [area("mc1", "G1TargetS4M4_mc1", socket, 1), area("mc", "G1TargetS4M4_mc", (360, 232, 80, 80), 2),
-                reward(28, 13, 400, 290, 90)])
+                reward(28, 13, 400, 290, 90)],
+               cls="G1TwoStep", params=dict(swap=True, item1=27, done1="lock_hitted", stage=2, done2="open6",
+                                            play2=True, off=[3], on=[12], end=13, reward=28, rewardTaken="arr_taken",
+                                            retire=4))
     m4 = closeup(4, 4, [hatch], content=t27)
     d4 = hotspot(4, 4, (566, 396, 130, 44), inactive=[hatch_open])
 
@@ -801,12 +771,16 @@ def scene4():
                [area("mc", "G1TargetS4M5_mc", local(e_big, 0, 0, 0.35, 0.4), 1),
                 moving("G1BagDrop", [pic(item_picture(24), -40, -40, 80, 80)], [2, 4], dict(x=260, y=130),
                        dict(y=300)),
-                reward(25, 5, 262, 330, 70)])
-    m5 = closeup(4, 5, [saw, tile_up], content=t24, frames=3, labels={"end": 3}, cls="G1S4M5",
-                 done=[(3, [saw_down], place("pt1", "G1Pic25", 3, 622, 362, scale=0.7))])
+                reward(25, 5, 262, 330, 70)],
+               cls="G1ItemTarget", params=dict(item=24, done="sant_hitted", on=4, end=5, reward=25,
+                                               rewardTaken="piece1_taken", retire=5))
+    m5 = closeup(4, 5, [saw, tile_up], content=t24, frames=3, labels={"end": 3},
+                 done=[(3, [saw_down], place("pt1", "G1Pic25", 3, 622, 362, scale=0.7))],
+                 cls="Mirror", params=dict(done="sant_hitted", doneFrame=3, hidesPt="piece1_taken"))
     d5 = hotspot(4, 5, (600, 256, 140, 134))
 
-    view(4, [scene_pickup("p15", 15, 200, 446), scene_pickup("p31", 31, 290, 294), wood_piece(4, 762, 410, -10)],
+    view(4, [scene_pickup("p15", 15, 200, 446, "paper_taken"), scene_pickup("p31", 31, 290, 294, "hammer_taken"),
+             wood_piece(4, 762, 410, -10)],
          [m1, m2, m3, m4, m5], [], [d1, d2, d3, d4, d5])
 
 
@@ -820,8 +794,9 @@ def scene5():
     for i, d in enumerate("4386"):
         x = 294 + i * 56
         digits += [pic(A.digit_box(48, 60), x, 226, 48, 60), text(d, x, 232, 48, 48, size=32, color=INK)]
-    m1 = sym("G1S5M1", frames=2, cls="G1S5M1",
-             looks=[look([note], 1), look(cover() + [panel(False), sheet] + digits, 2)])
+    m1 = sym("G1S5M1", frames=2,
+             looks=[look([note], 1), look(cover() + [panel(False), sheet] + digits, 2)],
+             cls="Clue", params=dict(seen="seen_2", frame=2))
     d1 = hotspot(5, 1, (80, 145, 80, 80))
 
     # Close-up 2: the cleat holding the box's rope, a rusty pin through it: the crowbar levers the pin
@@ -830,7 +805,10 @@ def scene5():
     n_big, t_big, f_big = big(pinned, 3.2), big(tied, 3.2), big(free, 3.2)
     o11 = clip("G1OpenerS5M2", 10, {"s1": 2, "end": 10}, [(1, [n_big]), ([2, 5], [t_big]), ([6, 10], [f_big])],
                [area("mc", "G1OpenerS5M2_mc", local(n_big, 0.36, 0.5, 0.64, 0.2), 1),
-                area("mc1", "G1OpenerS5M2_mc1", local(t_big, 0.15, 0.36, 0.7, 0.36), 2)])
+                area("mc1", "G1OpenerS5M2_mc1", local(t_big, 0.15, 0.36, 0.7, 0.36), 2)],
+               cls="G1Opener", params=dict(uses=["item 11 on mc at 1 sets tool3_hitted shows 2",
+                                                 "tap on mc1 at 2 sets open4 plays 3"], on=9, end=10, retire=2,
+                                           child="roap", childOpen="open5"))
     # The cleat's look follows its hotspot: wound and pinned while it can be used, let go once done.
     m2 = closeup(5, 2, [], content=o11)
     d2 = hotspot(5, 2, (172, 250, 74, 84), active=[pinned], inactive=[free])
@@ -845,7 +823,9 @@ def scene5():
                [area("mc", "G1OpenerS5M3_mc", spindle, 1),
                 dict(deco(still("G1TapHandle", [handle]), 2, hx, hy)),
                 area("mc1", "G1OpenerS5M3_mc1", (hx - 40, hy - 40, 80, 80), 2),
-                dict(deco("G1TapHandle", [3, 8], hx, hy), to={"rotation": 90})])
+                dict(deco("G1TapHandle", [3, 8], hx, hy), to={"rotation": 90})],
+               cls="G1Opener", params=dict(uses=["item 30 on mc at 1 sets tool4_hitted shows 2",
+                                                 "tap on mc1 at 2 sets open8 plays 3"], on=15, end=16, retire=3))
     m3 = closeup(5, 3, [tap], content=o30)
     d3 = hotspot(5, 3, (575, 190, 60, 106), inactive=[tap_on])
 
@@ -860,13 +840,19 @@ def scene5():
                 moving("G1CorkIn", [cork], [2, 8], dict(x=560, y=170), dict(x=400, y=281, scaleX=0.6, scaleY=0.6)),
                 moving("G1WaterRise", [surface], [9, 25], dict(x=400, y=271, scaleX=0.15, scaleY=0.15),
                        dict(scaleX=1, scaleY=1)),
-                dict(deco("G1WaterRise", 26, 400, 271))])
+                dict(deco("G1WaterRise", 26, 400, 271))],
+               cls="G1Opener", params=dict(uses=["item 29 on mc at 1 sets eaty_hitted plays 2"], needs="open8", on=25,
+                                           end=26, retire=4, child="water", childOpen="open7", activates=5))
     m4 = closeup(5, 4, [basin], content=o29)
     d4 = hotspot(5, 4, (540, 300, 150, 96))
 
     # Close-up 5: the exit door (its bar lies across it until the basin is full).
     door = A.exit_door_small()
-    m5 = closeup(5, 5, [door], content=exit_door("G1ExitS5M5", door))
+    m5 = closeup(5, 5, [door], content=exit_door("G1ExitS5M5", door,
+                                                 params=dict(uses=["item 26 on mc1 at 2 sets c1_hitted shows 3",
+                                                                   "item 31 on mc2 at 3 sets c2_hitted plays 4",
+                                                                   "item 35 on mc4 at 31 sets c3_hitted plays 32"],
+                                                             off=[4, 32], on=[30], end=104, hideBack=32, overlay=92)))
     d5 = hotspot(5, 5, (376, 126, 148, 210), active=[A.door_bar(True)], inactive=[A.door_bar()])
     m6 = closeup(5, 6, [])
     d6 = hotspot(5, 6, (700, 372, 40, 40))
@@ -875,27 +861,30 @@ def scene5():
     rope = A.rope_piece(100)
     still("G1BoxRope", [pic(rope, -4, 0, 8, 100)])
     still("G1HangingBox", [pic(A.hanging_box(), -35, -30, 70, 60)])
-    roap = sym("G1Roap", frames=36, labels={"end": 36}, cls="G1Roap",
+    roap = sym("G1Roap", frames=36, labels={"end": 36},
                children=[dict(deco("G1BoxRope", 1, 300, 128), scaleY=0.17),
                          dict(deco("G1BoxRope", [2, 35], 300, 128), scaleY=0.17, to={"scaleY": 2.2}),
                          dict(deco("G1BoxRope", 36, 300, 128), scaleY=2.2),
                          deco("G1HangingBox", 1, 300, 175),
                          dict(deco("G1HangingBox", [2, 35], 300, 175), to={"y": 380}),
-                         reward(12, 36, 300, 392, 64)])
+                         reward(12, 36, 300, 392, 64)],
+               cls="G1Animation", params=dict(open="open5", on=35, end=36, reward=12, rewardTaken="box1_taken"))
     # The water in the basin, rising once the cork is in.
     level = pic(A.water_level(), -66, -11, 132, 22)
-    water = sym("G1Water", frames=20, labels={"end": 20}, cls="G1Water",
+    water = sym("G1Water", frames=20, labels={"end": 20},
                 children=[dict(deco(still("G1BasinWater", [level]), [2, 19], 615, 326), scaleX=0.2, scaleY=0.2,
                                to={"scaleX": 1, "scaleY": 1}),
-                          deco("G1BasinWater", 20, 615, 326)])
+                          deco("G1BasinWater", 20, 615, 326)],
+                cls="G1Animation", params=dict(open="open7", on=19, end=20))
     # The room in the dark until the fuse box in the finishing room switches its lamp on.
-    look3 = sym("G1Look3", frames=2, cls="G1Look3",
-                looks=[look([pic(A.darkness(), 0, A.VIEW_Y, 800, A.VIEW_H)], 1)])
+    look3 = sym("G1Look3", frames=2,
+                looks=[look([pic(A.darkness(), 0, A.VIEW_Y, 800, A.VIEW_H)], 1)],
+                cls="Mirror", params=dict(done="open3", doneFrame=2))
     view(5, [place("roap", roap)], [m1, m2, m3, m4, m5, m6], [place("water", water)], [d1, d2, d3, d4, d5, d6],
          [place("look3", look3)])
 
 
-def exit_door(name, door):
+def exit_door(name, door, params):
     """The exit: the plank in the landing's gap, the hammer nails it, the ladder stands under it, and the
     door swings open on the daylight."""
     far = big(door, 1.5)
@@ -924,7 +913,7 @@ def exit_door(name, door):
     ladder = pic(A.standing_ladder(), *ladder_box)
     return clip(name, 104, {"s2": 3, "s3": 4, "s4": 31, "ss": 32, "end": 104},
                 [(1, [far]), (2, [gap]), ([3, 18], [plank]), ([19, 31], [nailed]), ([32, 104], [nailed, light, ladder])],
-                ch)
+                ch, cls="G1Exit", params=params)
 
 
 # --- the inspect pages (the panel's page is 200..600 x 120..410; its title and close control on top) ------
@@ -936,7 +925,9 @@ def pages():
     clip("G1Page1", 7, {"end": 7}, [([1, 6], [head])],
          [area("mc", "G1Page1_mc", (362, 240, 60, 70), 1),
           moving("G1HandleIn", [handle], [2, 6], dict(x=270, y=360), dict(x=350, y=300)),
-          reward(10, 7, 400, 275, 170)])
+          reward(10, 7, 400, 275, 170)],
+         cls="G1Page", params=dict(item=9, done="stick1_hitted", skipTo=7, play=True, off=2, on=6, end=7, reward=10,
+                                   rewardTaken="axe1_taken", replaces=8))
 
     # Item 12, the strapped box: the cutters cut its straps; its three wheels open it.
     straps, front, opened = A.box_front(True), A.box_front(False), A.box_open()
@@ -951,7 +942,10 @@ def pages():
     ch.append(moving("G1StrapR", [pic(A.strap_piece(), 498, 190, 30, 90)], [2, 4], dict(x=0, y=0), dict(y=60, alpha=0)))
     ch.append(reward(14, 8, 400, 250, 100))
     clip("G1Page2", 8, {"s1": 5, "ss": 6, "end": 8},
-         [(1, [pic(straps, *box)]), ([2, 5], [pic(front, *box)]), ([6, 8], [pic(opened, *box)])], ch)
+         [(1, [pic(straps, *box)]), ([2, 5], [pic(front, *box)]), ([6, 8], [pic(opened, *box)])], ch,
+         cls="G1WheelPage", params=dict(item=13, done="cutter_hitted", skipTo=5, play=True, off=[2, 6], on=[4, 7],
+                                        end=8, reward=14, rewardTaken="rollar_taken", replaces=12, stage=5, wheels=3,
+                                        target=7, solved="puzzlesolved3", retireIn=[2, 5], playFrom="ss"))
 
     # Item 15, the paper: eight boxes like the chest's drum windows.
     sheet = pic(A.paper_sheet(360, 220, "paper-big"), 220, 170, 360, 220)
@@ -959,17 +953,22 @@ def pages():
     for i, d in enumerate("14231254"):
         x = 236 + i * 41
         digits += [pic(A.digit_box(36, 48), x, 240, 36, 48), text(d, x, 244, 36, 40, size=26, color=INK)]
-    sym("G1Page3", cls="G1Page3", looks=[look([sheet] + digits)])
+    sym("G1Page3", looks=[look([sheet] + digits)],
+        cls="Clue", params=dict(seen="seen_4", frame=1))
 
     # Item 19, the magnet: the rope is tied to it.
     magnet = pic(item_big(19, 170), 315, 180, 170, 170)
     clip("G1Page4", 2, {"end": 2}, [(1, [magnet])], [area("mc", "G1Page4_mc", (330, 190, 140, 150), 1, quiet=True),
-                                                     reward(20, 2, 400, 270, 170)])
+                                                     reward(20, 2, 400, 270, 170)],
+         cls="G1Page", params=dict(item=17, done="roap1_hitted", skipTo=2, end=2, reward=20,
+                                   rewardTaken="magnut1_taken", replaces=19))
 
     # Item 28, the corked bottle: the peg levers its cork out.
     bottle = pic(item_big(28, 190), 305, 172, 190, 190)
     clip("G1Page5", 2, {"end": 2}, [(1, [bottle]), (2, [pic(A.bottle_open(190), 250, 172, 190, 190)])],
-         [area("mc", "G1Page5_mc", (374, 172, 52, 46), 1), reward(29, 2, 480, 290, 90)])
+         [area("mc", "G1Page5_mc", (374, 172, 52, 46), 1), reward(29, 2, 480, 290, 90)],
+         cls="G1Page", params=dict(item=4, done="wood2_hitted", skipTo=2, end=2, reward=29, rewardTaken="eaty_taken",
+                                   replaces=28))
 
     # Item 32, the ladder rail: the second rail beside it, then the four rungs between them.
     rail1 = pic(A.plain_rail(330), 235, 214, 330, 30)
@@ -984,7 +983,11 @@ def pages():
     ch.append(reward(35, 5, 400, 280, 170))
     clip("G1Page6", 5, {"d1": 2, "end": 5}, [(1, [rail1, ghost]), ([2, 4], [rail1, rail2]),
                                             ([3, 4], [pic(A.rung_slot(True), 270 + 73 * i, 250, 40, 80) for i in range(4)])],
-         ch)
+         ch,
+         cls="G1SlotPage", params=dict(item=33, done="r2_hitted", skipTo=2, off=[3], on=[4], end=5, reward=35,
+                                       rewardTaken="lader_taken", replaces=32, slots=2,
+                                       filled=["woods1_hitted", "woods2_hitted", "woods3_hitted", "woods4_hitted"],
+                                       all="All_woods", piece=34, playFrom=3))
 
 
 def wheel_symbol():
@@ -1010,7 +1013,7 @@ def build():
     scene3()
     scene4()
     scene5()
-    return {"symbols": SYMS}
+    return {"scope": "game1", "symbols": SYMS}
 
 
 def main():

@@ -16,155 +16,9 @@ from content_kit import PANEL, TEXT, look, rect, text, write_json
 SYMBOLS = {}
 
 
-# The item targets' facts, by the name of the clip each builder draws: its item, the record flag its use
-# sets, how the item leaves the inventory (`use`), the frames `on` (input back) and `last`, and
-# optionally the reward on `last` (an item, or a black `piece`), the hotspot it retires, the inspected
-# item it replaces and the flag of a shared item's other use. All of them are the class G2ItemTarget.
-TARGET_FACTS = {
-    "G2Target9": {"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14},
-    "G2Target23a": {"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26},
-    "G2Target6a": {"item": 6, "flag": "openArr[2]", "use": "SharedHidden", "on": 15, "last": 16, "reward": 15,
-                   "retire": 4, "other": "HitArr[6]"},
-    "G2Target6b": {"item": 6, "flag": "HitArr[6]", "use": "SharedHidden", "on": 21, "last": 22, "piece": 3,
-                   "retire": 5, "other": "openArr[2]"},
-    "G2Target18": {"item": 18, "flag": "HitArr[18]", "use": "AtOnce", "on": 20, "last": 21},
-    "G2Target28": {"item": 28, "flag": "HitArr[28]", "use": "AtOnce", "on": 14, "last": 15},
-    "G2Target23b": {"item": 23, "flag": "openArr[9]", "use": "Frn", "on": 14, "last": 15, "reward": 24, "retire": 2},
-    "G2Target13": {"item": 13, "flag": "HitArr[13]", "use": "AtOnce", "on": 20, "last": 21, "reward": 17, "retire": 3},
-    "G2Target26": {"item": 26, "flag": "HitArr[26]", "use": "AtOnce", "on": 18, "last": 19},
-    "G2Target10": {"item": 10, "flag": "HitArr[10]", "use": "Stn", "on": 24, "last": 25, "reward": 18, "retire": 3},
-    "G2Target24": {"item": 24, "flag": "HitArr[24]", "use": "AtOnce", "on": 17, "last": 18, "reward": 27, "retire": 4},
-    "G2Target25": {"item": 25, "flag": "HitArr[25]", "use": "AtOnce", "on": 13, "last": 14, "reward": 32, "retire": 4},
-    "G2Target23c": {"item": 23, "flag": "HitArr[23]", "use": "Frn", "on": 10, "last": 11},
-    "G2Target31": {"item": 31, "flag": "HitArr[31]", "use": "AtOnce", "on": 24, "last": 25, "reward": 26, "retire": 6},
-    "G2PanelItem7": {"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22, "replaces": 7},
-    "G2PanelItem14": {"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4, "replaces": 14},
-}
-
-
-# The close-ups whose closed look follows the game (class G2Mirror): the flag that shows the finished
-# look (the last frame) and the flag that hides the pictured reward `pt2` there once it is taken.
-MIRROR_FACTS = {
-    "G2Closeup12": {"done": "PuzzleArr[9]"},
-    "G2Closeup13": {"done": "PuzzleArr[1]", "hidesPt": "BlackArr[1]"},
-    "G2Closeup21": {"done": "PuzzleArr[7]", "hidesPt": "ObjArr[30]"},
-    "G2Closeup22": {"done": "PuzzleArr[6]"},
-    "G2Closeup24": {"done": "openArr[2]", "hidesPt": "ObjArr[15]"},
-    "G2Closeup31": {"done": "openArr[5]", "hidesPt": "BlackArr[2]"},
-    "G2Closeup32": {"done": "HitArr[28]"},
-    "G2Closeup33": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[20]"},
-    "G2Closeup34": {"done": "HitArr[8]", "hidesPt": "ObjArr[16]"},
-    "G2Closeup41": {"done": "PuzzleArr[2]", "hidesPt": "ObjArr[2]"},
-    "G2Closeup42": {"done": "openArr[9]"},
-    "G2Closeup43": {"done": "HitArr[13]"},
-    "G2Closeup51": {"done": "HitArr[26]"},
-    "G2Closeup53": {"done": "HitArr[10]"},
-    "G2Closeup54": {"done": "HitArr[24]", "hidesPt": "ObjArr[27]"},
-    "G2Closeup55": {"done": "PuzzleArr[3]", "hidesPt": "ObjArr[3]"},
-    "G2Closeup62": {"done": "PuzzleArr[8]", "hidesPt": "ObjArr[28]"},
-    "G2Closeup63": {"done": "PuzzleArr[4]", "hidesPt": "ObjArr[4]"},
-    "G2Closeup64": {"done": "HitArr[25]", "hidesPt": "ObjArr[32]"},
-    "G2Closeup65": {"done": "HitArr[23]"},
-    "G2Closeup66": {"done": "HitArr[31]", "hidesPt": "ObjArr[26]"},
-}
-
-
-# The dial locks (class G2DialLock): the flag solving sets, the solution (faces of d1..dN), the flag
-# that must hold as well, the frames, the reward, and what solving does besides: an item spent, or a
-# hotspot of another scene's view retired ([scene, hotspot]).
-LOCK_FACTS = {
-    "G2Lock1": {"solved": "PuzzleArr[1]", "solution": [4, 5, 2, 7], "needs": "HitArr[23]", "retireIn": [6, 5],
-                "on": 12, "last": 13, "piece": 1, "retire": 3},
-    "G2Lock9": {"solved": "PuzzleArr[9]", "solution": [3, 8, 6, 1], "needs": "clueArr[4]", "spend": 32,
-                "on": 24, "last": 25, "reward": 31, "retire": 2},
-    "G2Lock2": {"solved": "PuzzleArr[2]", "solution": [3, 1, 4, 6, 5], "needs": "clueArr[3]", "spend": 22,
-                "on": 14, "last": 15, "reward": 2, "retire": 1},
-    "G2Lock3": {"solved": "PuzzleArr[3]", "solution": [2, 5, 4, 3], "needs": "HitArr[18]", "retireIn": [2, 6],
-                "on": 13, "last": 14, "reward": 3, "retire": 5},
-    "G2Lock4": {"solved": "PuzzleArr[4]", "solution": [2, 5, 4, 3], "needs": "HitArr[2]", "spend": 19,
-                "on": 19, "last": 20, "reward": 4, "retire": 3},
-}
-
-
-# The staged targets (class G2StagedTarget): the first stage's item and flag; the second stage's item,
-# flag and use, whether its picture d1 fades in; the frames and the reward.
-STAGED_FACTS = {
-    "G2Target8": {"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4},
-    "G2Target27": {"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
-                   "on": 21, "last": 22, "piece": 2, "retire": 1},
-    "G2PanelTarget19": {"item1": 3, "flag1": "HitArr[3]", "item2": 2, "flag2": "HitArr[2]", "fade2": True,
-                        "on": 58, "last": 59},
-}
-
-
-# The click-order puzzles (class G2ClickOrder): the presses that solve it and its buttons, whether it
-# stands behind an inner close-up, its PuzzleArr entry, the flags that must hold, the hotspot solving
-# retires and the scenes it retires in, whether input stays on at success, the delay and frame the
-# opening plays from, the frames and the reward.
-CLICK_FACTS = {
-    "G2Click3": {"answer": "m1m1m1m2m2m2m2m3", "buttons": 3, "inner": True, "puzzle": 7, "needs": "clueArr[2]",
-                 "alsoNeeds": "HitArr[26]", "solvedRetires": 1, "inScenes": [1, 5], "inputOff": False, "delay": 300,
-                 "playFrom": 3, "on": 14, "last": 15, "reward": 30, "retire": 1},
-    "G2Click2": {"answer": "m2m2m1m1m1m2m2m1", "buttons": 2, "puzzle": 5, "needs": "HitArr[28]",
-                 "solvedRetires": 2, "inScenes": [3], "playFrom": 2, "on": 14, "last": 15, "reward": 20, "retire": 3},
-}
-
-# The item slot puzzles (class G2ItemSlot): the items in slot order, the frames and the reward with the
-# hotspot taking it retires.
-SLOT_FACTS = {
-    "G2ItemSlot": {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3},
-}
-
-# The piece slot puzzles (class G2PieceSlot): the black-piece slots in filling order, the dials'
-# solution, the flag solving sets and the one it needs, the hotspot solving retires and its scene, the
-# frames and the reward with the hotspot taking it retires.
-PIECE_FACTS = {
-    "G2PieceSlot": {"slots": [7, 8, 9, 10], "solution": [3, 2, 1, 4], "solved": "PuzzleArr[6]", "needs": "openArr[8]",
-                    "solvedRetires": 4, "inScene": 1, "on": 15, "last": 16, "reward": 29, "retire": 2},
-}
-
-
-# The clues (class G2Clue): the flag each sets and the frame that sets it. The scene views (class
-# G2View): the scene each shows.
-CLUE_FACTS = {
-    "G2Closeup11": {"seen": "clueArr[2]", "frame": 2},
-    "G2Clue32": {"seen": "clueArr[4]", "frame": 1},
-}
-VIEW_FACTS = {"G2View%d" % s: {"scene": s} for s in range(1, 7)}
-
-
 def sym(name, frames=1, looks=None, children=None, cls=None, labels=None, kind=None, params=None):
-    if cls in CLUE_FACTS:
-        params = CLUE_FACTS[cls]
-        cls = "G2Clue"
-    if cls in VIEW_FACTS:
-        params = VIEW_FACTS[cls]
-        cls = "G2View"
-    if cls in STAGED_FACTS:
-        params = STAGED_FACTS[cls]
+    if params and "last" in params:
         assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2StagedTarget"
-    if cls in CLICK_FACTS:
-        params = CLICK_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2ClickOrder"
-    if cls in LOCK_FACTS:
-        params = LOCK_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2DialLock"
-    if cls in SLOT_FACTS:
-        params = SLOT_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-    if cls in PIECE_FACTS:
-        params = PIECE_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-    if cls in MIRROR_FACTS:
-        params = MIRROR_FACTS[cls]
-        cls = "G2Mirror"
-    if cls in TARGET_FACTS:
-        params = TARGET_FACTS[cls]
-        assert params["last"] == frames, (name, "its facts' last frame is not the symbol's last frame")
-        cls = "G2ItemTarget"
     s = {"frames": frames}
     if kind:
         s["kind"] = kind
@@ -334,10 +188,15 @@ def drum_plate(tag, colour, n, cx, cy):
 
 # --- close-up contents ---------------------------------------------------------------------------------
 
-def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, item=None, open_from=None, extra=()):
-    """A single-stage target drawn as its fixture, large: the item goes into the socket (mc1), the fixture
-    opens (its open look fades in over the closed one) and the reward lies in it.
-    socket: (fx, fy, fw, fh) in fractions of the big box; at: the reward's centre in fractions."""
+def target(name, key, socket, at=None, open_from=None, extra=(), **facts):
+    """A single-stage item target (class ItemTarget) drawn as its fixture, large: the item goes into the
+    socket (mc1), the fixture opens (its open look fades in over the closed one) and the reward lies in it.
+    socket: (fx, fy, fw, fh) in fractions of the big box; at: the reward's centre in fractions.
+    facts: its item, the record flag its use sets, how the item leaves the inventory (`use`), the frames
+    `on` (input back) and `last`, and optionally the reward on `last` (an item, or a black `piece`), the
+    hotspot it retires and the flag of a shared item's other use."""
+    item, on, last = facts["item"], facts["on"], facts["last"]
+    reward_item = facts.get("reward") or (1 if "piece" in facts else None)
     f = A.FIXTURES[key]
     box = key_box(key)
     bx, by, bw, bh = box
@@ -348,10 +207,9 @@ def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, ite
     kids = [put(None, closed, [1, last]),
             put("mc1", zone("G2Use_%s" % name, sock), 1)]
     a = open_from or min(on - 1, 2 + (on - 2) // 2)
-    if item:
-        ix, iy = sock[0] + sock[2] / 2, sock[1] + sock[3] / 2
-        kids.append(anim(item_sym(item, 52, glint=False), [2, max(2, a - 1)], ix, iy + 30, {"y": iy, "alpha": 1}, alpha=0))
-        kids.append(anim(item_sym(item, 52, glint=False), [a, last], ix, iy))
+    ix, iy = sock[0] + sock[2] / 2, sock[1] + sock[3] / 2
+    kids.append(anim(item_sym(item, 52, glint=False), [2, max(2, a - 1)], ix, iy + 30, {"y": iy, "alpha": 1}, alpha=0))
+    kids.append(anim(item_sym(item, 52, glint=False), [a, last], ix, iy))
     kids += list(extra)
     if opened != closed:
         kids.append(anim(opened, [a, on - 1], 0, 0, {"alpha": 1}, alpha=0))
@@ -360,7 +218,7 @@ def target(name, cls, key, on, last, reward_item=None, socket=None, at=None, ite
         ax, ay = at
         kids.append(put("pt2", reward(reward_item), last,
                         bx + bw * ax, by + bh * ay))
-    return sym(name, last, [], kids, cls)
+    return sym(name, last, [], kids, "ItemTarget", params=facts)
 
 
 # Close-ups that show part of a tall fixture larger than the whole would fit
@@ -378,9 +236,14 @@ def frac(box, fx, fy, fw=None, fh=None):
     return (x + w * fx, y + h * fy, w * fw, h * fh)
 
 
-def lock(name, cls, key, on, last, reward_item, rc, at, colour, drums):
-    """A drum lock in its fixture: frame 1 the fixture (rc: its drum plate, tapped to go closer), frame 2
-    the plate with its drums and the inner back button, then the fixture opening and the reward."""
+def lock(name, key, rc, at, colour, **facts):
+    """A drum lock (class DialLock) in its fixture: frame 1 the fixture (rc: its drum plate, tapped to go
+    closer), frame 2 the plate with its drums and the inner back button, then the fixture opening and the
+    reward. facts: the flag solving sets, the solution (faces of d1..dN), the flag that must hold as well,
+    the frames, the reward (an item, or a black piece), and what solving does besides: an item spent, or
+    a hotspot of another scene's view retired ([scene, hotspot])."""
+    on, last, drums = facts["on"], facts["last"], len(facts["solution"])
+    reward_item = facts.get("reward") or 1
     f = A.FIXTURES[key]
     box = key_box(key)
     closed = fixture_pic(key, "closed", f["closed"], box)
@@ -391,7 +254,14 @@ def lock(name, cls, key, on, last, reward_item, rc, at, colour, drums):
     kids.append(put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT))
     kids += [put(None, closed, [3, on - 1]), anim(opened, [3, on - 1], 0, 0, {"alpha": 1}, alpha=0),
              put(None, opened, [on, last]), put("pt2", reward(reward_item), last, *frac(box, *at))]
-    return sym(name, last, [], kids, cls)
+    return sym(name, last, [], kids, "DialLock", params=facts)
+
+
+# The ring (class G2Ring): the start faces of m1..m6, the face m1 shows for each button press in order
+# (each button shows its face), the flag solving sets and the one the buttons need (the lantern lit), the
+# item solving spends, the frames and the reward.
+RING = {"faces": [2, 1, 3, 4, 5, 6], "buttons": [1, 4, 2, 5], "solved": "PuzzleArr[8]", "needs": "openArr[10]",
+        "spend": 29, "on": 19, "last": 20, "reward": 28, "retire": 2}
 
 
 def ring():
@@ -421,7 +291,7 @@ def ring():
     sym("G2RingLight", 2, [look([picture(lights[0], -2 * lr, -2 * lr, 4 * lr, 4 * lr)], 1),
                            look([picture(lights[1], -2 * lr, -2 * lr, 4 * lr, 4 * lr)], 2)])
     bw, bh = 64, 64
-    for k, face in enumerate((1, 4, 2, 5), start=1):
+    for k, face in enumerate(RING["buttons"], start=1):
         up = A.write_pic("ring-button-%d.svg" % face, bw, bh, lambda g, face=face: A.ring_button(g, bw, bh, face, False))
         down = A.write_pic("ring-button-%d-on.svg" % face, bw, bh, lambda g, face=face: A.ring_button(g, bw, bh, face, True))
         sym("G2RingButton%d" % k, 2, [look([picture(up, -bw / 2, -bh / 2, bw, bh, hit=True)], 1),
@@ -447,14 +317,14 @@ def ring():
         a = math.radians(-90 + (i - 1) * 60)
         kids.append(put(None, "G2RingPieceBlank", [3, 20], cx + r * math.cos(a), cy + r * math.sin(a)))
     kids.append(put(None, pic("G2RingMarkerLit", mk[1], (-mw / 2, -mh / 2, mw, mh)), [3, 20], cx, cy - r - 50))
-    for k, face in enumerate((1, 4, 2, 5), start=1):
+    for k, face in enumerate(RING["buttons"], start=1):
         x = 462 + 40 + (k - 1) * 73
         on = "art/game2/ring-button-%d-on.svg" % face
         kids.append(put(None, pic("G2RingButtonLit%d" % k, on, (-bw / 2, -bh / 2, bw, bh)), [3, 20], x, 290))
         kids.append(put(None, pic("G2RingLightLit", lights[1], (-2 * lr, -2 * lr, 4 * lr, 4 * lr)), [3, 20], x, 222))
     kids += [anim(pic("G2RingHole", hole, (-hr, -hr, 2 * hr, 2 * hr)), [3, 18], cx, cy, {"alpha": 1}, alpha=0),
-             put(None, "G2RingHole", [19, 20], cx, cy), put("pt2", reward(28, 64), 20, cx, cy)]
-    return sym("G2RingPuzzle", 20, [], kids, "G2Ring")
+             put(None, "G2RingHole", [19, 20], cx, cy), put("pt2", reward(RING["reward"], 64), 20, cx, cy)]
+    return sym("G2RingPuzzle", 20, [], kids, "G2Ring", params=RING)
 
 
 def ring_face_shapes(f):
@@ -478,9 +348,14 @@ def ring_face_shapes(f):
     return [{"polygon": [[round(x, 1), round(y, 1)] for x, y in pts], "fill": col, "outline": OUTLINE, "width": 1.5}]
 
 
-def click_puzzle(name, cls, key, kinds, inner, reward_item):
-    """A panel of symbol buttons m1.. (their symbols are those of the clue): behind an inner level
-    (rc, own back button) when `inner`."""
+def click_puzzle(name, key, kinds, **facts):
+    """A panel of symbol buttons m1.. (their symbols are those of the clue; class G2ClickOrder): behind an
+    inner level (rc, own back button) when `inner`. facts: the presses that solve it and its buttons,
+    whether it is `inner`, its PuzzleArr entry, the flags that must hold, the hotspot solving retires and
+    the scenes it retires in, whether input stays on at success, the delay and frame the opening plays
+    from, the frames and the reward."""
+    inner, on, last, reward_item = facts.get("inner", False), facts["on"], facts["last"], facts["reward"]
+    assert facts["buttons"] == len(kinds), name
     f = A.FIXTURES[key]
     box = key_box(key)
     first = 2 if inner else 1
@@ -502,12 +377,15 @@ def click_puzzle(name, cls, key, kinds, inner, reward_item):
         kids.append(put("m%d" % (i + 1), bsym, first, bx + 8 + step * (i + 0.5), by + bh * 0.3))
     if inner:
         kids.append(put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT))
-    kids += [put(None, closed, [first + 1, 14]), anim(opened, [first + 1, 13], 0, 0, {"alpha": 1}, alpha=0),
-             put(None, opened, [14, 15]), put("pt2", reward(reward_item), 15, *frac(box, 0.5, 0.72))]
-    return sym(name, 15, [], kids, cls)
+    kids += [put(None, closed, [first + 1, on]), anim(opened, [first + 1, on - 1], 0, 0, {"alpha": 1}, alpha=0),
+             put(None, opened, [on, last]), put("pt2", reward(reward_item), last, *frac(box, 0.5, 0.72))]
+    return sym(name, last, [], kids, "G2ClickOrder", params=facts)
 
 
 def item_slots():
+    """The board of scene 2 (class G2ItemSlot): four items fill their own slots; then it opens on item 25."""
+    # the items in slot order, the frames and the reward with the hotspot taking it retires
+    facts = {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3}
     key = (2, 3)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -516,14 +394,22 @@ def item_slots():
     kids = [put(None, closed, [1, 2]), put("rc", zone("G2Rc_board", frac(box, 0.02, 0.02, 0.96, 0.96)), 1),
             put("mc1", zone("G2Use_board", frac(box, 0.02, 0.02, 0.96, 0.8)), 2),
             put("Down_btn", back_button("G2InnerBack"), 2, *BACK_AT)]
-    for i, (it, x, y, size) in enumerate(A.board_places(bw, bh)):
+    places = A.board_places(bw, bh)
+    assert [p[0] for p in places] == facts["items"], "the board's pictures are not its slots' items"
+    for i, (it, x, y, size) in enumerate(places):
         kids.append(put("s%d" % (i + 1), item_sym(it, int(size), glint=False), 2, bx + x + size / 2, by + y + size / 2))
     kids += [put(None, closed, [3, 14]), anim(opened, [3, 14], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [15, 16]),
-             put("pt2", reward(25), 16, *frac(box, 0.5, 0.9))]
-    return sym("G2ItemSlotPuzzle", 16, [], kids, "G2ItemSlot")
+             put("pt2", reward(facts["reward"]), 16, *frac(box, 0.5, 0.9))]
+    return sym("G2ItemSlotPuzzle", 16, [], kids, "G2ItemSlot", params=facts)
 
 
 def piece_slots():
+    """The dial of scene 2 (class G2PieceSlot): the four black pieces fill it, then its dials open it."""
+    # the black-piece slots in filling order, the dials' solution, the flag solving sets and the one it
+    # needs, the hotspot solving retires and its scene, the frames and the reward with the hotspot taking
+    # it retires
+    facts = {"slots": [7, 8, 9, 10], "solution": [3, 2, 1, 4], "solved": "PuzzleArr[6]", "needs": "openArr[8]",
+             "solvedRetires": 4, "inScene": 1, "on": 15, "last": 16, "reward": 29, "retire": 2}
     key = (2, 2)
     box = big_box(124, 124, most=(300, 300))
     bx, by, bw, bh = box
@@ -537,17 +423,18 @@ def piece_slots():
     qsym = pic("G2Quarter", qpath, (-qsize / 2, -qsize / 2, qsize, qsize))
     kids = [put(None, closed, [1, 2]), put("rc", zone("G2Rc_dial", box, "ellipse"), 1),
             put("mc1", zone("G2Use_dial", box, "ellipse"), 2)]
-    for q in range(4):
-        kids.append(put("s%d" % (7 + q), qsym, 2, cx, cy, rotation=90 * q))
+    for q, slot in enumerate(facts["slots"]):
+        kids.append(put("s%d" % slot, qsym, 2, cx, cy, rotation=90 * q))
     kids.append(put("Down_btn", back_button("G2InnerBack"), [2, 3]))
     kids[-1]["x"], kids[-1]["y"] = BACK_AT
     kids.append(put(None, complete, 3))
     step = 66
-    for i in range(4):
-        kids.append(put("d%d" % (i + 1), dial_symbol(), 3, cx + (i - 1.5) * step, cy))
+    n = len(facts["solution"])
+    for i in range(n):
+        kids.append(put("d%d" % (i + 1), dial_symbol(), 3, cx + (i - (n - 1) / 2) * step, cy))
     kids += [put(None, complete, [4, 14]), anim(opened, [4, 14], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [15, 16]),
-             put("pt2", reward(29, 80), 16, cx, cy)]
-    return sym("G2PieceSlotPuzzle", 16, [], kids, "G2PieceSlot")
+             put("pt2", reward(facts["reward"], 80), 16, cx, cy)]
+    return sym("G2PieceSlotPuzzle", 16, [], kids, "G2PieceSlot", params=facts)
 
 
 # --- the glass case of scene 1: two targets, the right one behind glass ----------------------------------
@@ -581,6 +468,7 @@ def gear_sym(name, r, teeth, colour):
 
 def cog_target():
     """Item 9, the cog, on the empty arbor: it turns and the tray brings out the music box (item 14)."""
+    facts = {"item": 9, "flag": "HitArr[9]", "use": "AtOnce", "on": 9, "last": 10, "reward": 14}
     bx, by, (ax, ay, ar), _, _ = vitrine_parts()
     cog = gear_sym("G2GearCog", ar, 10, A.BRASS)
     kids = [put("mc1", zone("G2Use_arbor", (ax - ar * 1.3, ay - ar * 1.3, ar * 2.6, ar * 2.6), "ellipse"), 1),
@@ -588,13 +476,15 @@ def cog_target():
     kids += spin(cog, 5, 9, ax, ay, 1)
     kids.append(put(None, cog, 10, ax, ay))
     tray_y = by + 38 + (300 - 66 - 24 - 20) * 0.75 - 26
-    kids.append(anim(item_sym(14, 52, glint=False), [5, 9], ax - 70, tray_y, {"x": ax, "alpha": 1}, alpha=0))
-    kids.append(put("pt2", reward(14, 64), 10, ax, tray_y))
-    return sym("G2Target9Clip", 10, [], kids, "G2Target9")
+    box = item_sym(facts["reward"], 52, glint=False)
+    kids.append(anim(box, [5, 9], ax - 70, tray_y, {"x": ax, "alpha": 1}, alpha=0))
+    kids.append(put("pt2", reward(facts["reward"], 64), 10, ax, tray_y))
+    return sym("G2Target9Clip", 10, [], kids, "ItemTarget", params=facts)
 
 
 def oil_target():
     """Item 23, the oil can, at the oil cup behind the glass: the rusty gears turn free."""
+    facts = {"item": 23, "flag": "openArr[8]", "use": "Frn", "on": 25, "last": 26}
     _, _, _, gears, (cx, cy, cs) = vitrine_parts()
     kids = [put("mc1", zone("G2Use_oilcup", (410, 150, 210, 175)), 1)]
     for i, (x, y, r, t) in enumerate(gears):
@@ -605,14 +495,14 @@ def oil_target():
         kids += spin(rusty, 12, 24, x, y, 0.5 * sign)
         kids.append(anim(clean, [12, 24], x, y, {"rotation": 180 * sign, "alpha": 1}, alpha=0))
         kids.append(put(None, clean, [25, 26], x, y))
-    can = item_sym(23, 60, glint=False)
+    can = item_sym(facts["item"], 60, glint=False)
     kids.append(anim(can, [2, 6], cx + 30, cy - 60, {"rotation": -40, "alpha": 1}, alpha=0))
     kids.append(anim(can, [7, 14], cx + 30, cy - 60, {"rotation": -40}, rotation=-40))
     kids.append(anim(can, [15, 18], cx + 30, cy - 60, {"alpha": 0}, rotation=-40))
     drop = sym("G2OilDrop", 1, [look([{"ellipse": [-3, -4, 6, 8], "fill": "#d8b24a", "outline": OUTLINE, "width": 1}])])
     for d in range(3):
         kids.append(anim(drop, [8 + d * 2, 11 + d * 2], cx + cs / 2, cy - 30, {"y": cy + cs / 2}))
-    return sym("G2Target23aClip", 26, [], kids, "G2Target23a")
+    return sym("G2Target23aClip", 26, [], kids, "ItemTarget", params=facts)
 
 
 def glass():
@@ -621,50 +511,61 @@ def glass():
     ix, iy, iw, ih = 10, top + 6, bw - 20, bh - legs - top - 20
     gx, gy, gw, gh = bx + ix + iw / 2, by + iy, iw / 2, ih
     path = A.write_pic("glass-pane.svg", int(gw), int(gh), lambda g: A.glass_pane(g, 0, 0, gw, gh))
-    return sym("G2ClickThrough", 1, [look([picture(path, gx, gy, gw, gh)])], None, "G2Thru")
+    return sym("G2ClickThrough", 1, [look([picture(path, gx, gy, gw, gh)])], None, "ClickThrough")
 
 
 # --- staged targets ------------------------------------------------------------------------------------
 
 def niche_target():
-    """Item 8, the matches, at the candle of the dark niche: the light fades in and shows the screwdriver."""
+    """Item 8, the matches, at the candle of the dark niche: the light fades in and shows the screwdriver.
+    A staged target (class G2StagedTarget) of one stage: its item and flag, the last frame and the reward."""
+    facts = {"item1": 8, "flag1": "HitArr[8]", "last": 2, "reward": 16, "retire": 4}
     key = (3, 4)
     box = key_box(key)
     dark_pic = fixture_pic(key, "closed", ("closed",), box)
     lit_pic = fixture_pic(key, "done", ("done",), box)
     kids = [put(None, dark_pic, [1, 2]), put("mc1", zone("G2Use_candle", frac(box, 0.1, 0.35, 0.5, 0.6)), 1),
-            put("d2", lit_pic, [1, 2]), put("pt2", reward(16), 2, *frac(box, 0.68, 0.78))]
-    return sym("G2Target8Clip", 2, [], kids, "G2Target8")
+            put("d2", lit_pic, [1, 2]), put("pt2", reward(facts["reward"]), 2, *frac(box, 0.68, 0.78))]
+    return sym("G2Target8Clip", 2, [], kids, "G2StagedTarget", params=facts)
 
 
 def cuckoo_target():
     """Item 27, the carved cuckoo, into the bird door; then the winding key (10): the bird calls and the
-    drawer springs open with black segment 2."""
+    drawer springs open with black segment 2. A staged target (class G2StagedTarget): the first stage's
+    item and flag; the second stage's item, flag and use; the frames and the reward."""
+    facts = {"item1": 27, "flag1": "HitArr[27]", "item2": 10, "flag2": "openArr[5]", "use2": "Stn",
+             "on": 21, "last": 22, "piece": 2, "retire": 1}
     key = (3, 1)
     box = key_box(key)
     bx, by, bw, bh = box
     closed = fixture_pic(key, "closed", ("closed",), box)
     opened = fixture_pic(key, "done", ("done",), box)
-    bird = item_sym(27, int(bw * 0.42), glint=False)
+    bird = item_sym(facts["item1"], int(bw * 0.42), glint=False)
     door = frac(box, 0.36, 0.13, 0.28, 0.17)
     bird_at = frac(box, 0.51, 0.17)
     hole = frac(box, 0.5 + 0.26 * 0.55, 0.47 + 0.26 * 0.45 * bw / bh)
     kids = [put(None, closed, [1, 21]), put("mc1", zone("G2Use_birddoor", door), 1),
             put("d2", bird, [1, 22], *bird_at),
             put("mc2", zone("G2Use_winding", (hole[0] - 22, hole[1] - 22, 44, 44), "ellipse"), 2)]
-    key_sym = item_sym(10, 56, glint=False)
+    key_sym = item_sym(facts["item2"], 56, glint=False)
     kids += spin(key_sym, 3, 12, hole[0], hole[1] - 16, 2)
     kids += [anim(bird, [13, 16], *bird_at, {"y": bird_at[1] - 12, "scale": 1.2}),
              anim(bird, [17, 20], bird_at[0], bird_at[1] - 12, {"y": bird_at[1], "scale": 1}, scale=1.2),
              anim(opened, [13, 20], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [21, 22]),
-             put("pt2", reward(1), 22, *frac(box, 0.5, 0.73))]
-    return sym("G2Target27Clip", 22, [], kids, "G2Target27")
+             put("pt2", reward(1), 22, *frac(box, 0.5, 0.73))]  # item 1 pictures a black piece
+    return sym("G2Target27Clip", 22, [], kids, "G2StagedTarget", params=facts)
 
 
 def machine_target():
     """The great clock movement in three stages: the pendulum (5); the winding key (10) in its arbor and
     the screwdriver (16) on its regulator, in any order; the iron weight (21) on its chain. Then it strikes
     and its box opens on the oil can (23)."""
+    # the items of the stages, the flags the pair's uses set and the flags that hold once all the targets
+    # of each are done (else it comes back), the frames giving input back and relaying the strip, the reward
+    facts = {"item1": 5,
+             "item2a": 10, "flag2a": "openArr[3]", "done2a": ["openArr[5]", "openArr[4]", "openArr[3]", "HitArr[10]"],
+             "item2b": 16, "flag2b": "openArr[6]", "done2b": ["openArr[6]", "HitArr[16]"], "item3": 21,
+             "on1": 18, "relayout": 28, "on2": 32, "reward": 23, "retire": 1, "rewardTaken": "closeArr[2]"}
     key = (6, 1)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -692,16 +593,19 @@ def machine_target():
     kids += swing(pend, 20, 32, *hook, 10)
     kids.append(put(None, pend, 33, *hook))
     kids.append(put("mc2", zone("G2Use_arbor_screw", (arbor[0] - 34, arbor[1] - 34, screw_at[0] - arbor[0] + 68, 68)), 19))
-    kids.append(put("d1", item_sym(10, 56, glint=False), [19, 32], arbor[0], arbor[1] - 14))
-    kids.append(put("d2", item_sym(16, 56, glint=False), [19, 32], screw_at[0] + 14, screw_at[1] - 14))
+    kids.append(put("d1", item_sym(facts["item2a"], 56, glint=False), [19, 32], arbor[0], arbor[1] - 14))
+    kids.append(put("d2", item_sym(facts["item2b"], 56, glint=False), [19, 32], screw_at[0] + 14, screw_at[1] - 14))
     kids.append(put("mc3", zone("G2Use_chain", (chain[0] - 30, chain[1] - 34, 60, 64)), 33))
-    kids.append(put("pt2", reward(23, 56), 34, *frac(box, 0.15, 0.82)))
-    return sym("G2ThreeStageTarget", 34, [], kids, "G2Target5", {"a2": 19, "a3": 20, "a4": 33, "a5": 34})
+    kids.append(put("pt2", reward(facts["reward"], 56), 34, *frac(box, 0.15, 0.82)))
+    return sym("G2ThreeStageTarget", 34, [], kids, "G2ThreeStageTarget", {"a2": 19, "a3": 20, "a4": 33, "a5": 34},
+               params=facts)
 
 
 def exit_door():
     """The cellar door: the iron key (30) turns in the lock; the handle (17) goes on its spindle and
     presses down; the door swings open and daylight floods in."""
+    # the key, then the handle, which retires hotspot 2; input back on 21; the last frame ends the game
+    facts = {"item1": 30, "item2": 17, "on": 21, "retire": 2, "last": 75}
     key = (5, 2)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -714,16 +618,16 @@ def exit_door():
     leaf_sym = sym("G2ExitLeaf", 1, [], [put(None, leaf, 1, -hinge, 0)])
     kids = [put(None, frame, [1, 75]), put(None, leaf_sym, [1, 37], hinge, 0),
             anim(leaf_sym, [38, 56], hinge, 0, {"scaleX": 0.06}), put("mc1", zone("G2Use_keyhole", (kx - 26, ky - 26, 52, 60)), 1)]
-    key_sym = item_sym(30, 60, glint=False)
+    key_sym = item_sym(facts["item1"], 60, glint=False)
     kids += [anim(key_sym, [2, 8], kx + 20, ky + 50, {"x": kx, "y": ky, "alpha": 1}, alpha=0),
              anim(key_sym, [9, 21], kx, ky, {"rotation": 90}), put(None, key_sym, [22, 37], kx, ky, rotation=90),
              put("mc2", zone("G2Use_spindle", (sx - 30, sy - 30, 60, 60), "ellipse"), 22)]
-    handle = item_sym(17, 70, glint=False)
+    handle = item_sym(facts["item2"], 70, glint=False)
     kids += [anim(handle, [23, 29], sx + 10, sy + 40, {"x": sx + 10, "y": sy, "alpha": 1}, alpha=0),
              anim(handle, [30, 37], sx + 10, sy, {"rotation": 30})]
     burst_path = A.write_pic("daylight.svg", 676, 372, lambda g: A.light_burst(g, 676, 372))
     kids.append(anim(pic("G2Daylight", burst_path, VIEW), [44, 75], 0, 0, {"alpha": 1}, alpha=0))
-    return sym("G2ExitDoor", 75, [], kids, "G2Exit", {"a2": 22, "a3": 23})
+    return sym("G2ExitDoor", 75, [], kids, "G2Exit", {"a2": 22, "a3": 23}, params=facts)
 
 
 # --- the inspect panel's pages (the panel: 200..600 x 120..410; the page draws below its title) --------------
@@ -737,7 +641,9 @@ def page_pic(name, w, h, draw, box=None):
 
 
 def page_tin_box():
-    """Item 7: the tin box; the screwdriver (16) takes out its four screws, the lid lifts on the folded note."""
+    """Item 7: the tin box; the screwdriver (16) takes out its four screws, the lid lifts on the folded note.
+    An item target (class ItemTarget) that takes the place of the inspected item 7."""
+    facts = {"item": 16, "flag": "HitArr[16]", "use": "Kn", "on": 18, "last": 19, "reward": 22, "replaces": 7}
     w, h = 250, 170
     closed, box = page_pic("tin", w, h, lambda g: A.tin_box_big(g, w, h, "closed"))
     opened, _ = page_pic("tin-open", w, h, lambda g: A.tin_box_big(g, w, h, "open"))
@@ -748,30 +654,32 @@ def page_tin_box():
         x, y = bx + w * fx, by + h * fy
         kids.append(put(None, scr, [1, 2 + i * 2], x, y))
         kids.append(anim(scr, [3 + i * 2, 4 + i * 2], x, y, {"rotation": 540, "alpha": 0}))
-    driver = item_sym(16, 56, glint=False)
+    driver = item_sym(facts["item"], 56, glint=False)
     for i, (fx, fy) in enumerate(A.TIN_SCREWS):
         kids.append(anim(driver, [2 + i * 2, 3 + i * 2], bx + w * fx + 16, by + h * fy - 16, {"rotation": 60}))
     kids += [anim(opened, [11, 17], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [18, 19]),
-             put("pt2", reward(22, 60), 19, bx + w / 2, by + h * 0.47)]
-    return sym("G2Page1", 19, [], kids, "G2PanelItem7")
+             put("pt2", reward(facts["reward"], 60), 19, bx + w / 2, by + h * 0.47)]
+    return sym("G2Page1", 19, [], kids, "ItemTarget", params=facts)
 
 
 def page_music_box():
-    """Item 14: the music box; the winding key (10) winds it, it plays and its lid opens on black segment 4."""
+    """Item 14: the music box; the winding key (10) winds it, it plays and its lid opens on black segment 4.
+    An item target (class ItemTarget) that takes the place of the inspected item 14."""
+    facts = {"item": 10, "flag": "openArr[4]", "use": "Stn", "on": 19, "last": 20, "piece": 4, "replaces": 14}
     w, h = 280, 190
     closed, box = page_pic("music", w, h, lambda g: A.music_box_big(g, w, h, "closed"))
     opened, _ = page_pic("music-open", w, h, lambda g: A.music_box_big(g, w, h, "open"))
     bx, by = box[0], box[1]
     hx, hy = bx + w * A.MUSIC_HOLE[0], by + h * A.MUSIC_HOLE[1]
     kids = [put(None, closed, [1, 9]), put("mc1", zone("G2Use_musicbox", box), 1)]
-    kids += spin(item_sym(10, 56, glint=False), 2, 16, hx + 8, hy - 20, 3)
+    kids += spin(item_sym(facts["item"], 56, glint=False), 2, 16, hx + 8, hy - 20, 3)
     note = sym("G2MusicNote", 1, [look([{"ellipse": [-6, 2, 10, 8], "fill": A.CREAM, "outline": OUTLINE, "width": 1.5},
                                         {"line": [[3, 6], [3, -14], [10, -10]], "outline": A.CREAM, "width": 2.5}])])
     for i in range(3):
         kids.append(anim(note, [6 + i * 3, 12 + i * 3], bx + w * (0.3 + 0.18 * i), by + h * 0.3, {"y": by - 10, "alpha": 0}))
     kids += [anim(opened, [8, 18], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [19, 20]),
              put("pt2", reward(1, 56), 20, bx + w * 0.36, by + h * 0.55)]
-    return sym("G2Page2", 20, [], kids, "G2PanelItem14")
+    return sym("G2Page2", 20, [], kids, "ItemTarget", params=facts)
 
 
 def page_lantern():
@@ -781,7 +689,7 @@ def page_lantern():
     lit, _ = page_pic("lantern-lit", w, h, lambda g: A.lantern_big(g, w, h, True))
     kx, ky = box[0] + w * A.LANTERN_KNOB[0], box[1] + h * A.LANTERN_KNOB[1]
     kids = [put("d1", dark, 1), put("d2", lit, 1), put("mc", zone("G2Use_knob", box), 1), put(None, lit, 2)]
-    return sym("G2Page3", 2, [], kids, "G2Switch29")
+    return sym("G2Page3", 2, [], kids, "FadeSwitch", params={"flag": "openArr[10]"})
 
 
 def page_watch():
@@ -810,7 +718,11 @@ def page_watch():
             put("d1", hands_sym, [2, 59], cx, cy)]
     kids += spin(sec, 3, 58, cx, cy, 1)
     kids.append(put(None, sec, 59, cx, cy, rotation=0))
-    return sym("G2Page4", 59, [], kids, "G2PanelTarget19")
+    # a staged target (class G2StagedTarget): the first stage's item and flag, the second's, whose
+    # picture d1 fades in; the frames
+    return sym("G2Page4", 59, [], kids, "G2StagedTarget",
+               params={"item1": 3, "flag1": "HitArr[3]", "item2": 2, "flag2": "HitArr[2]", "fade2": True,
+                       "on": 58, "last": 59})
 
 
 def page_note():
@@ -832,7 +744,9 @@ def page_note():
         [rect(bx + w * 0.3 + 8 + i * (w * 0.4 - 16) / 5, by + h * 0.66 + 5, (w * 0.4 - 16) / 5 - 3, 16, A.CREAM)
          for i in range(5)])])
     kids.append(put(None, writing, 14))
-    return sym("G2Page5", 14, [], kids, "G2Reveal22", {"a2": 13, "a3": 14})
+    # the first unfolding opens openArr[11], reading the digits sets clueArr[3]; input back on 12
+    return sym("G2Page5", 14, [], kids, "G2ClueReveal", {"a2": 13, "a3": 14},
+               params={"first": "openArr[11]", "second": "clueArr[3]", "on": 12})
 
 
 def page_photo():
@@ -845,65 +759,100 @@ def page_photo():
         [text("3  8  6  1", bx + 20, by + h * 0.7, w - 110, 56, 34, ink),
          rect(bx + w - 84, by + h * 0.74, 60, 22, ink, OUTLINE, 2, radius=5)] +
         [rect(bx + w - 80 + i * 13.5, by + h * 0.74 + 4, 11, 14, A.CREAM) for i in range(4)])])
-    return sym("G2Page6", 1, [], [put(None, photo, 1), put(None, writing, 1)], "G2Clue32")
+    return sym("G2Page6", 1, [], [put(None, photo, 1), put(None, writing, 1)], "Clue",
+               params={"seen": "clueArr[4]", "frame": 1})
 
 
 # --- the close-ups ---------------------------------------------------------------------------------------
-# (scene, k): (close-up class or None, frames, content builders [(instance, builder)])
+# (scene, k): (close-up (class, params, pictured reward) or None, frames, content builders [(instance, builder)])
 
 T = target
 LC = A.LOCK_COLOURS
 
 
+def mirror(done, picture=None, hides=None):
+    """A close-up whose closed look follows the game (class Mirror): the flag (or flags, all of them)
+    that shows the finished look, its last frame; optionally the reward item that look shows lying in
+    the fixture (`pt2`) until it is taken, hidden once its ObjArr entry (or the flag `hides`) holds."""
+    if not picture:
+        return ("Mirror", {"done": done}, None)
+    return ("Mirror", {"done": done, "hidesPt": hides or "ObjArr[%d]" % picture}, picture)
+
+
 def closeup_table():
     t = {}
-    t[(1, 1)] = ("G2Closeup11", 2, [])
-    t[(1, 2)] = ("G2Closeup12", 3, [("cnt", lambda: lock("G2Lock9Clip", "G2Lock9", (1, 2), 24, 25, 31,
-                                                           (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], 4))])
-    t[(1, 3)] = ("G2Closeup13", 3, [("cnt", lambda: lock("G2Lock1Clip", "G2Lock1", (1, 3), 12, 13, 1,
-                                                           (0.12, 0.18, 0.76, 0.34), (0.5, 0.42), LC["lock1"], 4))])
+    t[(1, 1)] = (("Clue", {"seen": "clueArr[2]", "frame": 2}, None), 2, [])
+    t[(1, 2)] = (mirror("PuzzleArr[9]"), 3, [("cnt", lambda: lock(
+        "G2Lock9Clip", (1, 2), (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock9"], solved="PuzzleArr[9]",
+        solution=[3, 8, 6, 1], needs="clueArr[4]", spend=32, on=24, last=25, reward=31, retire=2))])
+    t[(1, 3)] = (mirror("PuzzleArr[1]", 1, "BlackArr[1]"), 3, [("cnt", lambda: lock(
+        "G2Lock1Clip", (1, 3), (0.12, 0.18, 0.76, 0.34), (0.5, 0.42), LC["lock1"], solved="PuzzleArr[1]",
+        solution=[4, 5, 2, 7], needs="HitArr[23]", retireIn=[6, 5], on=12, last=13, piece=1, retire=3))])
     t[(1, 4)] = (None, 2, [("cnt", cog_target), ("cnt2", oil_target), ("thru", glass)])
-    t[(2, 1)] = ("G2Closeup21", 3, [("cnt", lambda: click_puzzle("G2Click3Clip", "G2Click3", (2, 1), A.CLICK3_SYMBOLS,
-                                                                   True, 30))])
-    t[(2, 2)] = ("G2Closeup22", 3, [("cnt", piece_slots)])
-    t[(2, 3)] = ("G2Closeup23", 3, [("cnt", item_slots)])
-    t[(2, 4)] = ("G2Closeup24", 3, [("cnt", lambda: T("G2Target6aClip", "G2Target6a", (2, 4), 15, 16, 15,
-                                                        (0.6, 0.3, 0.26, 0.42), (0.42, 0.5), 6))])
-    t[(2, 5)] = (None, 2, [("cnt", lambda: T("G2Target6bClip", "G2Target6b", (2, 5), 21, 22, 1,
-                                             (0.36, 0.06, 0.28, 0.26), (0.5, 0.36), 6))])
-    t[(2, 6)] = (None, 2, [("cnt", lambda: T("G2Target18Clip", "G2Target18", (2, 6), 20, 21, None,
-                                             (0.55, 0.36, 0.45, 0.14), None, 18))])
-    t[(3, 1)] = ("G2Closeup31", 3, [("cnt", cuckoo_target)])
-    t[(3, 2)] = ("G2Closeup32", 3, [("cnt", lambda: T("G2Target28Clip", "G2Target28", (3, 2), 14, 15, None,
-                                                        (0.3, 0.18, 0.4, 0.32), None, 28))])
-    t[(3, 3)] = ("G2Closeup33", 3, [("cnt", lambda: click_puzzle("G2Click2Clip", "G2Click2", (3, 3), A.CLICK2_SYMBOLS,
-                                                                   False, 20))])
-    t[(3, 4)] = ("G2Closeup34", 3, [("cnt", niche_target)])
-    t[(4, 1)] = ("G2Closeup41", 3, [("cnt", lambda: lock("G2Lock2Clip", "G2Lock2", (4, 1), 14, 15, 2,
-                                                           (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock2"], 5))])
-    t[(4, 2)] = ("G2Closeup42", 3, [("cnt", lambda: T("G2Target23bClip", "G2Target23b", (4, 2), 14, 15, 24,
-                                                        (0.0, 0.06, 0.22, 0.88), (0.5, 0.36), 23))])
-    t[(4, 3)] = ("G2Closeup43", 3, [("cnt", lambda: T("G2Target13Clip", "G2Target13", (4, 3), 20, 21, 17,
-                                                        (0.0, 0.04, 1.0, 0.34), (0.5, 0.3), 13))])
-    t[(5, 1)] = ("G2Closeup51", 3, [("cnt", lambda: T("G2Target26Clip", "G2Target26", (5, 1), 18, 19, None,
-                                                        (0.3, 0.3, 0.4, 0.4), None, 26))])
-    t[(5, 2)] = ("G2Closeup52", 3, [("cnt", exit_door)])
-    t[(5, 3)] = ("G2Closeup53", 3, [("cnt", lambda: T("G2Target10Clip", "G2Target10", (5, 3), 24, 25, 18,
-                                                        (0.22, 0.22, 0.3, 0.16), (0.5, 0.86), 10))])
-    t[(5, 4)] = ("G2Closeup54", 3, [("cnt", lambda: T("G2Target24Clip", "G2Target24", (5, 4), 17, 18, 27,
-                                                        (0.15, 0.2, 0.7, 0.6), (0.5, 0.2), 24))])
-    t[(5, 5)] = ("G2Closeup55", 3, [("cnt", lambda: lock("G2Lock3Clip", "G2Lock3", (5, 5), 13, 14, 3,
-                                                           (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock3"], 4))])
-    t[(6, 1)] = ("G2Closeup61", 4, [("cnt", machine_target)])
-    t[(6, 2)] = ("G2Closeup62", 3, [("cnt", ring)])
-    t[(6, 3)] = ("G2Closeup63", 3, [("cnt", lambda: lock("G2Lock4Clip", "G2Lock4", (6, 3), 19, 20, 4,
-                                                           (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock4"], 4))])
-    t[(6, 4)] = ("G2Closeup64", 3, [("cnt", lambda: T("G2Target25Clip", "G2Target25", (6, 4), 13, 14, 32,
-                                                        (0.04, 0.06, 0.92, 0.88), (0.5, 0.5), 25))])
-    t[(6, 5)] = ("G2Closeup65", 3, [("cnt", lambda: T("G2Target23cClip", "G2Target23c", (6, 5), 10, 11, None,
-                                                        (0.34, 0.1, 0.32, 0.4), None, 23))])
-    t[(6, 6)] = ("G2Closeup66", 3, [("cnt", lambda: T("G2Target31Clip", "G2Target31", (6, 6), 24, 25, 26,
-                                                        (0.1, 0.1, 0.8, 0.8), (0.5, 0.4), 31))])
+    t[(2, 1)] = (mirror("PuzzleArr[7]", 30), 3, [("cnt", lambda: click_puzzle(
+        "G2Click3Clip", (2, 1), A.CLICK3_SYMBOLS, answer="m1m1m1m2m2m2m2m3", buttons=3, inner=True, puzzle=7,
+        needs="clueArr[2]", alsoNeeds="HitArr[26]", solvedRetires=1, inScenes=[1, 5], inputOff=False, delay=300,
+        playFrom=3, on=14, last=15, reward=30, retire=1))])
+    t[(2, 2)] = (mirror("PuzzleArr[6]"), 3, [("cnt", piece_slots)])
+    # the board is done once all four of its items are used
+    t[(2, 3)] = (mirror(["HitArr[20]", "HitArr[12]", "HitArr[15]", "HitArr[4]"], 25), 3,
+                 [("cnt", item_slots)])
+    t[(2, 4)] = (mirror("openArr[2]", 15), 3, [("cnt", lambda: T(
+        "G2Target6aClip", (2, 4), (0.6, 0.3, 0.26, 0.42), (0.42, 0.5), item=6, flag="openArr[2]", use="SharedHidden",
+        on=15, last=16, reward=15, retire=4, other="HitArr[6]"))])
+    t[(2, 5)] = (None, 2, [("cnt", lambda: T(
+        "G2Target6bClip", (2, 5), (0.36, 0.06, 0.28, 0.26), (0.5, 0.36), item=6, flag="HitArr[6]", use="SharedHidden",
+        on=21, last=22, piece=3, retire=5, other="openArr[2]"))])
+    t[(2, 6)] = (None, 2, [("cnt", lambda: T(
+        "G2Target18Clip", (2, 6), (0.55, 0.36, 0.45, 0.14), item=18, flag="HitArr[18]", use="AtOnce", on=20,
+        last=21))])
+    t[(3, 1)] = (mirror("openArr[5]", 1, "BlackArr[2]"), 3, [("cnt", cuckoo_target)])
+    t[(3, 2)] = (mirror("HitArr[28]"), 3, [("cnt", lambda: T(
+        "G2Target28Clip", (3, 2), (0.3, 0.18, 0.4, 0.32), item=28, flag="HitArr[28]", use="AtOnce", on=14,
+        last=15))])
+    t[(3, 3)] = (mirror("PuzzleArr[5]", 20), 3, [("cnt", lambda: click_puzzle(
+        "G2Click2Clip", (3, 3), A.CLICK2_SYMBOLS, answer="m2m2m1m1m1m2m2m1", buttons=2, puzzle=5, needs="HitArr[28]",
+        solvedRetires=2, inScenes=[3], playFrom=2, on=14, last=15, reward=20, retire=3))])
+    t[(3, 4)] = (mirror("HitArr[8]", 16), 3, [("cnt", niche_target)])
+    t[(4, 1)] = (mirror("PuzzleArr[2]", 2), 3, [("cnt", lambda: lock(
+        "G2Lock2Clip", (4, 1), (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock2"], solved="PuzzleArr[2]",
+        solution=[3, 1, 4, 6, 5], needs="clueArr[3]", spend=22, on=14, last=15, reward=2, retire=1))])
+    t[(4, 2)] = (mirror("openArr[9]"), 3, [("cnt", lambda: T(
+        "G2Target23bClip", (4, 2), (0.0, 0.06, 0.22, 0.88), (0.5, 0.36), item=23, flag="openArr[9]", use="Frn",
+        on=14, last=15, reward=24, retire=2))])
+    t[(4, 3)] = (mirror("HitArr[13]"), 3, [("cnt", lambda: T(
+        "G2Target13Clip", (4, 3), (0.0, 0.04, 1.0, 0.34), (0.5, 0.3), item=13, flag="HitArr[13]", use="AtOnce",
+        on=20, last=21, reward=17, retire=3))])
+    t[(5, 1)] = (mirror("HitArr[26]"), 3, [("cnt", lambda: T(
+        "G2Target26Clip", (5, 1), (0.3, 0.3, 0.4, 0.4), item=26, flag="HitArr[26]", use="AtOnce", on=18,
+        last=19))])
+    t[(5, 2)] = (("G2ExitCloseup", {"finished": "HitArr[17]"}, None), 3, [("cnt", exit_door)])
+    t[(5, 3)] = (mirror("HitArr[10]"), 3, [("cnt", lambda: T(
+        "G2Target10Clip", (5, 3), (0.22, 0.22, 0.3, 0.16), (0.5, 0.86), item=10, flag="HitArr[10]", use="Stn",
+        on=24, last=25, reward=18, retire=3))])
+    t[(5, 4)] = (mirror("HitArr[24]", 27), 3, [("cnt", lambda: T(
+        "G2Target24Clip", (5, 4), (0.15, 0.2, 0.7, 0.6), (0.5, 0.2), item=24, flag="HitArr[24]", use="AtOnce",
+        on=17, last=18, reward=27, retire=4))])
+    t[(5, 5)] = (mirror("PuzzleArr[3]", 3), 3, [("cnt", lambda: lock(
+        "G2Lock3Clip", (5, 5), (0.1, 0.3, 0.8, 0.32), (0.5, 0.4), LC["lock3"], solved="PuzzleArr[3]",
+        solution=[2, 5, 4, 3], needs="HitArr[18]", retireIn=[2, 6], on=13, last=14, reward=3, retire=5))])
+    # the machine's close-up: wound once the pair is in, done once the weight hangs too, its reward
+    # pictured until taken
+    t[(6, 1)] = (("G2StagedCloseup", {"done": ["openArr[3]", "openArr[6]"], "doneFrame": 3, "later": "HitArr[21]",
+                                      "laterFrame": 4, "hidesPt": "closeArr[2]"}, 23), 4, [("cnt", machine_target)])
+    t[(6, 2)] = (mirror("PuzzleArr[8]", 28), 3, [("cnt", ring)])
+    t[(6, 3)] = (mirror("PuzzleArr[4]", 4), 3, [("cnt", lambda: lock(
+        "G2Lock4Clip", (6, 3), (0.15, 0.45, 0.7, 0.33), (0.5, 0.34), LC["lock4"], solved="PuzzleArr[4]",
+        solution=[2, 5, 4, 3], needs="HitArr[2]", spend=19, on=19, last=20, reward=4, retire=3))])
+    t[(6, 4)] = (mirror("HitArr[25]", 32), 3, [("cnt", lambda: T(
+        "G2Target25Clip", (6, 4), (0.04, 0.06, 0.92, 0.88), (0.5, 0.5), item=25, flag="HitArr[25]", use="AtOnce",
+        on=13, last=14, reward=32, retire=4))])
+    t[(6, 5)] = (mirror("HitArr[23]"), 3, [("cnt", lambda: T(
+        "G2Target23cClip", (6, 5), (0.34, 0.1, 0.32, 0.4), item=23, flag="HitArr[23]", use="Frn", on=10,
+        last=11))])
+    t[(6, 6)] = (mirror("HitArr[31]", 26), 3, [("cnt", lambda: T(
+        "G2Target31Clip", (6, 6), (0.1, 0.1, 0.8, 0.8), (0.5, 0.4), item=31, flag="HitArr[31]", use="AtOnce",
+        on=24, last=25, reward=26, retire=6))])
     return t
 
 
@@ -913,8 +862,10 @@ def scene_reward_pic(item, at):
 
 
 def closeup(s, k, row):
-    cls, frames, builders = row
+    kind, frames, builders = row
+    cls, params, picture = kind or (None, None, None)
     f = A.FIXTURES[(s, k)]
+    assert bool(picture) == bool(f["reward_at"]), ((s, k), "a pictured reward needs its place, and a place its reward")
     closed = fixture_pic((s, k), "closed", f["closed"])
     looks = [look([overlay()], 2)]
     kids = [put(None, closed, 1)]
@@ -931,16 +882,10 @@ def closeup(s, k, row):
                 kids.append(put(None, fixture_pic((s, k), args[0], args), fr))
         else:
             kids.append(put(None, fixture_pic((s, k), "done", f["done"]), [3, frames]))
-        if f["reward_at"]:
-            item = REWARD_PICTURES[(s, k)]
-            psym, x, y = scene_reward_pic(item, f["reward_at"])
+        if picture:
+            psym, x, y = scene_reward_pic(picture, f["reward_at"])
             kids.append(put("pt2", psym, frames, x, y))
-    return sym("G2Closeup%d%d" % (s, k), frames, looks, kids, cls)
-
-
-# the reward each done look shows lying in the fixture until it is taken
-REWARD_PICTURES = {(1, 3): 1, (2, 1): 30, (2, 3): 25, (2, 4): 15, (3, 1): 1, (3, 3): 20, (3, 4): 16, (4, 1): 2,
-                   (5, 4): 27, (5, 5): 3, (6, 1): 23, (6, 2): 28, (6, 3): 4, (6, 4): 32, (6, 6): 26}
+    return sym("G2Closeup%d%d" % (s, k), frames, looks, kids, cls, params=params)
 
 
 def clue_sheet_big(g, w, h):
@@ -970,7 +915,7 @@ def hotspot(s, k):
 def pickup(item):
     _, x, y, size = A.PICKUPS[item]
     obj = item_sym(item, size, hit=True)
-    return sym("G2Pickup%d" % item, 1, [], [put("pt2", obj, 1, x, y)], "G2Pickup", params={"item": item})
+    return sym("G2Pickup%d" % item, 1, [], [put("pt2", obj, 1, x, y)], "Pickup", params={"item": item})
 
 
 def clue_texts(s):
@@ -994,8 +939,8 @@ def scenes():
             if where[0] == s:
                 kids.append(put("p%d" % item, pickup(item), 1))
         view = sym("G2View%d" % s, 1, [look([picture(room, *VIEW), picture(A.write_scene(s), *VIEW)] + clue_texts(s))],
-                   kids, "G2View%d" % s)
-        sym("G2Scene%d" % s, 1, [], [put("dor", view, 1), put("Down_btn", "G2BackBtn", 1, *BACK_AT)], "G2Holder")
+                   kids, "View", params={"scene": s})
+        sym("G2Scene%d" % s, 1, [], [put("dor", view, 1), put("Down_btn", "G2BackBtn", 1, *BACK_AT)], "Holder")
     for side in ("f6", "f8"):
         sym("G2Side" + side.upper(), 1, [look([picture(room, *VIEW), picture(A.write_scene(side), *VIEW)])])
 
@@ -1014,7 +959,7 @@ def main():
     A.write_glint()
     scenes()
     pages()
-    write_json("game2-scenes.json", {"symbols": SYMBOLS},
+    write_json("game2-scenes.json", {"scope": "game2", "symbols": SYMBOLS},
                "Generated by tools/gen_game2_content.py: edit the generator, not this file.")
 
 

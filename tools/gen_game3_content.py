@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Writes content/game3-scenes.json and the pictures under content/art/game3/: game 3's six scene holders
 G3Scene1..G3Scene6 with their views, hotspots, close-ups and contents, the plain pickups, the opener and
-the inspect-panel pages G3Page1..G3Page7. The frame layouts follow the clip kinds in src/game3/ (their
-scripted frames are in src/game3/tables.cpp); keep the two in step. The pictures are drawn by
+the inspect-panel pages G3Page1..G3Page7. Each row that writes an instance's look also writes its
+class and the facts its class reads (`params`: items, flags, frames); the frame layouts follow the clip
+kinds in src/game3/. The pictures are drawn by
 art_game3.py, art_game3_rooms.py and art_game3_closeups.py (docs/art.md).
 
 Run from anywhere: python3 tools/gen_game3_content.py
@@ -130,8 +131,21 @@ def big(thing, state, k=None):
     return thing.big_shape(state, k)
 
 
+def target_params(key, item, last, reward, flag=None, other=None):
+    """A single-stage target's facts (class ItemTarget): `item` sets `flag` (default: its own HitArr
+    entry); a shared item stays held until its `other` use is made too; input back on the frame before the
+    last; the reward taken retires the close-up's own hotspot."""
+    params = {"item": item, "flag": flag or "HitArr[%d]" % item, "use": "Shared" if other else "AtOnce"}
+    if other:
+        params["other"] = other
+    params.update({"on": last - 1, "last": last})
+    if reward:
+        params.update({"reward": reward, "retire": key[1]})
+    return params
+
+
 def target(cls, key, item, last, reward, socket, reward_at=None, before="shut", after="open", size=(120, 120),
-           extra_done=(), fly_from=(150, -120)):
+           extra_done=(), fly_from=(150, -120), flag=None, other=None):
     """A single-stage target: the thing with the place that takes the item (`mc1`), the item going in,
     the thing changing, and the reward (`pt2`) where it lies in the opened thing."""
     th = R.THINGS[key]
@@ -147,7 +161,8 @@ def target(cls, key, item, last, reward, socket, reward_at=None, before="shut", 
     if reward:
         rx, ry = th.big_point(*reward_at, k)
         ch.append(place("pt2", item_take(reward), last, rx, ry))
-    S[cls] = {"class": cls, "frames": last, "looks": looks, "children": ch}
+    S[cls] = {"class": "ItemTarget", "frames": last, "looks": looks, "children": ch,
+              "params": target_params(key, item, last, reward, flag, other)}
     return cls
 
 
@@ -165,7 +180,7 @@ def two_stage():
     still("G3GramoRecord", at(pic("record")))
     notes = still("G3Notes", text("\u266a", -14, -14, 28, 28, size=26, color=A.LAMP),
                   text("\u266b", 16, -34, 28, 28, size=22, color=A.LAMP))
-    S[cls] = {"class": cls, "frames": 32, "labels": {"a2": 18, "a3": 19}, "looks": [
+    S[cls] = {"class": "G3TwoStage", "frames": 32, "labels": {"a2": 18, "a3": 19}, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 17], img(*pic("crank"))),
         span([18, 18], img(*pic("crank"))),
@@ -180,7 +195,9 @@ def two_stage():
                      place(None, notes, [19, 30], platter[0] + 40, platter[1] - 60, to={"y": platter[1] - 140,
                                                                                           "alpha": 0}),
                      fx_cross(cls + "After", pic("open"), 24, 31),
-                     place("pt2", item_take(33), 32, *egg)]}
+                     place("pt2", item_take(33), 32, *egg)],
+              "params": {"item1": 2, "item2": 32, "on1": 17, "wait": "a2", "second": "a3", "on2": 31, "last": 32,
+                         "reward": 33, "retire": 3}}
     return cls
 
 
@@ -198,15 +215,19 @@ def double_use():
     on = lambda x, y: {"ellipse": [x - 8, y - 8, 16, 16], "fill": A.LAMP, "outline": "#1c1612", "width": 1.5}
     glow = C.light_pool("clock-lamp", 44, 44, strength=0.9)
     lit = still(cls + "Lamp", at(glow), on(0, 0))
-    S[cls + "S1"] = {"class": cls + "S1", "frames": 11, "looks": [span([11, 11], at(glow, *lamps[0]), on(*lamps[0]))],
+    # The lamp animations (class G3ChildAnim): the first shows the key's icon again on its cue, the
+    # second plays the clock on.
+    S[cls + "S1"] = {"class": "G3ChildAnim", "params": {"item": 12, "cue": 10, "last": 11}, "frames": 11,
+                     "looks": [span([11, 11], at(glow, *lamps[0]), on(*lamps[0]))],
                      "children": [place(None, item_fly(12, 80), [2, 10], hole[0], hole[1] - 24, to={"rotation": 180}),
                                   place(None, lit, [4, 10], *lamps[0], alpha=0, to={"alpha": 1})]}
-    S[cls + "S2"] = {"class": cls + "S2", "frames": 10, "looks": [],
+    S[cls + "S2"] = {"class": "G3ChildAnim", "params": {"cue": 10, "playsParent": True, "last": 10}, "frames": 10,
+                     "looks": [],
                      "children": [place(None, item_fly(12, 80), [2, 10], hole[0], hole[1] - 24,
                                         to={"rotation": 180}),
                                   place(None, lit, [4, 10], *lamps[1], alpha=0, to={"alpha": 1})]}
     both = [at(glow, *lamps[0]), on(*lamps[0]), at(glow, *lamps[1]), on(*lamps[1])]
-    S[cls] = {"class": cls, "frames": 14, "looks": [
+    S[cls] = {"class": "G3DoubleUse", "frames": 14, "looks": [
         span([1, 13], img(*pic("shut"))),
         span([1, 1], *off),
         span([2, 13], *both),
@@ -214,7 +235,9 @@ def double_use():
         "children": [place("mc1", area(cls + "Socket", 110, 110, "ellipse"), 1, *hole),
                      place("s1", cls + "S1", 1), place("s2", cls + "S2", 1),
                      fx_cross(cls + "After", pic("open"), 6, 13),
-                     place("pt2", item_take(16), 14, *th.big_point(32, 58, k))]}
+                     place("pt2", item_take(16), 14, *th.big_point(32, 58, k))],
+              "params": {"item": 12, "first": "HitArr[12]", "second": "PuzzleArr[7]", "on": 13, "last": 14,
+                         "reward": 16, "retire": 4}}
     return cls
 
 
@@ -229,7 +252,9 @@ def event_anim():
     still("G3LiftCar", *car_shapes)
     still("G3HatchFrame", at(frame))
     still("G3HatchDoor", at(door))
-    S[cls] = {"class": cls, "frames": 36, "looks": [span([1, 36], at(shaft))],
+    # It plays once, setting the flag the lock of the hall's cupboard needs.
+    S[cls] = {"class": "G3EventAnim", "params": {"started": "PuzzleArr[11]", "on": 35, "last": 36},
+              "frames": 36, "looks": [span([1, 36], at(shaft))],
               "children": [place(None, "G3LiftCar", [14, 30], 0, 60, alpha=0.2, to={"y": 0, "alpha": 1}),
                            place(None, "G3LiftCar", [31, 36], 0, 0),
                            place(None, "G3HatchFrame", [1, 36]),
@@ -238,9 +263,13 @@ def event_anim():
     return cls
 
 
-def dial_lock(cls, key, n, last, reward, colour_name, plate, reward_at):
-    """A dial lock: the thing with its dial plate (`rc` zooms in on it); the plate with its drums `d1`…;
-    the thing opening; the reward inside."""
+def dial_lock(cls, key, solution, last, reward, colour_name, plate, reward_at, solved, needs, spend=None,
+              retire_in=None):
+    """A dial lock (class DialLock): the thing with its dial plate (`rc` zooms in on it); the plate with
+    its drums `d1`… showing `solution`; the thing opening; the reward inside, whose taking retires the
+    close-up's own hotspot. Solving sets `solved` once `needs` holds too, and does besides: an item
+    `spend`, or a hotspot of another scene's view retired (`retire_in`: [scene, hotspot])."""
+    n = len(solution)
     th = R.THINGS[key]
     k = th.big_k()
     pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
@@ -257,7 +286,10 @@ def dial_lock(cls, key, n, last, reward, colour_name, plate, reward_at):
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     ch.append(fx_cross(cls + "After", pic("open"), 4, last - 1))
     ch.append(place("pt2", item_take(reward), last, *th.big_point(*reward_at, k)))
-    S[cls] = {"class": cls, "frames": last, "looks": looks, "children": ch}
+    params = {"solved": solved, "solution": list(solution), "needs": needs}
+    params.update({"spend": spend} if spend else {"retireIn": retire_in})
+    params.update({"on": last - 1, "last": last, "reward": reward, "retire": key[1]})
+    S[cls] = {"class": "DialLock", "frames": last, "looks": looks, "children": ch, "params": params}
     return cls
 
 
@@ -285,7 +317,10 @@ def rotation():
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     ch.append(fx_cross(cls + "After", pic("open"), 4, 13))
     ch.append(place("pt2", item_take(30), 14, *th.big_point(50, 22, k)))
-    S[cls] = {"class": cls, "frames": 14, "looks": [
+    # The arrows start askew; each tap turns one a twelfth on; all upright open the lid on the spanner.
+    params = {"start": [-90, 180, 90, 270], "step": 30, "ms": 400, "solved": "PuzzleArr[8]", "on": 13, "last": 14,
+              "reward": 30, "retire": 2}
+    S[cls] = {"class": "G3Rotation", "params": params, "frames": 14, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 2], at(plate)),
         span([3, 13], img(*pic("shut"))),
@@ -293,28 +328,34 @@ def rotation():
     return cls
 
 
+CABINET = (23, 31)  # the items of the carved cabinet's hollows: the moon, the star
+
+
 def slots_cabinet():
-    """The carved cabinet (no inner close-up): its door has a moon hollow and a star hollow; each item
-    placed sits in its hollow (`d1`, `d2`); with both, the door opens on the slide viewer."""
+    """The carved cabinet (no inner close-up, class G3ItemSlot): its door has a moon hollow and a star
+    hollow; each item placed sits in its hollow (`d1`, `d2`); with both, the door opens on the slide
+    viewer."""
     cls = "G3Slots3_3"
     th = R.THINGS[(3, 3)]
     k = th.big_k()
     pic = lambda st: (big(th, st, k)["image"], big(th, st, k)["box"])
     ch = [place("mc1", area(cls + "Door", 94 * k, 70 * k), 1, *th.big_point(55, 56, k))]
-    for name, item, (x, y, size) in (("d1", 23, R.MOON_AT), ("d2", 31, R.STAR_AT)):
+    for name, item, (x, y, size) in zip(("d1", "d2"), CABINET, (R.MOON_AT, R.STAR_AT)):
         ch.append(place(name, item_pic(item, size * k), 1, *th.big_point(x, y, k)))
     ch.append(fx_cross(cls + "After", pic("open"), 2, 4))
     ch.append(place("pt2", item_take(36), 5, *th.big_point(55, 50, k)))
-    S[cls] = {"class": cls, "frames": 5, "looks": [
+    S[cls] = {"class": "G3ItemSlot", "frames": 5, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 4], img(*pic("filled"))),
-        span([5, 5], img(*pic("open")))], "children": ch}
+        span([5, 5], img(*pic("open")))], "children": ch,
+        "params": {"form": "Plain", "prefix": "d", "items": list(CABINET), "on": 4, "last": 5, "reward": 36,
+                   "retire": 3}}
     return cls
 
 
 def slots_jewels():
-    """The jewel box: its lid (`rc`) zooms in on the three settings, round, square and triangular, each
-    the shape of its gem (`s1`…`s3`); with all three the box opens on the white king."""
+    """The jewel box (class G3ItemSlot): its lid (`rc`) zooms in on the three settings, round, square and
+    triangular, each the shape of its gem (`s1`…`s3`); with all three the box opens on the white king."""
     cls = "G3Slots4_1"
     th = R.THINGS[(4, 1)]
     k = th.big_k()
@@ -326,17 +367,18 @@ def slots_jewels():
         ch.append(place("s%d" % (i + 1), item_pic(item, 78), 2, C.JEWEL_X[i], 0))
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     ch.append(place("pt2", item_take(27), 3, *th.big_point(48, 14, k)))
-    S[cls] = {"class": cls, "frames": 3, "looks": [
+    S[cls] = {"class": "G3ItemSlot", "frames": 3, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 2], at(lid)),
-        span([3, 3], img(*pic("open")))], "children": ch}
+        span([3, 3], img(*pic("open")))], "children": ch,
+        "params": {"form": "Reward", "prefix": "s", "items": list(C.JEWELS), "last": 3, "reward": 27, "retire": 1}}
     return cls
 
 
 def slots_chess():
-    """The chessboard: the board (`rc`) up close shows six squares marked with the outline of their
-    piece (`s1`…`s6`); with all six, the drawer under the board slides out with a card: the strongbox's
-    code in its four orange drums."""
+    """The chessboard (class G3ItemSlot): the board (`rc`) up close shows six squares marked with the
+    outline of their piece (`s1`…`s6`); with all six, the drawer under the board slides out with a card:
+    the strongbox's code in its four orange drums."""
     cls = "G3Slots4_2"
     th = R.THINGS[(4, 2)]
     k = th.big_k()
@@ -352,11 +394,12 @@ def slots_chess():
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     still(cls + "Drawer", at(done), *code)
     ch.append(place(None, cls + "Drawer", [4, 5], 0, -40, alpha=0.3, to={"y": 0, "alpha": 1}))
-    S[cls] = {"class": cls, "frames": 6, "looks": [
+    S[cls] = {"class": "G3ItemSlot", "frames": 6, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 2], at(board)),
         span([3, 3], at(done)),
-        span([6, 6], at(done), *code)], "children": ch}
+        span([6, 6], at(done), *code)], "children": ch,
+        "params": {"form": "Animate", "prefix": "s", "items": list(C.CHESS), "on": 5, "last": 6}}
     return cls
 
 
@@ -365,7 +408,9 @@ def exit_lock():
     lock = C.exit_lock()
     kx, ky = C.EXIT_KEYHOLE
     key = item_fly(24, 120)
-    S["G3ExitLock"] = {"class": "G3ExitLock", "frames": 7, "looks": [span([1, 7], at(lock))],
+    # The key used retires the door's hotspot; the lock's last frame starts the door's escape (frame 3).
+    params = {"item": 24, "used": "HitArr[24]", "hotspot": 2, "last": 7, "escape": 3}
+    S["G3ExitLock"] = {"class": "G3ExitLock", "params": params, "frames": 7, "looks": [span([1, 7], at(lock))],
                        "children": [place("mc1", area("G3ExitKeyhole", 100, 120, "ellipse"), 1, kx, ky),
                                     place(None, key, [2, 6], kx + 40, ky + 10, rotation=-90,
                                           to={"rotation": 0}),
@@ -393,7 +438,8 @@ def door():
     still("G3DoorCaption", rect(x + 180, y + 300, w - 360, 44, fill="#0c0a16c0", radius=10),
           text("The door swings open ...", x + 180, y + 300, w - 360, 44, size=22, color="#fff0c0"))
     shifted = lambda s: dict(s, box=[s["box"][0] + CX, s["box"][1] + CY] + s["box"][2:])
-    S[name] = {"class": "G3ExitDoor", "frames": 43, "looks": [
+    params = {"used": "HitArr[24]", "escape": 3, "overlay": 29, "ending": 43}
+    S[name] = {"class": "G3ExitDoor", "params": params, "frames": 43, "looks": [
         span([1, 1], th.scene_shape("shut")),
         span([2, 2], dim, shifted(shut),
              {"ellipse": [kp[0] + CX - 22, kp[1] + CY - 26, 44, 52], "outline": GOLD, "width": 2.5},
@@ -421,9 +467,12 @@ def open_look():
     return [rect(x, y, w, h, fill="#0c0a16e0", hit=True), at(light, CX, CY)]
 
 
-def closeup(s, k, content, mirror=False, reward=0, done="open", reward_size=38):
+def closeup(s, k, content, mirror=None, reward=0, done="open", reward_size=38):
     """A close-up: frame 1 the thing where it stands, 2 the open look with its content, 3 a mirror's
-    done look (the thing changed, the reward pictured where it lies until taken)."""
+    done look (the thing changed, the reward pictured where it lies until taken). A mirror (class
+    Mirror) shows its done look once the flag `mirror` (or all of a list of flags) holds; its pictured
+    reward hides once the reward is taken. The done looks of 4/2, 5/3 and 6/3 picture nothing: their
+    rewards would otherwise stay pictured after they were taken."""
     name = "G3Closeup%d_%d" % (s, k)
     th = R.THINGS[(s, k)]
     looks = [span([1, 1], th.scene_shape("shut")), span([2, 2], *open_look())]
@@ -434,7 +483,10 @@ def closeup(s, k, content, mirror=False, reward=0, done="open", reward_size=38):
         looks.append(span([3, 3], th.scene_shape(done)))
         if reward:
             ch.append(place("pt2", item_pic(reward, reward_size), 3, *th.scene_point(*REWARD_AT[(s, k)])))
-        S[name] = {"class": "G3Mirror%d_%d" % (s, k), "frames": 3, "looks": looks, "children": ch}
+        params = {"done": mirror}
+        if reward:
+            params["hidesPt"] = "ObjArr[%d]" % reward
+        S[name] = {"class": "Mirror", "frames": 3, "looks": looks, "children": ch, "params": params}
     else:
         S[name] = {"frames": 2, "looks": looks, "children": ch}
     return name
@@ -471,15 +523,15 @@ def scene(s, closeups, pickups, extra=()):
     for k, _ in closeups:
         hs, pos = hotspot(s, k)
         ch.append(place("d%d" % k, hs, 1, *pos))
-    S[view] = {"class": "G3View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
-    S["G3Scene%d" % s] = {"class": "G3Holder", "children": [place("dor", view, 1),
+    S[view] = {"class": "View", "params": {"scene": s}, "looks": [span([1, 1], img(R.scene_background(s), (x, y, w, h)))], "children": ch}
+    S["G3Scene%d" % s] = {"class": "Holder", "children": [place("dor", view, 1),
                                                             place("Down_btn", "G3Back", 1, *BACK)]}
 
 
 def pickups():
     """The plain pickups: each object, pressable, where it lies on its scene."""
     for k in (1, 2, 3, 4, 5, 6, 7, 8, 9, 34):
-        S["G3Pickup%d" % k] = {"class": "G3Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
+        S["G3Pickup%d" % k] = {"class": "Pickup", "params": {"item": k}, "children": [place("pt2", item_take(k, 44), 1)]}
 
 
 def scenes():
@@ -489,61 +541,71 @@ def scenes():
            for (x, y), d in zip([R.THINGS[(1, 1)].big_point(px, py, R.THINGS[(1, 1)].big_k())
                                  for px, py in R.LAMP_DIGITS], (4, 2, 1, 3))]
     scene(1, [(1, closeup(1, 1, t("G3Target1_1", (1, 1), 9, 48, 0, (30, 52), before="shut", after="lit",
-                                  extra_done=lit, size=(100, 110)), mirror=True, done="lit")),
-              (2, closeup(1, 2, t("G3Target1_2", (1, 2), 17, 27, 18, (100, 56), REWARD_AT[(1, 2)]), mirror=True,
+                                  extra_done=lit, size=(100, 110), other="openArr[2]"),
+                          mirror="HitArr[9]", done="lit")),
+              (2, closeup(1, 2, t("G3Target1_2", (1, 2), 17, 27, 18, (100, 56), REWARD_AT[(1, 2)]),
+                          mirror="HitArr[17]",
                           reward=18)),
-              (3, closeup(1, 3, dial_lock("G3Lock1_3", (1, 3), 4, 16, 10, "parlour safe", (40, 32), (48, 52)),
-                          mirror=True, reward=10, reward_size=30)),
-              (4, closeup(1, 4, double_use(), mirror=True, reward=16, reward_size=24))],
+              (3, closeup(1, 3, dial_lock("G3Lock1_3", (1, 3), (6, 4, 1, 5), 16, 10, "parlour safe", (40, 32), (48, 52),
+                                    "PuzzleArr[1]", "clueArr[2]", spend=26),
+                          mirror="PuzzleArr[1]", reward=10, reward_size=30)),
+              (4, closeup(1, 4, double_use(), mirror=["HitArr[12]", "PuzzleArr[7]"], reward=16, reward_size=24))],
           [1, 2])
     # The kitchen.
     scene(2, [(1, closeup(2, 1, t("G3Target2_1", (2, 1), 6, 14, 19, (86, 60), REWARD_AT[(2, 1)]))),
               (2, closeup(2, 2, t("G3Target2_2", (2, 2), 20, 19, 21, (48, 38), REWARD_AT[(2, 2)],
-                                  size=(300, 200)))),
+                                  size=(300, 200), other="openArr[4]"))),
               (3, closeup(2, 3, t("G3Target2_3", (2, 3), 22, 10, 23, (42, 9), REWARD_AT[(2, 3)], size=(160, 90)),
-                          mirror=True, reward=23, reward_size=30)),
-              (4, closeup(2, 4, drain_target(), mirror=True, reward=24, reward_size=30)),
-              (5, closeup(2, 5, dial_lock("G3Lock2_5", (2, 5), 4, 16, 12, "kitchen cabinet", (65, 54), (65, 40)),
-                          mirror=True, reward=12, reward_size=34)),
-              (6, closeup(2, 6, dial_lock("G3Lock2_6", (2, 6), 4, 20, 28, "pantry padlock", (62, 65), (62, 14)),
-                          mirror=True, reward=28))],
+                          mirror="HitArr[22]", reward=23, reward_size=30)),
+              (4, closeup(2, 4, drain_target(), mirror="HitArr[15]", reward=24, reward_size=30)),
+              (5, closeup(2, 5, dial_lock("G3Lock2_5", (2, 5), (4, 2, 1, 3), 16, 12, "kitchen cabinet", (65, 54), (65, 40),
+                                    "PuzzleArr[3]", "HitArr[9]", retire_in=[1, 1]),
+                          mirror="PuzzleArr[3]", reward=12, reward_size=34)),
+              (6, closeup(2, 6, dial_lock("G3Lock2_6", (2, 6), (1, 3, 4, 2), 20, 28, "pantry padlock", (62, 65), (62, 14),
+                                    "PuzzleArr[2]", "openArr[3]", spend=36),
+                          mirror="PuzzleArr[2]", reward=28))],
           [3])
     # The study: the desk lamp's light lies on the notepad and lets every press through to it.
     glow = C.light_pool("desk-lamp", 240, 150, strength=0.75)
-    S["G3LampGlow"] = {"class": "G3ClickThrough", "looks": [span([1, 1], at(glow))]}
+    S["G3LampGlow"] = {"class": "ClickThrough", "looks": [span([1, 1], at(glow))]}
     scene(3, [(1, closeup(3, 1, t("G3Target3_1", (3, 1), 25, 7, 26, (59, 104), REWARD_AT[(3, 1)],
                                   after="open", size=(90, 110)))),
-              (2, closeup(3, 2, rotation(), mirror=True, reward=30, reward_size=32)),
-              (3, closeup(3, 3, slots_cabinet(), mirror=True, reward=36, reward_size=36))],
+              (2, closeup(3, 2, rotation(), mirror="PuzzleArr[8]", reward=30, reward_size=32)),
+              (3, closeup(3, 3, slots_cabinet(), mirror=used(*CABINET), reward=36, reward_size=36))],
           [4, 5, 6], extra=[place("glow", "G3LampGlow", 1, *R.LAMP_GLOW)])
     # The games room.
-    scene(4, [(1, closeup(4, 1, slots_jewels(), mirror=True, reward=27, reward_size=36)),
-              (2, closeup(4, 2, slots_chess(), mirror=True)),
+    scene(4, [(1, closeup(4, 1, slots_jewels(), mirror=used(*C.JEWELS), reward=27, reward_size=36)),
+              (2, closeup(4, 2, slots_chess(), mirror=used(*C.CHESS))),
               (3, closeup(4, 3, t("G3Target4_3", (4, 3), 28, 14, 20, (65, 17), REWARD_AT[(4, 3)], size=(300, 90)),
-                          mirror=True, reward=20))],
+                          mirror="HitArr[28]", reward=20))],
           [7, 8])
     # The scullery: the coal grate never opens; the fuse box on the wall is the opener of the hatch.
     opener()
     scene(5, [(1, closeup(5, 1, None)),
               (2, closeup(5, 2, event_anim())),
-              (3, closeup(5, 3, two_stage(), mirror=True, done="open")),
+              (3, closeup(5, 3, two_stage(), mirror="HitArr[2]", done="open")),
               (4, closeup(5, 4, t("G3Target5_4", (5, 4), 9, 15, 29, R.NICHE_WICK, REWARD_AT[(5, 4)], after="lit",
-                                  size=(90, 100)), mirror=True, done="lit", reward=29, reward_size=30)),
-              (5, closeup(5, 5, dial_lock("G3Lock5_5", (5, 5), 4, 20, 15, "strongbox", (55, 52), (55, 14)),
-                          mirror=True, reward=15, reward_size=32)),
+                                  size=(90, 100), flag="openArr[2]", other="HitArr[9]"),
+                          mirror="openArr[2]", done="lit", reward=29, reward_size=30)),
+              (5, closeup(5, 5, dial_lock("G3Lock5_5", (5, 5), (2, 3, 4, 1), 20, 15, "strongbox", (55, 52), (55, 14),
+                                    "PuzzleArr[6]", used(*C.CHESS), retire_in=[4, 2]),
+                          mirror="PuzzleArr[6]", reward=15, reward_size=32)),
               (6, closeup(5, 6, t("G3Target5_6", (5, 6), 30, 13, 31, R.BOILER_NUT, REWARD_AT[(5, 6)],
-                                  size=(110, 110)), mirror=True, reward=31, reward_size=30))],
+                                  size=(110, 110)), mirror="HitArr[30]", reward=31, reward_size=30))],
           [9], extra=[place("op35", "G3Opener35", 1)])
     # The hall: a coat stand takes a tap and does nothing.
     S["G3Sign"] = {"class": "G3Clickable", "looks": [span([1, 1], dict(R.COAT_STAND.scene_shape("shut"),
                                                                        hit=True))]}
-    scene(6, [(1, closeup(6, 1, dial_lock("G3Lock6_1", (6, 1), 3, 15, 13, "small safe", (36, 30), (42, 34)),
-                          mirror=True, reward=13, reward_size=26)),
+    scene(6, [(1, closeup(6, 1, dial_lock("G3Lock6_1", (6, 1), (3, 5, 1), 15, 13, "small safe", (36, 30), (42, 34),
+                                    "PuzzleArr[4]", "PuzzleArr[11]", retire_in=[5, 2]),
+                          mirror="PuzzleArr[4]", reward=13, reward_size=26)),
               (2, door()),
-              (3, closeup(6, 3, t("G3Target6_3", (6, 3), 20, 15, 25, (45, 38), (45, 38), size=(300, 240)),
-                          mirror=True)),
-              (4, closeup(6, 4, dial_lock("G3Lock6_4", (6, 4), 5, 20, 14, "hall safe", (60, 42), (60, 40)),
-                          mirror=True, reward=14, reward_size=32))],
+              (3, closeup(6, 3, t("G3Target6_3", (6, 3), 20, 15, 25, (45, 38), (45, 38), size=(300, 240),
+                                  flag="openArr[4]", other="HitArr[20]"),
+                          mirror="openArr[4]")),
+              (4, closeup(6, 4, dial_lock("G3Lock6_4", (6, 4), (8, 6, 3, 7, 2), 20, 14, "hall safe", (60, 42), (60, 40),
+                                    "PuzzleArr[5]", "PuzzleArr[9]", spend=4),
+                          mirror="PuzzleArr[5]", reward=14, reward_size=32))],
           [34], extra=[place("sign", "G3Sign", 1)])
 
 
@@ -551,11 +613,12 @@ def drain_target():
     """The sink's drain seen from above: the front-door key lies under the grate; the magnet lifts it."""
     cls = "G3Target2_4"
     shut, opened = C.drain("shut"), C.drain("open")
-    S[cls] = {"class": cls, "frames": 25, "looks": [span([1, 24], at(shut)), span([25, 25], at(opened))],
+    S[cls] = {"class": "ItemTarget", "frames": 25, "looks": [span([1, 24], at(shut)), span([25, 25], at(opened))],
               "children": [place("mc1", area(cls + "Socket", 160, 160, "ellipse"), 1, 0, 0),
                            fly_in(15, 2, 12, (0, -10)),
                            fx_cross(cls + "After", opened, 12, 24),
-                           place("pt2", item_take(24, 96), 25, *C.DRAIN_KEY)]}
+                           place("pt2", item_take(24, 96), 25, *C.DRAIN_KEY)],
+              "params": target_params((2, 4), 15, 25, 24)}
     return cls
 
 
@@ -569,7 +632,9 @@ def opener():
     lamp = rect(hx - 5, hy - 5, 10, 10, fill="#ff6a4a", outline="#1c1612", width=1.5, radius=5)
     still("G3FuseIn", {"image": fb.scene_shape("on")["image"], "box": fb.scene_shape("on")["box"]})
     still("G3CallLamp", at(call, hx, hy), lamp)
-    S["G3Opener35"] = {"class": "G3Opener35", "frames": 18, "looks": [
+    # The fuse (item 35) adds the hatch's hotspot (2) to the scullery's list.
+    S["G3Opener35"] = {"class": "G3Opener", "params": {"item": 35, "hotspot": 2, "on": 17, "last": 18}, "frames": 18,
+                       "looks": [
         span([1, 1], fb.scene_shape("shut")),
         span([2, 18], fb.scene_shape("on"))],
         "children": [place("mc1", area("G3Opener35Area", 50, 30, ring=True), 1, *holder),
@@ -583,9 +648,12 @@ def opener():
 PX, PY = 442, 238  # the page's centre on the panel
 
 
-def page_item(i, cls, before, layer, after, tap, tap_size, reward, reward_at):
-    """A page where an item is used on the inspected one: the thing (`mc1` where the item goes, `d1` its
-    changed look fading in), then the thing opened with the new item (`pt2`)."""
+def page_item(i, old, use, before, layer, after, tap, tap_size, reward, reward_at):
+    """Page `i` of the inspect panel (class G3PageItem), where the item `use` is used on the inspected
+    item `old`: the thing (`mc1` where the item goes, `d1` its changed look fading in), then the thing
+    opened with the new item `reward` (`pt2`), which takes the place of `old`. Without `use` the page
+    gives its item at once."""
+    cls = "G3PageItem%d" % old
     ch, looks = [], []
     if before:
         looks.append(span([1, 1], at(before, PX, PY)))
@@ -596,16 +664,17 @@ def page_item(i, cls, before, layer, after, tap, tap_size, reward, reward_at):
         frame = 1
     looks.append(span([frame, frame], at(after, PX, PY)))
     ch.append(place("pt2", item_take(reward, 96), frame, PX + reward_at[0], PY + reward_at[1]))
-    S["G3Page%d" % i] = {"class": cls, "frames": frame, "looks": looks, "children": ch}
+    params = {"old": old, "use": use, "item": reward} if use else {"old": old, "item": reward}
+    S["G3Page%d" % i] = {"class": "G3PageItem", "frames": frame, "looks": looks, "children": ch, "params": params}
 
 
 def pages():
-    page_item(1, "G3PageItem8", C.parcel("tied"), C.parcel("cut"), C.parcel("open"), C.PARCEL_KNOT, (90, 90), 32,
+    page_item(1, 8, 5, C.parcel("tied"), C.parcel("cut"), C.parcel("open"), C.PARCEL_KNOT, (90, 90), 32,
               (0, 10))
-    page_item(2, "G3PageItem33", None, None, C.egg_open(), None, None, 22, C.EGG_COIN)
-    page_item(3, "G3PageItem19", C.piggy("whole"), C.piggy("cracked"), C.piggy("broken"), C.PIGGY_BODY,
+    page_item(2, 33, None, None, None, C.egg_open(), None, None, 22, C.EGG_COIN)
+    page_item(3, 19, 21, C.piggy("whole"), C.piggy("cracked"), C.piggy("broken"), C.PIGGY_BODY,
               (220, 150), 17, (0, 40))
-    page_item(4, "G3PageItem34", C.casket("shut"), C.casket("shut"), C.casket("open"), C.CASKET_KEYHOLE, (90, 100),
+    page_item(4, 34, 16, C.casket("shut"), C.casket("shut"), C.casket("open"), C.CASKET_KEYHOLE, (90, 100),
               35, (0, 10))
     # The key in the casket's keyhole (the layer that fades in when item 16 is used).
     S["G3PageItem34Layer"]["looks"][0]["shapes"].append(A.item_shape(16, PX + 26, PY + C.CASKET_KEYHOLE[1] + 10,
@@ -615,14 +684,15 @@ def pages():
     pencil = still("G3Shading", rect(-116, -60, 232, 120, fill="#6a6a74e6", radius=4))
     boxes = [(PX + x, PY + y) for x, y in C.NOTEPAD_BOXES]
     code = [text(str(d), x - 18, y - 30, 36, 60, size=40, color="#ffffff") for (x, y), d in zip(boxes, (8, 6, 3, 7, 2))]
-    S["G3Page5"] = {"class": "G3PageReveal4", "frames": 8, "looks": [
+    S["G3Page5"] = {"class": "G3ClueReveal", "params": {"flag": "PuzzleArr[9]", "off": 2, "on": 7, "last": 8},
+                    "frames": 8, "looks": [
         span([1, 7], at(blank, PX, PY)),
         span([8, 8], at(rubbed, PX, PY), *code)],
         "children": [place("mc1", area("G3PageReveal4Area", 260, 200), 1, PX, PY - 10),
                      place(None, pencil, [2, 7], PX - 116, PY - 16, scaleX=0.05, to={"scaleX": 1, "x": PX})]}
     # The letter (item 26): a sketch of the parlour safe with its code.
     drums = [(PX + x, PY + y) for x, y in C.LETTER_DRUMS]
-    S["G3Page6"] = {"class": "G3PageClue26", "looks": [span([1, 1], at(C.letter(), PX, PY),
+    S["G3Page6"] = {"class": "Clue", "params": {"seen": "clueArr[2]"}, "looks": [span([1, 1], at(C.letter(), PX, PY),
         *[text(str(d), x - 15, y - 20, 30, 40, size=26, color=INK) for (x, y), d in zip(drums, (6, 4, 1, 5))])]}
     # The slide viewer (item 36): its switch lights the slide of the pantry padlock.
     sx, sy = C.VIEWER_SLIDE
@@ -631,7 +701,8 @@ def pages():
                                          for (x, y), d in zip(lit_drums, (1, 3, 4, 2))]
     S["G3PageSwitch36Off"] = {"looks": [span([1, 1], at(C.slide(False), sx, sy))]}
     S["G3PageSwitch36On"] = {"looks": [span([1, 1], *lit)]}
-    S["G3Page7"] = {"class": "G3PageSwitch36", "frames": 2, "looks": [
+    S["G3Page7"] = {"class": "FadeSwitch", "frames": 2,
+                    "params": {"flag": "openArr[3]", "area": "mc1", "before": "d2", "after": "d1"}, "looks": [
         span([1, 1], at(C.viewer("off"), PX, PY)),
         span([2, 2], at(C.viewer("on"), PX, PY), *[dict(s, box=[s["box"][0] + PX, s["box"][1] + PY] + s["box"][2:])
                                                    for s in lit])],
@@ -640,136 +711,9 @@ def pages():
                            PY + C.VIEWER_SWITCH[1])]}
 
 
-# The single-stage item targets (class G3ItemTarget): the item, the flag its use sets, how the item
-# leaves (Shared: it stays held until its other use, the flag `other`, is made too), the frames and the
-# reward pt2 on the last frame with the hotspot taking it retires.
-TARGET_FACTS = {
-    "G3Target1_1": {"item": 9, "flag": "HitArr[9]", "use": "Shared", "other": "openArr[2]", "on": 47, "last": 48},
-    "G3Target1_2": {"item": 17, "flag": "HitArr[17]", "use": "AtOnce", "on": 26, "last": 27, "reward": 18, "retire": 2},
-    "G3Target2_1": {"item": 6, "flag": "HitArr[6]", "use": "AtOnce", "on": 13, "last": 14, "reward": 19, "retire": 1},
-    "G3Target2_2": {"item": 20, "flag": "HitArr[20]", "use": "Shared", "other": "openArr[4]", "on": 18, "last": 19,
-                    "reward": 21, "retire": 2},
-    "G3Target2_3": {"item": 22, "flag": "HitArr[22]", "use": "AtOnce", "on": 9, "last": 10, "reward": 23, "retire": 3},
-    "G3Target2_4": {"item": 15, "flag": "HitArr[15]", "use": "AtOnce", "on": 24, "last": 25, "reward": 24, "retire": 4},
-    "G3Target3_1": {"item": 25, "flag": "HitArr[25]", "use": "AtOnce", "on": 6, "last": 7, "reward": 26, "retire": 1},
-    "G3Target4_3": {"item": 28, "flag": "HitArr[28]", "use": "AtOnce", "on": 13, "last": 14, "reward": 20, "retire": 3},
-    "G3Target5_4": {"item": 9, "flag": "openArr[2]", "use": "Shared", "other": "HitArr[9]", "on": 14, "last": 15,
-                    "reward": 29, "retire": 4},
-    "G3Target5_6": {"item": 30, "flag": "HitArr[30]", "use": "AtOnce", "on": 12, "last": 13, "reward": 31, "retire": 6},
-    "G3Target6_3": {"item": 20, "flag": "openArr[4]", "use": "Shared", "other": "HitArr[20]", "on": 14, "last": 15,
-                    "reward": 25, "retire": 3},
-}
-
-# The dial locks of one prerequisite (class G3DialLock): the flag solving sets, the solution (faces of
-# d1..dN), the flag that must hold as well, the frames, the reward, and what solving does besides: an
-# item spent, or a hotspot of another scene's view retired ([scene, hotspot]).
-LOCK_FACTS = {
-    "G3Lock1_3": {"solved": "PuzzleArr[1]", "solution": [6, 4, 1, 5], "needs": "clueArr[2]", "spend": 26,
-                  "on": 15, "last": 16, "reward": 10, "retire": 3},
-    "G3Lock2_6": {"solved": "PuzzleArr[2]", "solution": [1, 3, 4, 2], "needs": "openArr[3]", "spend": 36,
-                  "on": 19, "last": 20, "reward": 28, "retire": 6},
-    "G3Lock2_5": {"solved": "PuzzleArr[3]", "solution": [4, 2, 1, 3], "needs": "HitArr[9]", "retireIn": [1, 1],
-                  "on": 15, "last": 16, "reward": 12, "retire": 5},
-    "G3Lock6_1": {"solved": "PuzzleArr[4]", "solution": [3, 5, 1], "needs": "PuzzleArr[11]", "retireIn": [5, 2],
-                  "on": 14, "last": 15, "reward": 13, "retire": 1},
-    "G3Lock6_4": {"solved": "PuzzleArr[5]", "solution": [8, 6, 3, 7, 2], "needs": "PuzzleArr[9]", "spend": 4,
-                  "on": 19, "last": 20, "reward": 14, "retire": 4},
-}
-
-# The close-ups whose done look follows one flag (class G3Mirror): that flag, and the flag of the reward
-# pictured on the done look as pt2, hidden once taken. The done looks of 5/3 and 6/3 picture nothing:
-# their rewards would otherwise stay pictured after they were taken.
-MIRROR_FACTS = {
-    "G3Closeup1_1": {"done": "HitArr[9]"},
-    "G3Closeup1_2": {"done": "HitArr[17]", "hidesPt": "ObjArr[18]"},
-    "G3Closeup1_3": {"done": "PuzzleArr[1]", "hidesPt": "ObjArr[10]"},
-    "G3Closeup2_3": {"done": "HitArr[22]", "hidesPt": "ObjArr[23]"},
-    "G3Closeup2_4": {"done": "HitArr[15]", "hidesPt": "ObjArr[24]"},
-    "G3Closeup2_5": {"done": "PuzzleArr[3]", "hidesPt": "ObjArr[12]"},
-    "G3Closeup2_6": {"done": "PuzzleArr[2]", "hidesPt": "ObjArr[28]"},
-    "G3Closeup3_2": {"done": "PuzzleArr[8]", "hidesPt": "ObjArr[30]"},
-    "G3Closeup4_3": {"done": "HitArr[28]", "hidesPt": "ObjArr[20]"},
-    "G3Closeup5_3": {"done": "HitArr[2]"},
-    "G3Closeup5_4": {"done": "openArr[2]", "hidesPt": "ObjArr[29]"},
-    "G3Closeup5_5": {"done": "PuzzleArr[6]", "hidesPt": "ObjArr[15]"},
-    "G3Closeup5_6": {"done": "HitArr[30]", "hidesPt": "ObjArr[31]"},
-    "G3Closeup6_1": {"done": "PuzzleArr[4]", "hidesPt": "ObjArr[13]"},
-    "G3Closeup6_3": {"done": "openArr[4]"},
-    "G3Closeup6_4": {"done": "PuzzleArr[5]", "hidesPt": "ObjArr[14]"},
-}
-
-# The item pages of the inspect panel (class G3PageItem), in the panel's page order (InwArr): the
-# inspected item, the item used on it (none: the page gives its item at once), the item it gives.
-PAGE_FACTS = {
-    "G3Page1": {"old": 8, "use": 5, "item": 32},
-    "G3Page2": {"old": 33, "item": 22},
-    "G3Page3": {"old": 19, "use": 21, "item": 17},
-    "G3Page4": {"old": 34, "use": 16, "item": 35},
-}
-
-# The lamp animations of the double-use target (class G3ChildAnim): the item whose icon shows again on
-# the cue frame, or whether the cue plays the target on, the cue and the last frame.
-ANIM_FACTS = {
-    "G3Target1_4S1": {"item": 12, "cue": 10, "last": 11},
-    "G3Target1_4S2": {"cue": 10, "playsParent": True, "last": 10},
-}
-
-# The item slot puzzles (class G3ItemSlot): the form (Plain: no inner close-up; Reward: the last item
-# shows the reward at once; Animate: it plays the completion), the slot children's prefix, the items in
-# slot order, the frames and the reward with the hotspot taking it retires.
-SLOT_FACTS = {
-    "G3Slots3_3": {"form": "Plain", "prefix": "d", "items": [23, 31], "on": 4, "last": 5, "reward": 36, "retire": 3},
-    "G3Slots4_1": {"form": "Reward", "prefix": "s", "items": [10, 13, 14], "last": 3, "reward": 27, "retire": 1},
-    "G3Slots4_2": {"form": "Animate", "prefix": "s", "items": [29, 3, 1, 27, 18, 7], "on": 5, "last": 6},
-}
-
-# The two-stage targets (class G3TwoStage): the two items, the frame giving input back during the first
-# animation, the labels the second stage waits on and plays from, the frames and the reward.
-TWO_STAGE_FACTS = {
-    "G3Target5_3": {"item1": 2, "item2": 32, "on1": 17, "wait": "a2", "second": "a3", "on2": 31, "last": 32,
-                    "reward": 33, "retire": 3},
-}
-
-# The double-use targets (class G3DoubleUse): the item used twice, the flags the first and the second
-# use set, the frames and the reward with the hotspot taking it retires.
-DOUBLE_USE_FACTS = {
-    "G3Target1_4": {"item": 12, "first": "HitArr[12]", "second": "PuzzleArr[7]", "on": 13, "last": 14,
-                    "reward": 16, "retire": 4},
-}
-
-
-def apply_facts():
-    """Gives the instances of the one-class kinds their class and their facts."""
-    for name, facts in TARGET_FACTS.items():
-        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3ItemTarget"
-        S[name]["params"] = facts
-    for name, facts in SLOT_FACTS.items():
-        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3ItemSlot"
-        S[name]["params"] = facts
-    for name, facts in TWO_STAGE_FACTS.items():
-        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3TwoStage"
-        S[name]["params"] = facts
-    for name, facts in DOUBLE_USE_FACTS.items():
-        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3DoubleUse"
-        S[name]["params"] = facts
-    for name, facts in ANIM_FACTS.items():
-        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3ChildAnim"
-        S[name]["params"] = facts
-    for name, facts in PAGE_FACTS.items():
-        S[name]["class"] = "G3PageItem"
-        S[name]["params"] = facts
-    for name, facts in MIRROR_FACTS.items():
-        S[name]["class"] = "G3Mirror"
-        S[name]["params"] = facts
-    for name, facts in LOCK_FACTS.items():
-        assert S[name]["frames"] == facts["last"], (name, "its facts' last frame is not the symbol's last frame")
-        S[name]["class"] = "G3DialLock"
-        S[name]["params"] = facts
+def used(*items):
+    """The flags of items all used."""
+    return ["HitArr[%d]" % i for i in items]
 
 
 def main():
@@ -779,8 +723,7 @@ def main():
     pickups()
     scenes()
     pages()
-    apply_facts()
-    write_json("game3-scenes.json", {"symbols": S},
+    write_json("game3-scenes.json", {"scope": "game3", "symbols": S},
                "Written by tools/gen_game3_content.py; edit the generator, not this file.")
     drop_unused_pictures()
 

@@ -211,7 +211,7 @@ def dialogs():
     sym("ShellHomeYes", **A.button("Leave", 0, 0, 170, 52, "secondary", size=S["body"]))
     sym("ShellHomeNo", **A.button("Stay", 0, 0, 170, 52, "primary", size=S["body"]))
     dialog("ShellExitDialog", "door", "Quit the game?", "Any room you are playing is saved.",
-           [("exYes", "ShellExitYes"), ("exNo", "ShellExitNo")])
+           [("exYes", "ShellExitYes"), ("exNo", "ShellExitNo")], line_field="saveNote")
     sym("ShellExitYes", **A.button("Quit", 0, 0, 170, 52, "secondary", size=S["body"]))
     sym("ShellExitNo", **A.button("Stay", 0, 0, 170, 52, "primary", size=S["body"]))
     # The no-network overlay covers the whole app: the backdrop under its panel.

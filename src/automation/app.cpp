@@ -20,6 +20,7 @@
 #include "platform/network.h"
 #include "platform/sound.h"
 #include "platform/sqlite_stores.h"
+#include "room/shared_kinds.h"
 #include "shell/running_game.h"
 #include "shell/shell.h"
 
@@ -151,6 +152,7 @@ App::Made App::make(const AppOptions& options, const std::filesystem::path& data
 
   shell::registerClasses(r->registry, *r->services);
   controller::registerClasses(r->registry, *r->services, r->records);
+  room::registerSharedKinds(r->registry, r->records);
   game1::registerClasses(r->registry, r->records);
   game2::registerClasses(r->registry, r->records);
   game3::registerClasses(r->registry, r->records);

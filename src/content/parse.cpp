@@ -400,7 +400,9 @@ stage::Value asParam(const json& v, const Where& w, const Path& path) {
   if (v.IsNumber()) return asNumber(v, w, path);
   if (v.IsArray()) {
     stage::List l;
-    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) l.emplace_back(asInt(v[i], w, path.at(i)));
+    // A list of whole numbers, or of texts (flag names); the class's declaration says which it reads.
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i)
+      l.emplace_back(v[i].IsString() ? stage::Value(std::string(str(v[i]))) : stage::Value(asInt(v[i], w, path.at(i))));
     return l;
   }
   wrongType(w, path, "a number, a text, true or false, or a list of whole numbers", v);
@@ -737,7 +739,9 @@ SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
     const json& doc = parsed.doc;
     const Where top{fileName, ""};
     asObject(doc, top, "");
-    checkKeys(doc, {"symbols"}, top, "");
+    checkKeys(doc, {"symbols", "scope"}, top, "");
+    std::string scope;
+    if (const json* sc = member(doc, "scope")) scope = asString(*sc, top, Path("scope"));
     const json* symbols = member(doc, "symbols");
     if (!symbols) top.fail("", "missing key \"symbols\"");
     asObject(*symbols, top, "symbols");
@@ -747,6 +751,7 @@ SymbolFile readSymbolFile(std::string_view text, const std::string& fileName) {
       const Where w{fileName, name};
       out.failed = name;  // until it is read
       out.symbols.push_back(parseSymbol(name, m.value, w));
+      out.symbols.back().scope = scope;
     }
     out.failed.clear();
   } catch (const Problem& p) {

@@ -47,9 +47,17 @@ void registerClasses(stage::ClassRegistry& registry, platform::Services& service
   addController<Vorn2>(registry, "Vorn2", 2, services, records);
   addController<Vorn3>(registry, "Vorn3", 3, services, records);
   const controller::IntList* pages[] = {&MyVar1::InwArr, &MyVar2::InwArr, &MyVar3::InwArr};
-  for (int game = 1; game <= 3; ++game)
-    registry.add<InspectPanel>("G" + std::to_string(game) + "InspectPanel",
-                               InspectPanel::needs(static_cast<int>(pages[game - 1]->size()) - 1));
+  // One panel class for every game: a symbol's game, from its file's scope, gives the pages it needs.
+  registry.add<InspectPanel>("InspectPanel");
+  registry.declareParams(
+      "InspectPanel",
+      [](const stage::SymbolDef& d) -> std::optional<std::vector<stage::ParamDecl>> {
+        if (!gameOfScope(d.scope)) return std::nullopt;
+        return std::vector<stage::ParamDecl>{};
+      },
+      [pages](const stage::SymbolDef& d) {
+        return InspectPanel::needs(static_cast<int>(pages[gameOfScope(d.scope) - 1]->size()) - 1);
+      });
   registry.add<PanelCloseClip>("PanelCloseClip");
 }
 

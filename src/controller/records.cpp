@@ -225,22 +225,31 @@ void Records::reset() {
   v3.reset_fun();
 }
 
+namespace {
+template <int G>
+std::array<IntList*, 7> sceneLists(GameStateRecord<G>& r) {
+  std::array<IntList*, 7> l{nullptr, &r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
+  for (int s = sceneCount(G) + 1; s < 7; ++s) l[s] = nullptr;
+  return l;
+}
+}  // namespace
+
 RecordView recordOf(Records& records, int game) {
   switch (game) {
     case 1: {
       auto& r = records.v1;
       return {1, MyVar1::storeName, MyVar1::total, MyVar1::InwArr, r.lastFrame,
-              r.TopCount, r.HitClip, r.array, &r.woodsCount, 34, [&r] { r.reset_fun(); }};
+              r.TopCount, r.HitClip, r.array, &r.woodsCount, 34, [&r] { r.reset_fun(); }, sceneLists(r)};
     }
     case 2: {
       auto& r = records.v2;
       return {2, MyVar2::storeName, MyVar2::total, MyVar2::InwArr, r.lastFrame,
-              r.TopCount, r.HitClip, r.array, &r.BlackCount, 1, [&r] { r.reset_fun(); }};
+              r.TopCount, r.HitClip, r.array, &r.BlackCount, 1, [&r] { r.reset_fun(); }, sceneLists(r)};
     }
     default: {
       auto& r = records.v3;
       return {3, MyVar3::storeName, MyVar3::total, MyVar3::InwArr, r.lastFrame,
-              r.TopCount, r.HitClip, r.array, nullptr, 0, [&r] { r.reset_fun(); }};
+              r.TopCount, r.HitClip, r.array, nullptr, 0, [&r] { r.reset_fun(); }, sceneLists(r)};
     }
   }
 }

@@ -6,9 +6,11 @@
 // One-based lists keep a dummy entry at index 0 (0 in integer lists, "" in text lists) and hold their
 // data from index 1; the save store and the inspector show that entry as "". The inventory `array` is
 // used from index 0, newest first.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/services.h"
@@ -147,6 +149,7 @@ struct RecordView {
   int* count;        // the counted item's count (woodsCount, BlackCount), or null in game 3
   int countedItem;   // 34, 1, or 0 for none
   std::function<void()> reset_fun;
+  std::array<IntList*, 7> MArr;  // scene s's hotspot list MArr<s> at [s]; null at 0 and past the game's scenes
 };
 RecordView recordOf(Records& records, int game);
 
@@ -184,6 +187,13 @@ int hotspotCount(int game, int frame);
 inline constexpr int kSceneHotspots[4][7] = {
     {0}, {0, 6, 5, 7, 5, 6}, {0, 4, 6, 4, 3, 5, 6}, {0, 4, 6, 3, 3, 6, 4}};
 inline constexpr int kSceneCount[4] = {0, 5, 6, 6};
+
+// The game a content file's scope names ("game1" … "game3"), 0 for any other scope.
+inline int gameOfScope(std::string_view scope) {
+  for (int g = 1; g <= 3; ++g)
+    if (scope == "game" + std::to_string(g)) return g;
+  return 0;
+}
 
 // A member as the inspector and the store see it (one-based lists with "" at index 0).
 std::optional<stage::Value> recordMember(Records& records, int game, const std::string& member);

@@ -1,4 +1,4 @@
-// Game 2's instances: one row per clip, registered under the class name its symbol names.
+// Game 2's own kinds, each registered under its class name with the params it reads from an instance.
 #include "game2/game2.h"
 
 #include "room/kinds.h"
@@ -13,26 +13,17 @@ using controller::Records;
 
 namespace {
 
-Flag opened(MyVar2& v, int i) { return Flag::textEntry(v.openArr, i, "open"); }
-Flag clue(MyVar2& v, int i) { return Flag::textEntry(v.clueArr, i, "open"); }
-Cond used(MyVar2& v, int id) { return [&v, id] { return v.HitArr[id] == 0; }; }
-Cond taken(MyVar2& v, int id) { return [&v, id] { return v.ObjArr[id] == 0; }; }
-
 // Scene s's hotspot list of the record.
 controller::IntList& sceneList(MyVar2& v, int s) {
   controller::IntList* lists[] = {&v.MArr1, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
   return *lists[s >= 1 && s <= 6 ? s : 1];
 }
 
-Effect retireIn(int k, controller::IntList& list) {
-  return [k, &list](GameController& g) { g.MarrSpliceFun40(k, list); };
-}
-
 // A click-order puzzle configured by its params: `answer`, the presses of m1…mN in order; solving sets
 // PuzzleArr[`puzzle`] while `needs` (and `alsoNeeds`) hold, and retires hotspot `solvedRetires` of the
 // scene views `inScenes`.
 ClickRow clickRow(Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(records, 2, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return room::paramFlag(records, 2, d, name); };
   auto is = [&](const char* name, bool absent) { return d.params.count(name) ? d.params.at(name).asBool() : absent; };
   std::vector<controller::IntList*> scenes;
   for (const auto& scene : d.params.at("inScenes").asList()) scenes.push_back(&sceneList(records.v2, scene.asInt()));
@@ -74,84 +65,39 @@ std::vector<stage::NeededChild> clickNeeds(const stage::SymbolDef& d) {
   return n;
 }
 
-// A class of game 2 on the run's records, with what differs per class (`extra`, if any).
-template <class T, class... Extra>
-void add(stage::ClassRegistry& r, Records& records, const std::string& name, std::vector<stage::NeededChild> needs,
-         Extra... extra) {
+// A kind of game 2 on the run's records, with its row read from the instance's params by `rowOf`.
+template <class T, class RowOf>
+void addKind(stage::ClassRegistry& r, Records& records, const std::string& name, RowOf rowOf,
+             std::vector<stage::ParamDecl> params, std::vector<stage::NeededChild> needs = {},
+             std::function<std::vector<stage::NeededChild>(const stage::SymbolDef&)> needsOf = {}) {
   r.add(name,
-        [&records, extra...](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, records, extra...);
+        [&records, rowOf](stage::Stage& s, const stage::SymbolDef* d) {
+          return std::make_shared<T>(s, d, records, rowOf(records, *d));
         },
         std::move(needs));
-}
-
-// The kit's kinds take game 2's lists.
-template <class T, class Row>
-void addShared(stage::ClassRegistry& r, Records& records, const std::string& name, Row row,
-               std::vector<stage::NeededChild> needs = {}) {
-  r.add(name,
-        [row, &records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, row, lists2(records));
-        },
-        std::move(needs));
-}
-
-void addPickups(stage::ClassRegistry& r, Records& records) {
-  r.add("G2Pickup",
-        [&records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<PickupClip>(s, d, lists2(records));
-        },
-        {{"1", "pt2"}});
-  r.declareParams("G2Pickup", PickupClip::params(2));
+  r.declareParams(name, std::move(params), std::move(needsOf));
 }
 
 void addCloseups(stage::ClassRegistry& r, Records& records) {
-  MyVar2& v = records.v2;
-  struct Row {
-    const char* name;
-    Cond finished;
-    Cond pictureTaken;  // none: no pictured reward
+  // The close-ups whose look follows flags of the record (besides the shared Mirror): their facts are the content's.
+  auto mirrorRow = [](Records& rec, const stage::SymbolDef& d) {
+    return room::SceneMirrorClip::rowOf(rec, 2, d, "pt2");
   };
-  // The close-ups whose look follows one flag of the record: their facts are the content's.
-  r.add("G2Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 2, *d, "pt2"));
-  });
-  r.declareParams("G2Mirror", room::SceneMirrorClip::params(2), room::SceneMirrorClip::needsOf("pt2"));
-  // Scene 2's slot close-up is finished once four items are used.
-  const Row rows[] = {
-      {"G2Closeup23", [&v] { return used(v, 20)() && used(v, 12)() && used(v, 15)() && used(v, 4)(); },
-       taken(v, 25)},
-  };
-  for (const auto& row : rows) {
-    const auto mirror = closeupRow(row.finished, row.pictureTaken);
-    r.add(row.name, [mirror](stage::Stage& s, const stage::SymbolDef* d) {
-      return std::make_shared<room::SceneMirrorClip>(s, d, mirror);
-    });
-  }
-  add<ExitCloseupClip>(r, records, "G2Closeup52", {}, used(v, 17));
-  add<ThreeStageCloseupClip>(r, records, "G2Closeup61", {});
-  // The clue close-up of scene 1 and the page of item 32 are game 1's ClueClip.
-  r.add("G2Clue", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::ClueClip>(s, d, room::ClueClip::rowOf(records, 2, *d));
-  });
-  r.declareParams("G2Clue", room::ClueClip::params(2));
+  addKind<StagedCloseupClip>(r, records, "G2StagedCloseup", mirrorRow, StagedCloseupClip::params(), {},
+                             StagedCloseupClip::needsOf);
+  auto finished = [](Records& rec, const stage::SymbolDef& d) { return room::paramFlag(rec, 2, d, "finished"); };
+  addKind<ExitCloseupClip>(r, records, "G2ExitCloseup", finished, ExitCloseupClip::params());
 }
 
 void addTargets(stage::ClassRegistry& r, Records& records) {
-  // The item targets, the two item pages of the inspect panel among them: their facts are the content's.
-  r.add("G2ItemTarget",
-        [&records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<ItemTargetClip>(s, d, ItemTargetClip::rowOf(records, 2, *d), lists2(records));
-        },
-        {{"1", "mc1"}});
-  r.declareParams("G2ItemTarget", ItemTargetClip::params(2), ItemTargetClip::needsOf);
-
   r.add("G2StagedTarget", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<StagedTargetClip>(s, d, records, StagedTargetClip::rowOf(records, *d));
   });
   r.declareParams("G2StagedTarget", StagedTargetClip::params(), StagedTargetClip::needsOf);
-  add<ThreeStageTargetClip>(r, records, "G2Target5", {{"1", "mc1"}, {"a2", "mc2"}, {"a2", "d1"}, {"a2", "d2"},
-                                            stage::neededLabel("a3"), {"a4", "mc3"}, {"a5", "pt2"}});
+  addKind<ThreeStageTargetClip>(r, records, "G2ThreeStageTarget", ThreeStageTargetClip::rowOf,
+                                ThreeStageTargetClip::params(),
+                                {{"1", "mc1"}, {"a2", "mc2"}, {"a2", "d1"}, {"a2", "d2"}, stage::neededLabel("a3"),
+                                 {"a4", "mc3"}, {"a5", "pt2"}});
 }
 
 // An item slot puzzle from its params: slot s<i> takes `items`[i-1]; input back on `on`; the reward on
@@ -178,8 +124,8 @@ PieceSlotRow pieceSlotRow(Records& records, const stage::SymbolDef& d) {
     for (const auto& x : d.params.at(name).asList()) v.push_back(x.asInt());
     return v;
   };
-  return {.slots = ints("slots"), .solution = ints("solution"), .solved = room::namedFlag(records, 2, d.textParam("solved")),
-          .needs = room::namedFlag(records, 2, d.textParam("needs")), .solvedRetires = d.intParam("solvedRetires"),
+  return {.slots = ints("slots"), .solution = ints("solution"), .solved = room::paramFlag(records, 2, d, "solved"),
+          .needs = room::paramFlag(records, 2, d, "needs"), .solvedRetires = d.intParam("solvedRetires"),
           .inScene = &sceneList(records.v2, d.intParam("inScene")), .on = d.intParam("on"), .last = d.intParam("last"),
           .reward = {.item = d.intParam("reward"), .retire = d.intParam("retire")}};
 }
@@ -199,21 +145,8 @@ std::vector<stage::ParamDecl> pieceSlotParams() {
 }
 
 void addPuzzles(stage::ClassRegistry& r, Records& records) {
-  MyVar2& v = records.v2;
-  // The dial locks: their solutions, flags, frames, rewards and effects are the content's.
-  r.add("G2DialLock", [&records, &v](stage::Stage& s, const stage::SymbolDef* d) {
-    auto row = DialPuzzleClip::rowOf(records, 2, *d, [&v](int scene) -> controller::IntList& { return sceneList(v, scene); });
-    return std::make_shared<DialPuzzleClip>(s, d, std::move(row), lists2(records));
-  });
-  r.declareParams("G2DialLock", DialPuzzleClip::params(2), DialPuzzleClip::needsOf);
-
-  std::vector<stage::NeededChild> ring{{"1", "rc"}, {"2", "Down_btn"}, {"2", "d1"}, {"20", "pt2"}};
-  for (int i = 1; i <= 6; ++i) ring.push_back({"2", "m" + std::to_string(i)});
-  for (int k = 1; k <= 4; ++k) {
-    ring.push_back({"2", "r" + std::to_string(k)});
-    ring.push_back({"2", "s" + std::to_string(k)});
-  }
-  add<SwapPuzzleClip>(r, records, "G2Ring", ring);
+  addKind<SwapPuzzleClip>(r, records, "G2Ring", SwapPuzzleClip::rowOf, SwapPuzzleClip::params(), {},
+                          SwapPuzzleClip::needsOf);
 
   r.add("G2ClickOrder", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ClickOrderPuzzleClip>(s, d, records, clickRow(records, *d));
@@ -247,21 +180,16 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
 }
 
 void addOthers(stage::ClassRegistry& r, Records& records) {
-  MyVar2& v = records.v2;
-  addShared<FadeSwitchClip>(r, records, "G2Switch29", SwitchRow{opened(v, 10)},
-                            {{"1", "mc"}, {"1", "d1"}, {"1", "d2"}});
-  add<ClueRevealClip>(r, records, "G2Reveal22", {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")},
-                      opened(v, 11), clue(v, 3));
-  r.add<ClickThroughClip>("G2Thru");
-  add<ExitDoorClip>(r, records, "G2Exit", {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
+  addKind<ClueRevealClip>(r, records, "G2ClueReveal", ClueRevealClip::rowOf, ClueRevealClip::params(),
+                          {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
+  auto exitRow = [](Records&, const stage::SymbolDef& d) { return ExitDoorClip::rowOf(d); };
+  addKind<ExitDoorClip>(r, records, "G2Exit", exitRow, ExitDoorClip::params(),
+                        {{"1", "mc1"}, {"a2", "mc2"}, stage::neededLabel("a3")});
 }
 
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
-  room::registerHolder(registry, "G2Holder");
-  room::registerViews(registry, "G2View", 2, [&v = records.v2](int s) { return &sceneList(v, s); });
-  addPickups(registry, records);
   addCloseups(registry, records);
   addTargets(registry, records);
   addPuzzles(registry, records);

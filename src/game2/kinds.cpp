@@ -9,33 +9,41 @@ using stage::DisplayObject;
 using stage::PointerEvent;
 using stage::Value;
 
-namespace {
-
-bool open(const controller::TextList& l, int i) { return i < static_cast<int>(l.size()) && l[i] == "open"; }
-bool held(const controller::IntList& array, int id) { return std::find(array.begin(), array.end(), id) != array.end(); }
-
-}  // namespace
-ThreeStageCloseupClip::ThreeStageCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
-  addFrameScript(1, [this] {
+StagedCloseupClip::StagedCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
+                                     room::MirrorRow row)
+    : ListClip(s, d, lists2(records)) {
+  addFrameScript(1, [this, done = row.done, frame = row.doneFrame] {
     stop();
-    if (open(v2().openArr, 3) && open(v2().openArr, 6)) gotoAndStop(3);
+    if (done.isSet()) gotoAndStop(frame);
   });
-  addFrameScript(3, [this] {
+  addFrameScript(row.doneFrame, [this, later = row.later, frame = row.laterFrame] {
     stop();
-    if (v2().HitArr[21] == 0) gotoAndStop(4);
+    if (later.isSet()) gotoAndStop(frame);
   });
-  addFrameScript(4, [this] {
+  addFrameScript(row.laterFrame, [this, taken = row.hidesPt] {
     stop();
-    if (open(v2().closeArr, 2))
+    if (taken.isSet())
       if (auto* pt = child("pt2")) pt->setVisible(false);
   });
 }
 
-ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Cond finished) : ListClip(s, d, lists2(records)) {
+std::vector<stage::ParamDecl> StagedCloseupClip::params() {
+  using K = stage::ParamDecl::Kind;
+  return {room::flagParam(2, "done"), {"doneFrame", K::Frame}, room::flagParam(2, "later"), {"laterFrame", K::Frame},
+          room::flagParam(2, "hidesPt", true)};
+}
+
+std::vector<stage::NeededChild> StagedCloseupClip::needsOf(const stage::SymbolDef& d) {
+  if (!d.params.count("hidesPt")) return {};
+  return {{std::to_string(d.intParam("laterFrame")), "pt2"}};
+}
+
+ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Flag finished)
+    : ListClip(s, d, lists2(records)) {
   const int last = d->frames;
   addFrameScript(1, [this, finished, last] {
     stop();
-    if (finished()) gotoAndStop(last);
+    if (finished.isSet()) gotoAndStop(last);
   });
   // Reached only by a continued game saved after the exit was used: straight to the final frame.
   addFrameScript(last, [this] {
@@ -43,6 +51,8 @@ ExitCloseupClip::ExitCloseupClip(stage::Stage& s, const stage::SymbolDef* d, con
     if (auto* g = game()) room::showFinalPages(*g);
   });
 }
+
+std::vector<stage::ParamDecl> ExitCloseupClip::params() { return {room::flagParam(2, "finished")}; }
 
 StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, StagedRow row)
     : ListClip(s, d, lists2(records)), row_(std::move(row)) {
@@ -77,7 +87,7 @@ StagedTargetClip::StagedTargetClip(stage::Stage& s, const stage::SymbolDef* d, c
 }
 
 StagedRow StagedTargetClip::rowOf(controller::Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return d.params.count(name) ? room::namedFlag(records, 2, d.textParam(name)) : Flag(); };
+  auto flag = [&](const char* name) { return room::paramFlag(records, 2, d, name); };
   auto fade = d.params.find("fade2");
   return {.item1 = d.intParam("item1"), .flag1 = flag("flag1"), .item2 = d.intParam("item2"), .flag2 = flag("flag2"),
           .use2 = useNamed(d.textParam("use2")), .fade2 = fade != d.params.end() && fade->second.asBool(),
@@ -116,93 +126,102 @@ void StagedTargetClip::mc2_fun() {
 // ---------------------------------------------------------------------------------------------------
 // The three-stage target
 
-ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
-  exposeStages({5, 10, 16, 21});
-  exposeReward(Reward{.item = 23});
-  auto bothUsed = [this] { return open(v2().openArr, 3) && open(v2().openArr, 6); };
+ThreeStageTargetClip::ThreeStageTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
+                                           ThreeStageRow row)
+    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
+  exposeStages({row_.item1, row_.pair[0].item, row_.pair[1].item, row_.item3});
+  exposeReward(row_.reward);
   addFrameScript(1, [this] {
-    awaitItem(v2().HitArr[5] == 0, "a2", "mc1", 5, hitFlag(5), [this] {
+    awaitItem(hitFlag(row_.item1).isSet(), "a2", "mc1", row_.item1, hitFlag(row_.item1), [this] {
       inputOff();
       gotoAndPlay(2);
     });
   });
-  addFrameScript(18, [this] { inputOn(); });
-  addFrameScript("a2", [this, bothUsed] {
+  addFrameScript(row_.on1, [this] { inputOn(); });
+  addFrameScript("a2", [this] {
     stop();
-    if (bothUsed()) {
+    if (pairUsed()) {
       gotoAndStop("a4");
       return;
     }
-    if (!open(v2().openArr, 3)) {
-      setAlphaOf("d1", 0);
-      onTap("mc2", [this] { mc2_fun(); });
-    }
-    if (!open(v2().openArr, 6)) {
-      setAlphaOf("d2", 0);
+    for (const auto& p : row_.pair) {
+      if (p.flag.isSet()) continue;
+      setAlphaOf(p.picture, 0);
       onTap("mc2", [this] { mc2_fun(); });
     }
   });
   addFrameScript("a3", [this] {
     inputOff();
-    handBack(v2());
+    handBack(row_, v2().array);
   });
-  addFrameScript(28, [this] {
+  addFrameScript(row_.relayout, [this] {
     if (auto* g = game()) g->loopFun();
   });
-  addFrameScript(32, [this] { inputOn(); });
+  addFrameScript(row_.on2, [this] { inputOn(); });
   addFrameScript("a4", [this] {
     stop();
     // A game saved between the use of the second item and the hand-back gets its items here.
-    if (!enteredByPlayback() && handBack(v2()))
+    if (!enteredByPlayback() && handBack(row_, v2().array))
       if (auto* g = game()) g->loopFun();
-    awaitItem(v2().HitArr[21] == 0, "a5", "mc3", 21, hitFlag(21), [this] { gotoAndStop("a5"); });
+    awaitItem(hitFlag(row_.item3).isSet(), "a5", "mc3", row_.item3, hitFlag(row_.item3), [this] { gotoAndStop("a5"); });
   });
   addFrameScript("a5", [this] {
     stop();
-    armReward(Reward{.item = 23, .retire = 1, .taken = Flag::textEntry(v2().closeArr, 2, "open")});
+    armReward(row_.reward);
   });
 }
 
-bool ThreeStageTargetClip::handBack(controller::MyVar2& v) {
-  const auto& o = v.openArr;
-  auto& a = v.array;
+bool ThreeStageTargetClip::handBack(const ThreeStageRow& row, controller::IntList& held) {
   bool changed = false;
-  const bool tenDone = open(o, 5) && open(o, 4) && open(o, 3) && v.HitArr[10] == 0;
-  if (!tenDone && !held(a, 10)) {
-    a.insert(a.begin(), 10);
-    changed = true;
-  }
-  const bool sixteenDone = open(o, 6) && v.HitArr[16] == 0;
-  if (!sixteenDone && !held(a, 16)) {
-    a.insert(a.begin(), 16);
+  for (const auto& p : row.pair) {
+    if (p.allDone.isSet() || std::find(held.begin(), held.end(), p.item) != held.end()) continue;
+    held.insert(held.begin(), p.item);
     changed = true;
   }
   return changed;
 }
 
+ThreeStageRow ThreeStageTargetClip::rowOf(controller::Records& records, const stage::SymbolDef& d) {
+  auto flag = [&](const char* name) { return room::paramFlag(records, 2, d, name); };
+  ThreeStageRow row{.item1 = d.intParam("item1"),
+                    .pair = {{d.intParam("item2a"), flag("flag2a"), "d1", flag("done2a")},
+                             {d.intParam("item2b"), flag("flag2b"), "d2", flag("done2b")}},
+                    .item3 = d.intParam("item3"),
+                    .on1 = d.intParam("on1"),
+                    .relayout = d.intParam("relayout"),
+                    .on2 = d.intParam("on2"),
+                    .reward = rewardOf(d)};
+  row.reward.taken = flag("rewardTaken");
+  return row;
+}
+
+std::vector<stage::ParamDecl> ThreeStageTargetClip::params() {
+  using K = stage::ParamDecl::Kind;
+  auto p = rewardParams(2);
+  p.insert(p.end(), {room::itemParam(2, "item1"), room::itemParam(2, "item2a"), room::flagParam(2, "flag2a"),
+                     room::flagParam(2, "done2a"), room::itemParam(2, "item2b"), room::flagParam(2, "flag2b"),
+                     room::flagParam(2, "done2b"), room::itemParam(2, "item3"), {"on1", K::Frame},
+                     {"relayout", K::Frame}, {"on2", K::Frame}, room::flagParam(2, "rewardTaken", true)});
+  return p;
+}
+
 void ThreeStageTargetClip::mc2_fun() {
-  const char* picture = nullptr;
-  if (selected(10)) {
-    v2().openArr[3] = "open";
-    release(10);
-    picture = "d1";
-  } else if (selected(16)) {
-    v2().openArr[6] = "open";
-    release(16);
-    picture = "d2";
-  } else {
-    return;
-  }
+  const PairItem* used = nullptr;
+  for (const auto& p : row_.pair)
+    if (!used && selected(p.item)) used = &p;
+  if (!used) return;
+  used->flag.set();
+  release(used->item);
   consume(Use::AtOnce);
   inputOff();
   // The items come back at the tap that completes the pair, so no save can catch them missing.
-  if (open(v2().openArr, 3) && open(v2().openArr, 6)) handBack(v2());
-  fade(picture, 1, [this] { fadeEnd(); });
+  if (pairUsed()) handBack(row_, v2().array);
+  fade(used->picture, 1, [this] { fadeEnd(); });
 }
 
 void ThreeStageTargetClip::fadeEnd() {
   inputOn();
-  if (open(v2().openArr, 3) && open(v2().openArr, 6)) {
+  if (pairUsed()) {
     inputOff();
     gotoAndPlay("a3");
   }
@@ -211,52 +230,80 @@ void ThreeStageTargetClip::fadeEnd() {
 // ---------------------------------------------------------------------------------------------------
 // The ring
 
-namespace {
-constexpr int kStartFaces[7] = {0, 2, 1, 3, 4, 5, 6};
-constexpr int kButtonFaces[5] = {0, 1, 4, 2, 5};
-bool neighbours(int a, int b) {
-  const int d = (a - b + 6) % 6;
-  return d == 1 || d == 5;
-}
-}  // namespace
-
-SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
+SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, RingRow row)
+    : ListClip(s, d, lists2(records)), row_(std::move(row)), home_(row_.faces.size() + 1), fm_(row_.faces.size() + 1) {
   expose("rCount", [this] { return Value(rCount_); });
   expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
   expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
   expose("correctCount", [this] { return Value(correctCount_); });
-  exposeReward(Reward{.item = 28});
-  addOpenFrame([this] { return v2().PuzzleArr[8] == "Done"; }, 20);
+  exposeReward(row_.reward);
+  addOpenFrame([this] { return row_.solved.isSet(); }, row_.last);
   addFrameScript(2, [this] {
     stop();
     temp_ = second_ = correctCount_ = rCount_ = 0;
     dead_ = false;
-    for (int k = 1; k <= 4; ++k) {
+    for (int k = 1; k <= buttons(); ++k) {
       if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(1);
       if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(1);
     }
-    if (v2().PuzzleArr[8] != "Done") later(2, [this] { MoveFun1(); });
+    if (!row_.solved.isSet()) later(2, [this] { MoveFun1(); });
     armClose();
   });
   addFrameScript(3, [this] { showBack(true); });
-  addFrameScript(19, [this] { inputOn(); });
-  addRewardFrame(20, Reward{.item = 28, .retire = 2});
+  addFrameScript(row_.on, [this] { inputOn(); });
+  addRewardFrame(row_.last, row_.reward);
+}
+
+RingRow SwapPuzzleClip::rowOf(controller::Records& records, const stage::SymbolDef& d) {
+  auto ints = [&](const char* name) {
+    std::vector<int> v;
+    for (const auto& x : d.params.at(name).asList()) v.push_back(x.asInt());
+    return v;
+  };
+  return {.faces = ints("faces"), .buttons = ints("buttons"), .solved = room::paramFlag(records, 2, d, "solved"),
+          .needs = room::paramFlag(records, 2, d, "needs"), .spend = d.intParam("spend"), .on = d.intParam("on"),
+          .last = d.intParam("last"), .reward = rewardOf(d)};
+}
+
+std::vector<stage::ParamDecl> SwapPuzzleClip::params() {
+  using K = stage::ParamDecl::Kind;
+  auto p = rewardParams(2);
+  p.insert(p.end(), {{"faces", K::IntList}, {"buttons", K::IntList}, room::flagParam(2, "solved"),
+                     room::flagParam(2, "needs"), room::itemParam(2, "spend", true), {"on", K::Frame},
+                     {"last", K::Frame}});
+  return p;
+}
+
+std::vector<stage::NeededChild> SwapPuzzleClip::needsOf(const stage::SymbolDef& d) {
+  std::vector<stage::NeededChild> n{{"1", "rc"}, {"2", "Down_btn"}, {"2", "d1"}};
+  for (std::size_t i = 1; i <= d.params.at("faces").asList().size(); ++i) n.push_back({"2", "m" + std::to_string(i)});
+  for (std::size_t k = 1; k <= d.params.at("buttons").asList().size(); ++k) {
+    n.push_back({"2", "r" + std::to_string(k)});
+    n.push_back({"2", "s" + std::to_string(k)});
+  }
+  for (auto& r : rewardNeeds(d)) n.push_back(std::move(r));
+  return n;
+}
+
+bool SwapPuzzleClip::neighbours(int a, int b) const {
+  const int n = pieces();
+  const int d = (a - b + n) % n;
+  return d == 1 || d == n - 1;
 }
 
 void SwapPuzzleClip::MoveFun1() {
-  for (int i = 1; i <= 6; ++i) {
+  for (int i = 1; i <= pieces(); ++i) {
     auto* m = piece(i);
     if (!m) continue;
-    m->gotoAndStop(kStartFaces[i]);
+    m->gotoAndStop(row_.faces[i - 1]);
     home_[i] = {m->x(), m->y(), m->rotation()};
     m->setGlow(std::nullopt);
     m->on(PointerEvent::Tap, "fun1", [this, i](stage::Event&) { fun1(i); });
   }
-  for (int k = 1; k <= 4; ++k)
+  for (int k = 1; k <= buttons(); ++k)
     if (auto* r = clip("r" + std::to_string(k)))
       r->on(PointerEvent::Tap, "r_fun1", [this, k](stage::Event&) { r_fun1(k); });
 }
-
 void SwapPuzzleClip::fun1(int i) {
   if (dead_ || second_) return;
   stage::Glow glow{0xFFFF00, 1, 4, 4, 3, 2};
@@ -303,23 +350,23 @@ void SwapPuzzleClip::endFun() {
 }
 
 void SwapPuzzleClip::r_fun1(int k) {
-  if (dead_ || !open(v2().openArr, 10)) return;
+  if (dead_ || !row_.needs.isSet()) return;
   auto* m1 = piece(1);
-  if (rCount_ != k - 1 || !m1 || m1->currentFrame() != kButtonFaces[k]) return;
+  if (rCount_ != k - 1 || !m1 || m1->currentFrame() != row_.buttons[k - 1]) return;
   ++rCount_;
   if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(2);
   if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(2);
-  if (k < 4) return;
-  v2().PuzzleArr[8] = "Done";
+  if (k < buttons()) return;
+  row_.solved.set();
   auto* g = game();
   if (!g) return;
   g->DisabledFunc();
-  g->PanelSpliceFun(29);
+  if (row_.spend) g->PanelSpliceFun(row_.spend);
   g->loopFun();
   dead_ = true;
-  for (int i = 1; i <= 6; ++i)
+  for (int i = 1; i <= pieces(); ++i)
     if (auto* m = piece(i)) m->off(PointerEvent::Tap, "fun1");
-  for (int b = 1; b <= 4; ++b)
+  for (int b = 1; b <= buttons(); ++b)
     if (auto* r = clip("r" + std::to_string(b))) r->off(PointerEvent::Tap, "r_fun1");
   later(300, [this] { gotoAndPlay(3); });
 }
@@ -478,8 +525,9 @@ void PieceSlotPuzzleClip::check() {
 // ---------------------------------------------------------------------------------------------------
 // Reveals, exit
 
-ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, Flag first, Flag second) : ListClip(s, d, lists2(records)) {
-  addFrameScript(1, [this, first] {
+ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, RevealRow row)
+    : ListClip(s, d, lists2(records)) {
+  addFrameScript(1, [this, first = row.first] {
     stop();
     if (first.isSet()) {
       gotoAndStop("a2");
@@ -491,40 +539,60 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, contr
     });
   });
   addFrameScript(2, [this] { inputOff(); });
-  addFrameScript(12, [this] { inputOn(); });
+  addFrameScript(row.on, [this] { inputOn(); });
   addFrameScript("a2", [this] {
     stop();
     onTap("mc2", [this] { gotoAndStop("a3"); });
   });
-  addFrameScript("a3", [this, second] {
+  addFrameScript("a3", [this, second = row.second] {
     stop();
     second.set();
   });
 }
 
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records) : ListClip(s, d, lists2(records)) {
-  exposeStages({30, 17});
-  addFrameScript(1, [this] {
-    awaitItem(v2().HitArr[30] == 0, "a2", "mc1", 30, hitFlag(30), [this] {
+RevealRow ClueRevealClip::rowOf(controller::Records& records, const stage::SymbolDef& d) {
+  return {room::paramFlag(records, 2, d, "first"), room::paramFlag(records, 2, d, "second"), d.intParam("on")};
+}
+
+std::vector<stage::ParamDecl> ClueRevealClip::params() {
+  return {room::flagParam(2, "first"), room::flagParam(2, "second"), {"on", stage::ParamDecl::Kind::Frame}};
+}
+
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row)
+    : ListClip(s, d, lists2(records)) {
+  exposeStages({row.item1, row.item2});
+  addFrameScript(1, [this, item = row.item1] {
+    awaitItem(hitFlag(item).isSet(), "a2", "mc1", item, hitFlag(item), [this] {
       inputOff();
       gotoAndPlay(2);
     });
   });
   addFrameScript(2, [this] { inputOff(); });
-  addFrameScript(21, [this] { inputOn(); });
-  addFrameScript("a2", [this] {
+  addFrameScript(row.on, [this] { inputOn(); });
+  addFrameScript("a2", [this, item = row.item2, retire = row.retire] {
     stop();
-    useOn("mc2", 17, hitFlag(17), [this] {
-      if (auto* v = view()) v->arrSpliceFun(2);
+    useOn("mc2", item, hitFlag(item), [this, retire] {
+      if (auto* v = view()) v->arrSpliceFun(retire);
       inputOff();
       gotoAndPlay("a3");
     });
   });
   addFrameScript("a3", [this] { inputOff(); });
-  addFrameScript(75, [this] {
+  addFrameScript(row.last, [this] {
     stop();
     room::startCompletionOverlay(*this);
   });
+}
+
+ExitRow ExitDoorClip::rowOf(const stage::SymbolDef& d) {
+  return {.item1 = d.intParam("item1"), .item2 = d.intParam("item2"), .on = d.intParam("on"),
+          .retire = d.intParam("retire"), .last = d.intParam("last")};
+}
+
+std::vector<stage::ParamDecl> ExitDoorClip::params() {
+  using K = stage::ParamDecl::Kind;
+  return {room::itemParam(2, "item1"), room::itemParam(2, "item2"), {"on", K::Frame},
+          room::intParam("retire", false, 1, 7), {"last", K::Frame}};
 }
 
 }  // namespace game2

@@ -7,69 +7,15 @@
 #include "room/kinds.h"
 #include "room/scene.h"
 #include "game3/kinds.h"
-#include "game3/tables.h"
 
 namespace game3 {
 
-using controller::MyVar3;
 using controller::Records;
 using stage::NeededChild;
 
 namespace {
 
-// A kit kind configured by its row alone.
-template <class T, class Row>
-void addRow(stage::ClassRegistry& r, const std::string& cls, Row row, std::vector<NeededChild> needs) {
-  r.add(cls, [row](stage::Stage& s, const stage::SymbolDef* d) { return std::make_shared<T>(s, d, row); },
-        std::move(needs));
-}
-
-// Game 3's own kinds, on the run's records.
-template <class T, class Row>
-void addOwn(stage::ClassRegistry& r, Records& records, const std::string& cls, Row row,
-            std::vector<NeededChild> needs) {
-  r.add(cls,
-        [&records, row](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, records, row);
-        },
-        std::move(needs));
-}
-
-// The kit's list kinds, on the run's MyVar3.
-template <class T, class Row>
-void addShared(stage::ClassRegistry& r, Records& records, const std::string& cls, Row row,
-               std::vector<NeededChild> needs) {
-  r.add(cls,
-        [row, &records](stage::Stage& s, const stage::SymbolDef* d) {
-          return std::make_shared<T>(s, d, row, room::list::lists3(records));
-        },
-        std::move(needs));
-}
-
-room::list::Cond holds(Flag f) {
-  return [f] { return f.isSet(); };
-}
-
-// The done look is frame 3; a pictured reward is hidden there once taken.
-room::MirrorRow mirror(MyVar3& v, const MirrorRow& row) {
-  const int picture = row.picture;
-  return room::list::closeupRow(holds(row.done), [&v, picture] { return picture != 0 && v.ObjArr.at(picture) == 0; });
-}
-
-room::list::LockRow lock(const DialRow& row) {
-  const LockEffect e = row.effect;
-  return {row.solved, row.solution, holds(row.prerequisite),
-          [e](controller::GameController& g) {
-            if (e.removeItem) {
-              g.PanelSpliceFun(e.removeItem);
-              g.loopFun();
-            }
-            if (e.list) g.MarrSpliceFun40(e.hotspot, *e.list);
-          },
-          row.on, row.last, row.reward.reward()};
-}
-
-std::vector<NeededChild> rewardNeed(const RewardRow& reward, int last) {
+std::vector<NeededChild> rewardNeed(const room::Reward& reward, int last) {
   if (reward.item == 0) return {};
   return {{std::to_string(last), "pt2"}};
 }
@@ -93,8 +39,8 @@ constexpr std::pair<const char*, SlotForm> kSlotForms[] = {
 constexpr const char* kSlotPrefixes[] = {"d", "s"};
 
 SlotRow slotRow(const stage::SymbolDef& d) {
-  SlotRow row{"G3ItemSlot", SlotForm::Plain, "s", {}, d.intParam("on"), d.intParam("last"),
-              {d.intParam("reward"), d.intParam("retire")}};
+  SlotRow row{SlotForm::Plain, "s", {}, d.intParam("on"), d.intParam("last"),
+              room::list::rewardOf(d)};
   for (const auto& [name, form] : kSlotForms)
     if (d.textParam("form") == name) row.form = form;
   for (const char* p : kSlotPrefixes)
@@ -118,7 +64,7 @@ std::vector<stage::ParamDecl> slotParams() {
 // which plays from the label `second`; input back on `on1` and `on2`; the reward on `last`.
 TwoStageRow twoStageRow(const stage::SymbolDef& d) {
   return {d.intParam("item1"), d.intParam("item2"), d.intParam("on1"), d.textParam("wait"), d.textParam("second"),
-          d.intParam("on2"), d.intParam("last"), {d.intParam("reward"), d.intParam("retire")}};
+          d.intParam("on2"), d.intParam("last"), room::list::rewardOf(d)};
 }
 
 std::vector<stage::ParamDecl> twoStageParams() {
@@ -131,9 +77,9 @@ std::vector<stage::ParamDecl> twoStageParams() {
 // A double-use target from its params: `item` used twice on `mc1`, setting `first`, then `second`; input
 // back on `on`; the reward on `last`.
 DoubleUseRow doubleUseRow(Records& records, const stage::SymbolDef& d) {
-  return {d.intParam("item"), room::namedFlag(records, 3, d.textParam("first")),
-          room::namedFlag(records, 3, d.textParam("second")), d.intParam("on"), d.intParam("last"),
-          {d.intParam("reward"), d.intParam("retire")}};
+  return {d.intParam("item"), room::paramFlag(records, 3, d, "first"),
+          room::paramFlag(records, 3, d, "second"), d.intParam("on"), d.intParam("last"),
+          room::list::rewardOf(d)};
 }
 
 std::vector<stage::ParamDecl> doubleUseParams() {
@@ -142,39 +88,93 @@ std::vector<stage::ParamDecl> doubleUseParams() {
           {"last", K::Frame}, room::itemParam(3, "reward", true), room::intParam("retire", true, 0, 7)};
 }
 
+// An opener from its params: `item` used on `mc1` (its picture `d1` fades in, then it plays from frame 2)
+// adds the `hotspot` to its view's list; `on` gives input back; it stops on `last`.
+OpenerRow openerRow(const stage::SymbolDef& d) {
+  return {d.intParam("item"), d.intParam("hotspot"), d.intParam("on"), d.intParam("last")};
+}
+
+std::vector<stage::ParamDecl> openerParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::itemParam(3), room::intParam("hotspot", false, 1, 7), {"on", K::Frame}, {"last", K::Frame}};
+}
+
+// An event animation from its params: it plays once, setting `started`; `on` gives input back; `last`,
+// the frame it stops on (shown at once once started).
+EventAnimRow eventAnimRow(Records& records, const stage::SymbolDef& d) {
+  return {room::paramFlag(records, 3, d, "started"), d.intParam("on"), d.intParam("last")};
+}
+
+std::vector<stage::ParamDecl> eventAnimParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::flagParam(3, "started"), {"on", K::Frame}, {"last", K::Frame}};
+}
+
+// A rotation puzzle from its params: the `start` angles of the pieces `m1`..`mN` (a list), the `step` in
+// degrees a tap turns one on, taking `ms` milliseconds; `solved`, the flag it sets; the frames `on` and
+// `last`, the reward with the hotspot it retires.
+RotationRow rotationRow(Records& records, const stage::SymbolDef& d) {
+  RotationRow row{{}, d.intParam("step"), d.intParam("ms") / 1000.0, room::paramFlag(records, 3, d, "solved"),
+                  d.intParam("on"), d.intParam("last"), room::list::rewardOf(d)};
+  for (const auto& a : d.params.at("start").asList()) row.start.push_back(a.asInt());
+  return row;
+}
+
+std::vector<stage::ParamDecl> rotationParams() {
+  using K = stage::ParamDecl::Kind;
+  return {{"start", K::IntList}, room::intParam("step", false, 1, 359), room::intParam("ms", false, 1, 10000),
+          room::flagParam(3, "solved"), {"on", K::Frame}, {"last", K::Frame}, room::itemParam(3, "reward", true),
+          room::intParam("retire", true, 0, 7)};
+}
+
+// A clue reveal from its params: a tap on `mc1` sets `flag` and plays from frame 2; input goes off on
+// `off` and back on `on`; it stops on `last`.
+ClueRevealRow clueRevealRow(Records& records, const stage::SymbolDef& d) {
+  return {room::paramFlag(records, 3, d, "flag"), d.intParam("off"), d.intParam("on"), d.intParam("last")};
+}
+
+std::vector<stage::ParamDecl> clueRevealParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::flagParam(3, "flag"), {"off", K::Frame}, {"on", K::Frame}, {"last", K::Frame}};
+}
+
+// The exit door from its params: `used`, the flag of the exit's item; the frames `escape`, `overlay` and
+// `ending` (shown at once once `used` holds).
+ExitDoorRow exitDoorRow(Records& records, const stage::SymbolDef& d) {
+  return {room::paramFlag(records, 3, d, "used"), d.intParam("escape"), d.intParam("overlay"), d.intParam("ending")};
+}
+
+std::vector<stage::ParamDecl> exitDoorParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::flagParam(3, "used"), {"escape", K::Frame}, {"overlay", K::Frame}, {"ending", K::Frame}};
+}
+
+// The exit lock from its params: `item` used on `mc1` sets `used` and retires the door's `hotspot`; its
+// `last` frame plays the door on from the door's frame `escape`.
+ExitLockRow exitLockRow(Records& records, const stage::SymbolDef& d) {
+  return {d.intParam("item"), room::paramFlag(records, 3, d, "used"), d.intParam("hotspot"), d.intParam("last"),
+          d.intParam("escape")};
+}
+
+std::vector<stage::ParamDecl> exitLockParams() {
+  using K = stage::ParamDecl::Kind;
+  return {room::itemParam(3), room::flagParam(3, "used"), room::intParam("hotspot", false, 1, 7),
+          {"last", K::Frame}, room::intParam("escape", false, 1)};
+}
+
+// The inventory strip from its params: the `step` in px of one scroll, taking `ms` milliseconds; up steps
+// are taken only while the content is above `lowest`.
+StripRow stripRow(const stage::SymbolDef& d) {
+  return {static_cast<double>(d.intParam("step")), static_cast<double>(d.intParam("lowest")), d.intParam("ms") / 1000.0};
+}
+
+std::vector<stage::ParamDecl> stripParams() {
+  return {room::intParam("step", false, 1), room::intParam("lowest"), room::intParam("ms", false, 1, 10000)};
+}
+
 }  // namespace
 
 void registerClasses(stage::ClassRegistry& registry, Records& records) {
-  MyVar3& v = records.v3;
-  room::registerHolder(registry, "G3Holder");
-  room::registerViews(registry, "G3View", 3, [&v](int s) {
-    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
-    return lists[s];
-  });
-
-  registry.add("G3Pickup",
-               [&records](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::PickupClip>(s, d, room::list::lists3(records));
-               },
-               {{"1", "pt2"}});
-  registry.declareParams("G3Pickup", room::list::PickupClip::params(3));
-  registry.add("G3Mirror", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<room::SceneMirrorClip>(s, d, room::SceneMirrorClip::rowOf(records, 3, *d, "pt2"));
-  });
-  registry.declareParams("G3Mirror", room::SceneMirrorClip::params(3), room::SceneMirrorClip::needsOf("pt2"));
-  for (const auto& row : mirrorRows(v)) {
-    std::vector<NeededChild> needs;
-    if (row.picture) needs.push_back({"3", "pt2"});
-    addRow<room::SceneMirrorClip>(registry, row.cls, mirror(v, row), needs);
-  }
-  // The single-stage item targets: their facts are the content's.
-  registry.add("G3ItemTarget",
-               [&records](stage::Stage& s, const stage::SymbolDef* d) {
-                 return std::make_shared<room::list::ItemTargetClip>(
-                     s, d, room::list::ItemTargetClip::rowOf(records, 3, *d), room::list::lists3(records));
-               },
-               {{"1", "mc1"}});
-  registry.declareParams("G3ItemTarget", room::list::ItemTargetClip::params(3), room::list::ItemTargetClip::needsOf);
   // The two-stage targets: their items, frames and rewards are the content's.
   registry.add("G3TwoStage", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<TwoStageTargetClip>(s, d, records, twoStageRow(*d));
@@ -191,47 +191,39 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
   });
   registry.declareParams("G3DoubleUse", doubleUseParams(), [](const stage::SymbolDef& d) {
     return std::vector<NeededChild>{{"1", "mc1"}, {"1", "s1"}, {"1", "s2"}} +
-           rewardNeed({d.intParam("reward"), d.intParam("retire")}, d.intParam("last"));
+           rewardNeed(room::list::rewardOf(d), d.intParam("last"));
   });
   // The lamp animations of the double-use target: on frame `cue` the icon of `item` shows again (input
   // back), or with `playsParent` the target plays on; `last`, the frame it stops on.
   registry.add("G3ChildAnim", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     const bool playsParent = d->params.count("playsParent") && d->params.at("playsParent").asBool();
     return std::make_shared<ChildAnimClip>(
-        s, d, records, ChildAnimRow{"G3ChildAnim", d->intParam("item"), d->intParam("cue"), playsParent, d->intParam("last")});
+        s, d, records, ChildAnimRow{d->intParam("item"), d->intParam("cue"), playsParent, d->intParam("last")});
   });
   registry.declareParams("G3ChildAnim", {room::itemParam(3, "item", true),
                                          {"cue", stage::ParamDecl::Kind::Frame},
                                          {"playsParent", stage::ParamDecl::Kind::Bool, true},
                                          {"last", stage::ParamDecl::Kind::Frame}});
-  addOwn<OpenerClip>(registry, records, openerRow().cls, openerRow(), {{"1", "mc1"}, {"1", "d1"}});
-  addOwn<EventAnimationClip>(registry, records, eventAnimRow(v).cls, eventAnimRow(v), {});
-  registry.add<room::list::ClickThroughClip>("G3ClickThrough");
+  registry.add("G3Opener", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<OpenerClip>(s, d, records, openerRow(*d));
+  }, {{"1", "mc1"}, {"1", "d1"}});
+  registry.declareParams("G3Opener", openerParams());
+  registry.add("G3EventAnim", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<EventAnimationClip>(s, d, records, eventAnimRow(records, *d));
+  });
+  registry.declareParams("G3EventAnim", eventAnimParams());
   registry.add("G3Clickable", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ClickableClip>(s, d, records);
   });
 
-  // The dial locks of one prerequisite: their solutions, flags, frames, rewards and effects are the content's.
-  registry.add("G3DialLock", [&records, &v](stage::Stage& s, const stage::SymbolDef* d) {
-    controller::IntList* lists[] = {nullptr, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
-    auto row = room::list::DialPuzzleClip::rowOf(records, 3, *d, [lists](int scene) -> controller::IntList& {
-      return *lists[scene];
-    });
-    return std::make_shared<room::list::DialPuzzleClip>(s, d, std::move(row), room::list::lists3(records));
+  registry.add("G3Rotation", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<RotationPuzzleClip>(s, d, records, rotationRow(records, *d));
   });
-  registry.declareParams("G3DialLock", room::list::DialPuzzleClip::params(3), room::list::DialPuzzleClip::needsOf);
-  for (const auto& row : dialRows(v))
-    addShared<room::list::DialPuzzleClip>(registry, records, row.cls, lock(row),
-                                     std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
-                                         numbered("2", "d", static_cast<int>(row.solution.size())) +
-                                         rewardNeed(row.reward, row.last));
-  {
-    const auto& row = rotationRow(v);
-    addOwn<RotationPuzzleClip>(registry, records, row.cls, row,
-                               std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
-                                   numbered("2", "m", static_cast<int>(row.start.size())) +
-                                   rewardNeed(row.reward, row.last));
-  }
+  registry.declareParams("G3Rotation", rotationParams(), [](const stage::SymbolDef& d) {
+    return std::vector<NeededChild>{{"1", "rc"}, {"2", "Down_btn"}} +
+           numbered("2", "m", static_cast<int>(d.params.at("start").asList().size())) +
+           rewardNeed(room::list::rewardOf(d), d.intParam("last"));
+  });
   // The item slot puzzles: their form, slots, items, frames and rewards are the content's.
   registry.add("G3ItemSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<ItemSlotPuzzleClip>(s, d, records, slotRow(*d));
@@ -249,7 +241,7 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
   // gives its item at once); `item`, the item it gives.
   registry.add("G3PageItem", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<PanelItemClip>(
-        s, d, records, PanelItemRow{"G3PageItem", d->intParam("old"), d->intParam("use"), d->intParam("item")});
+        s, d, records, PanelItemRow{d->intParam("old"), d->intParam("use"), d->intParam("item")});
   });
   registry.declareParams(
       "G3PageItem",
@@ -258,15 +250,23 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
         return d.intParam("use") ? std::vector<NeededChild>{{"1", "mc1"}, {"1", "d1"}, {"2", "pt2"}}
                                  : std::vector<NeededChild>{{"1", "pt2"}};
       });
-  addOwn<ClueRevealClip>(registry, records, clueRevealRow(v).cls, clueRevealRow(v), {{"1", "mc1"}});
-  addRow<room::ClueClip>(registry, "G3PageClue26", room::ClueRow{clueFlag(v), 1}, {});
-  addShared<room::list::FadeSwitchClip>(registry, records, "G3PageSwitch36",
-                                        room::list::SwitchRow{switchFlag(v), "mc1", "d2", "d1"},
-                                        {{"1", "mc1"}, {"1", "d1"}, {"1", "d2"}});
+  registry.add("G3ClueReveal", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ClueRevealClip>(s, d, records, clueRevealRow(records, *d));
+  }, {{"1", "mc1"}});
+  registry.declareParams("G3ClueReveal", clueRevealParams());
 
-  addOwn<ExitDoorClip>(registry, records, "G3ExitDoor", exitRow(v), {{"2", "cnt"}});
-  addOwn<ExitLockClip>(registry, records, "G3ExitLock", exitRow(v), {{"1", "mc1"}});
-  addOwn<InventoryStrip>(registry, records, "G3Strip", stripRow(), {{"1", "content"}, {"1", "Up_Arr"}, {"1", "Down_Arr"}});
+  registry.add("G3ExitDoor", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ExitDoorClip>(s, d, records, exitDoorRow(records, *d));
+  }, {{"2", "cnt"}});
+  registry.declareParams("G3ExitDoor", exitDoorParams());
+  registry.add("G3ExitLock", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<ExitLockClip>(s, d, records, exitLockRow(records, *d));
+  }, {{"1", "mc1"}});
+  registry.declareParams("G3ExitLock", exitLockParams());
+  registry.add("G3Strip", [&records](stage::Stage& s, const stage::SymbolDef* d) {
+    return std::make_shared<InventoryStrip>(s, d, records, stripRow(*d));
+  }, {{"1", "content"}, {"1", "Up_Arr"}, {"1", "Down_Arr"}});
+  registry.declareParams("G3Strip", stripParams());
 }
 
 }  // namespace game3

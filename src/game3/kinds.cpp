@@ -35,7 +35,7 @@ TwoStageTargetClip::TwoStageTargetClip(stage::Stage& s, const stage::SymbolDef* 
               [this] { fadeIn("d2", [this] { gotoAndPlay(row_.second); }); }, "d2");
   });
   addFrameScript(row_.on2, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
   expose("Hcount1", [this] { return Value(Hcount1); });
   expose("Hcount2", [this] { return Value(Hcount2); });
 }
@@ -54,7 +54,7 @@ DoubleUseTargetClip::DoubleUseTargetClip(stage::Stage& s, const stage::SymbolDef
     });
   });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
   expose("Hcount1", [this] { return Value(Hcount1); });
 }
 
@@ -130,7 +130,7 @@ RotationPuzzleClip::RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
     : G3Clip(s, d, records), row_(std::move(row)) {
   addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] { startFun(); });
   addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
   expose("mclip", [this] { return Value(mclip); });
   expose("curpos", [this] { return Value(curpos); });
 }
@@ -204,7 +204,7 @@ ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* 
       inputOff();
     });
   if (row_.form != SlotForm::Reward) addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward.reward());
+  addRewardFrame(row_.last, row_.reward);
 }
 
 bool ItemSlotPuzzleClip::complete() const {
@@ -279,7 +279,7 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, control
 void PanelItemClip::rewardFrame() {
   stop();
   Bcount2 = row_.item;
-  armReward(RewardRow{row_.item, 0, row_.old}.reward());
+  armReward(room::Reward{.item = row_.item, .replaces = row_.old});
 }
 
 ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClueRevealRow row) : G3Clip(s, d, records) {
@@ -300,7 +300,7 @@ ClueRevealClip::ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, contr
 // ---------------------------------------------------------------------------------------------------
 // Exit
 
-ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row) : G3Clip(s, d, records) {
+ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitDoorRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     stop();
     if (row.used.isSet()) gotoAndStop(row.ending);
@@ -328,16 +328,16 @@ ExitDoorClip::ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controlle
   });
 }
 
-ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row) : G3Clip(s, d, records) {
+ExitLockClip::ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitLockRow row) : G3Clip(s, d, records) {
   addFrameScript(1, [this, row] {
     Hcount1 = row.item;
-    awaitItem(row.used.isSet(), row.lockLast, "mc1", row.item, row.used, [this, row] {
+    awaitItem(row.used.isSet(), row.last, "mc1", row.item, row.used, [this, row] {
       if (auto* v = view()) v->arrSpliceFun(row.hotspot);
       inputOff();
       gotoAndPlay(2);
     });
   });
-  addFrameScript(row.lockLast, [this, row] {
+  addFrameScript(row.last, [this, row] {
     stop();
     // Only the lock's own animation starts the escape; shown as a done look it stays still.
     if (enteredByPlayback())

@@ -1,9 +1,8 @@
 #pragma once
-// Game 3's clip kinds and rows. Each kind is one behaviour class; the per-instance constants (items,
-// frames, flags, hotspots) are rows of the tables in tables.h, and each row is registered under its own
-// class name, so the content names the row it plays. Pickups, single targets and dial locks are the room
-// kit's list kinds on MyVar3 (game3.cpp turns their rows into the kit's); the mirrors and the clue page
-// are its kinds.
+// Game 3's clip kinds and their rows. Each kind is one behaviour class; game3.cpp builds each
+// instance's row (items, frames, flags, hotspots) from the params its symbol has in the content.
+// Pickups, single targets and dial locks are the room kit's list kinds on MyVar3; the mirrors and the
+// clue page are its kinds.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,14 +17,6 @@ namespace game3 {
 using room::Flag;
 
 // An item that a press on `pt2` takes by game 3's pickup rule.
-struct RewardRow {
-  int item = 0;      // 0: nothing to take
-  int retire = 0;    // hotspot of the host's scene view retired on taking (0: none)
-  int replaces = 0;  // panel pages: the inspected item that leaves first; the panel then closes
-  room::list::Reward reward() const {
-    return {.item = item, .retire = retire, .spliceFirst = replaces, .closesPanel = replaces != 0};
-  }
-};
 
 // Base of game 3's own kinds: the kit's list helpers (back button, input gate, taps, fades, delays, rewards)
 // on MyVar3, over the room kit's GameClip (game, view, holder, icons, selection).
@@ -38,25 +29,7 @@ class G3Clip : public room::list::ListClip {
   bool used(int item) const { return v3().HitArr.at(item) == 0; }
 };
 
-// --- Pickups and mirrors ---------------------------------------------------------------------------
-
-
-struct MirrorRow {
-  const char* cls;
-  Flag done;        // frame 1 shows the done look (frame 3) once set
-  int picture = 0;  // the reward pictured on the done look as `pt2`, hidden once taken (0: none)
-};
-
 // --- Targets, opener, animations -------------------------------------------------------------------
-
-struct TargetRow {
-  const char* cls;
-  int item;
-  Flag flag;     // set by the use; the target is done once set
-  Flag other;    // a shared item's other use: the item is consumed only once both are set
-  int on, last;  // input back on; last frame with the reward
-  RewardRow reward;
-};
 
 struct TwoStageRow {
   int item1, item2;
@@ -64,7 +37,7 @@ struct TwoStageRow {
   std::string wait;      // label of the frame the first animation ends on
   std::string second;    // label of the frame the second animation plays from
   int on2, last;
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class TwoStageTargetClip : public G3Clip {
@@ -80,7 +53,7 @@ struct DoubleUseRow {
   int item;
   Flag first, second;  // set by the first and the second use
   int on, last;
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class DoubleUseTargetClip : public G3Clip {
@@ -95,7 +68,6 @@ class DoubleUseTargetClip : public G3Clip {
 
 // The two child animations of the double-use target: `s1` gives input back, `s2` plays its parent on.
 struct ChildAnimRow {
-  const char* cls;
   int item;        // s1: the icon made visible again (0 for s2)
   int cue;         // frame of the cue
   bool playsParent;
@@ -108,7 +80,6 @@ class ChildAnimClip : public G3Clip {
 };
 
 struct OpenerRow {
-  const char* cls;
   int item;
   int hotspot;   // joins its view's list when the item is used
   int on, last;
@@ -121,7 +92,6 @@ class OpenerClip : public G3Clip {
 };
 
 struct EventAnimRow {
-  const char* cls;
   Flag started;
   int on, last;
 };
@@ -139,30 +109,13 @@ class ClickableClip : public G3Clip {
 
 // --- Puzzles -----------------------------------------------------------------------------------------
 
-// What a lock's success changes besides its own flag.
-struct LockEffect {
-  int removeItem = 0;                      // an inspected item leaves the inventory
-  controller::IntList* list = nullptr;     // or a hotspot of another scene leaves its list
-  int hotspot = 0;
-};
-
-struct DialRow {
-  const char* cls;
-  std::vector<int> solution;  // faces of d1..dN
-  Flag prerequisite, solved;
-  LockEffect effect;
-  int on, last;
-  RewardRow reward;
-};
-
 struct RotationRow {
-  const char* cls;
   std::vector<int> start;  // start angles of m1..mN
-  int step;
-  double seconds;
+  int step;                // degrees a tap turns a piece on
+  double seconds;          // of the turn
   Flag solved;
   int on, last;
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class RotationPuzzleClip : public G3Clip {
@@ -186,12 +139,11 @@ enum class SlotForm {
 };
 
 struct SlotRow {
-  const char* cls;
   SlotForm form;
   const char* prefix;      // slot children: prefix + 1..N
   std::vector<int> items;  // slot order
   int on, last;            // Plain and Animate: input back on; the last frame
-  RewardRow reward;
+  room::Reward reward;
 };
 
 class ItemSlotPuzzleClip : public G3Clip {
@@ -209,7 +161,6 @@ class ItemSlotPuzzleClip : public G3Clip {
 // --- Panel pages, exit, strip -------------------------------------------------------------------------
 
 struct PanelItemRow {
-  const char* cls;
   int old;     // the inspected item, removed when the new one is taken
   int use;     // the item used on `mc1` (0: the page gives its item at once)
   int item;    // the new item
@@ -226,7 +177,6 @@ class PanelItemClip : public G3Clip {
 };
 
 struct ClueRevealRow {
-  const char* cls;
   Flag flag;
   int off, on, last;
 };
@@ -236,31 +186,36 @@ class ClueRevealClip : public G3Clip {
   ClueRevealClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ClueRevealRow row);
 };
 
-struct ExitRow {
-  int item;        // the item the lock takes
-  Flag used;
-  int hotspot;     // the door's own hotspot, retired by the use
-  int lockLast;    // the lock's last frame, which starts the door
-  int escape;      // door frame that starts the escape
-  int overlay;     // door frame that hands over to the completion overlay
-  int ending;      // door frame of a game whose exit was already used
+struct ExitDoorRow {
+  Flag used;       // the exit's item used
+  int escape;      // the frame that starts the escape
+  int overlay;     // the frame that hands over to the completion overlay
+  int ending;      // the frame of a game whose exit was already used
 };
 
 class ExitDoorClip : public G3Clip {
  public:
-  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row);
+  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitDoorRow row);
+};
+
+struct ExitLockRow {
+  int item;        // the item the lock takes
+  Flag used;       // set by its use
+  int hotspot;     // the door's own hotspot, retired by the use
+  int last;        // the lock's last frame, which starts the door
+  int escape;      // the door's frame it starts from
 };
 
 class ExitLockClip : public G3Clip {
  public:
-  ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitRow row);
+  ExitLockClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ExitLockRow row);
   int Hcount1 = 0;
 };
 
 struct StripRow {
   double step;     // px per scroll step
   double lowest;   // up steps are taken only while y is above this
-  double seconds;
+  double seconds;  // of a step
 };
 
 class InventoryStrip : public G3Clip {

@@ -1,8 +1,8 @@
 #pragma once
-// The room kit's clip kinds, each one behaviour class configured by a row of constants: pickups,
-// mirrors, clues, targets, openers, scene animations, locks, the pipe and tile puzzles, panel pages,
-// the wood slots and the exit door. Each game builds its own rows (game 1's are in its tables.cpp;
-// flags are `Flag`s, so list entries work as well as named Booleans).
+// The room kit's clip base and the pieces every game's kinds share: `GameClip` (a clip that reaches its
+// game, view and holder), the pickup rule on a reward child, the hand-over to the completion overlay and
+// the final pages; and the close-up (`SceneMirrorClip`) and clue (`ClueClip`) kinds, each configured by
+// a row its instance's params give. Flags are `Flag`s, so list entries work as well as named Booleans.
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,6 +10,7 @@
 
 #include "room/flag.h"
 #include "room/params.h"
+#include "room/reward.h"
 #include "stage/stage.h"
 
 namespace controller { class GameController; }
@@ -18,14 +19,6 @@ namespace room {
 
 class SceneViewClip;
 class SceneHolderClip;
-
-// An item that a press takes (a pickup, or the reward on a host's last frame).
-struct Reward {
-  int item = 0;
-  Flag taken;
-  int retire = 0;    // hotspot of the host's scene view that taking it retires (0: none)
-  int replaces = 0;  // panel pages: the inspected item that leaves the inventory, then the panel closes
-};
 
 // Arms `pt` of host for a press by the pickup rule, or hides it once the reward is taken.
 void armPickup(stage::Clip& host, const Reward& reward, const std::string& child = "pt1");
@@ -48,37 +41,7 @@ class GameClip : public stage::Clip {
 };
 
 // ---------------------------------------------------------------------------------------------------
-// Pickups, mirrors, clues
-
-class PickupClip : public GameClip {
- public:
-  PickupClip(stage::Stage& s, const stage::SymbolDef* d, Reward row);
-
-  // From the symbol's params: "item", "taken" (a flag of game `game`'s record) and, optionally,
-  // "retire" (the hotspot of the scene view that taking it retires).
-  PickupClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
-  static std::vector<stage::ParamDecl> params(int game);
-};
-
-struct CountedRow {
-  Flag taken;      // the piece's own flag
-  int* count;      // the record's count of held pieces
-  int item;        // the counted item
-};
-
-class CountedPickupClip : public GameClip {
- public:
-  CountedPickupClip(stage::Stage& s, const stage::SymbolDef* d, CountedRow row);
-
-  // From the symbol's params: the counted "item" and the piece's own flag "taken"; the count is the
-  // record's count of the game's counted item.
-  static CountedRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
-  static std::vector<stage::ParamDecl> params(int game);
-
- private:
-  void take();
-  CountedRow row_;
-};
+// Close-ups and clues
 
 struct MirrorRow {
   Flag done;            // frame 1 shows doneFrame once set
@@ -118,314 +81,6 @@ class ClueClip : public GameClip {
   // From the symbol's params: the flag "seen" and the "frame" that sets it (default 1).
   static ClueRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
   static std::vector<stage::ParamDecl> params(int game);
-};
-
-// ---------------------------------------------------------------------------------------------------
-// Staged item use: the base of targets, openers, the exit door, panel pages and the locks' item stages.
-
-class StepClip;
-
-// One waiting frame: a tap on `area`, with `item` selected (0: a plain tap).
-struct Step {
-  int frame = 1;
-  const char* area = "mc";
-  int item = 0;
-  Flag done;          // set by the use
-  Flag skip;          // when set as the frame shows, go to skipTo at once (default: `done`)
-  int skipTo = 0;
-  int go = 0;         // after the use: show this frame, or play from it
-  bool play = false;
-  Flag shared;        // a shared item's other use: the item is consumed once both are set
-  Flag needs;         // the item is accepted only while this is set
-  void (*effect)(StepClip&) = nullptr;  // immediate change (after consuming, before deselecting)
-};
-
-struct StepRow {
-  std::vector<Step> steps;
-  std::vector<int> off, on;                  // frames that switch the game's input off / on
-  std::vector<std::pair<int, Flag>> sets;    // frames that set a flag when shown
-  int end = 0;                               // the last frame ("end"); 0 for none
-};
-
-class StepClip : public GameClip {
- public:
-  StepClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, std::vector<int> hookFrames = {});
-
-  const StepRow& steps() const { return row_; }
-
- protected:
-  virtual void frameHook(int frame) {}  // runs after input on/off, before the frame's steps
-  virtual void endFrame() {}            // on the "end" frame, after stop
-  int sharedItem() const;
-
- private:
-  void runFrame(int frame);
-  void arm(const Step& st);
-  void use(const Step& st);
-  StepRow row_;
-};
-
-// A one-stage item use: `item` on `mc` sets `done` and plays from frame 2 (input off there), frame
-// `on` gives input back, `end` is the last frame; `shared`: the flag of the item's other use.
-StepRow oneUse(int item, Flag done, int on, int end, Flag shared = {});
-
-class ItemTargetClip : public StepClip {
- public:
-  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward);
-
-  // A one-stage use (oneUse) from the symbol's params: "item", "done", the frames "on" and "end",
-  // optionally "shared", and the reward pt1 on `end`: "reward", its flag "rewardTaken" and the hotspot
-  // it "retire"s.
-  ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
-  static std::vector<stage::ParamDecl> params(int game);
-  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
-
- protected:
-  void endFrame() override;
-
- private:
-  Reward reward_;
-};
-
-struct OpenerRow {
-  StepRow steps;
-  int retire = 0;            // its own hotspot
-  const char* child = nullptr;  // scene child played from frame 2 at the end
-  Flag childOpen;            // that child's flag
-};
-
-class OpenerClip : public StepClip {
- public:
-  OpenerClip(stage::Stage& s, const stage::SymbolDef* d, OpenerRow row);
-
- protected:
-  void frameHook(int frame) override;
-  void endFrame() override;
-
- private:
-  void finish();
-  OpenerRow row_;
-};
-
-struct SceneAnimationRow {
-  Flag open;                  // set on frame 2
-  int on = 0, end = 0;
-  bool goesToF2 = false;      // the door: `mc` on "end" sends the game to "f2"
-  Reward reward;              // or a reward on "end"
-};
-
-class SceneAnimationClip : public StepClip {
- public:
-  SceneAnimationClip(stage::Stage& s, const stage::SymbolDef* d, SceneAnimationRow row);
-  // The row its params give: `open`, the frames `on` and `end`, `goesToF2`, the reward `reward` with
-  // its flag `rewardTaken`.
-  static SceneAnimationRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
-  static std::vector<stage::ParamDecl> params(int game);
-  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
-
- protected:
-  void frameHook(int frame) override;
-  void endFrame() override;
-
- private:
-  SceneAnimationRow row_;
-};
-
-struct ExitRow {
-  StepRow steps;
-  int hideBackFrame = 0;   // escape starts: holder's back button hidden
-  int overlayFrame = 0;    // stops and starts the completion overlay
-};
-
-class ExitDoorClip : public StepClip {
- public:
-  ExitDoorClip(stage::Stage& s, const stage::SymbolDef* d, ExitRow row);
-
- protected:
-  void frameHook(int frame) override;
-  void endFrame() override;
-
- private:
-  ExitRow row_;
-};
-
-// ---------------------------------------------------------------------------------------------------
-// Locks and puzzles
-
-enum class DialForm { Template, InputOffAtOnce, ItemStage };
-
-struct DialRow {
-  StepRow steps;               // entry and item stages, input frames, "end"
-  DialForm form = DialForm::Template;
-  int dialsFrame = 2;
-  std::vector<int> solution;   // index 0 unused
-  Flag prerequisite;
-  Flag solved;
-  bool click = false;
-  void (*effect)(controller::GameController&) = nullptr;  // on success
-  int openFrom = 3;
-  int showBackFrame = 0;       // the holder's back button comes back
-  Reward reward;
-};
-
-class DialPuzzleClip : public StepClip {
- public:
-  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, DialRow row);
-
- protected:
-  void frameHook(int frame) override;
-  void endFrame() override;
-
- private:
-  void DiscountFun();            // arm the dials
-  void FunCall(int i);           // a dial tapped: the click, then DiscountFunDone
-  void DiscountFunDone(int i);   // step the tapped dial and run the check
-  bool solvedNow();
-  void success();
-  DialRow row_;
-  int dclip_ = 0;  // the dial tapped last (Dclip)
-};
-
-// A segment shown when every listed piece stands at its angle.
-struct FlowRule {
-  int segment;
-  std::vector<std::pair<int, int>> pieces;  // (piece number, angle)
-};
-
-struct RotationRow {
-  StepRow steps;
-  std::vector<std::pair<int, int>> start;   // turnable pieces and their start angles
-  std::vector<int> fixed;                   // pieces never turned (part of the solved test)
-  int step = 90;
-  double seconds = 0.3;
-  int segments = 0;                         // f1..fN; f2..fN take no input
-  std::vector<FlowRule> flow;
-  std::vector<int> solvedShown, solvedHidden;
-  Flag solved;
-  int openFrom = 3, showBackFrame = 3;
-  Reward reward;
-};
-
-class RotationPuzzleClip : public StepClip {
- public:
-  RotationPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, RotationRow row);
-
- protected:
-  void frameHook(int frame) override;
-  void endFrame() override;
-
- private:
-  void rotates();
-  void on_rotates(int piece);
-  void enable();  // the end of a turn
-  void checks();
-  int angle(int piece);
-  RotationRow row_;
-  int mclip_ = 0;  // the piece whose turn runs, or ran last
-};
-
-struct SwapRow {
-  StepRow steps;
-  int tilesFrame = 3;
-  std::vector<int> start;                 // start faces, index 0 unused
-  std::vector<std::vector<int>> next;     // neighbours, index 0 unused
-  Flag solved;
-  int openFrom = 4;
-  double seconds = 0.4;
-  Reward reward;
-};
-
-class SwapPuzzleClip : public StepClip {
- public:
-  SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SwapRow row);
-
- protected:
-  void frameHook(int frame) override;
-  void endFrame() override;
-
- private:
-  struct Tile {
-    double dx = 0, dy = 0;
-    bool select = false;
-    int fm = 0;
-  };
-  void lovefun();
-  void funs(int i);
-  void endFun();  // the end of one slide (not the view's endFun)
-  void checkFun();
-  stage::Clip* tile(int i) const { return clip("m" + std::to_string(i)); }
-  SwapRow row_;
-  std::vector<Tile> tiles_;
-  int temp_ = 0, secondclip_ = 0, correctCount_ = 0;
-};
-
-// ---------------------------------------------------------------------------------------------------
-// Panel pages
-
-class PanelItemClip : public StepClip {
- public:
-  PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward, std::vector<int> hooks = {});
-  // A page configured by its params: `item` on its `mc` sets `done` and shows (or, with `play`, plays
-  // from) frame 2, or goes to `skipTo` once done; input off on `off`, on on `on`; on `end` the
-  // reward `reward` (flag `rewardTaken`) that replaces the inspected item `replaces`.
-  PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
-  static std::vector<stage::ParamDecl> params(int game);
-  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
-
- protected:
-  void endFrame() override;
-
- private:
-  Reward reward_;
-};
-
-struct WheelRow {
-  int stage = 0;       // the wheel stage frame ("s1")
-  int wheels = 3;
-  int target = 7;      // every wheel on this frame solves it
-  Flag solved;
-  int retire2 = 0;     // hotspot of scene view 2 retired at success
-  const char* playFrom = "ss";
-};
-
-class WheelPuzzleClip : public PanelItemClip {
- public:
-  WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward, WheelRow wheels);
-
- protected:
-  void frameHook(int frame) override;
-
- private:
-  void turn(int n);
-  WheelRow wheels_;
-};
-
-struct SlotRow {
-  int stage = 0;                 // the slot stage frame ("d1")
-  std::vector<Flag> filled;      // slot i filled (s1..sN)
-  Flag all;
-  int* count = nullptr;
-  int item = 0;                  // the counted item
-  int markers = 25;              // slot markers 0..markers reset
-  int playFrom = 3;
-};
-
-class PieceSlotPuzzleClip : public PanelItemClip {
- public:
-  PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward, SlotRow slots);
-  void checks();
-
- protected:
-  void frameHook(int frame) override;
-
- private:
-  void place();
-  SlotRow slots_;
-};
-
-class PieceSlotClip : public GameClip {
- public:
-  PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d);
 };
 
 }  // namespace room

@@ -173,7 +173,7 @@ void ListClip::takeReward(const Reward& r) {
   if (r.piece) {
     // Black pieces: no inventory-length guard; the first held piece brings item 1 into the strip.
     if (!rec_.pieces || !rec_.pieceCount) return;
-    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
+    if (r.replaces) g->PanelSpliceFun(r.replaces);
     (*rec_.pieces)[r.piece] = 0;
     const bool first = *rec_.pieceCount <= 0;
     *rec_.pieceCount += 1;
@@ -192,13 +192,13 @@ void ListClip::takeReward(const Reward& r) {
     pt->setVisible(false);
     if (r.taken.exists()) r.taken.set();
     else rec_.ObjArr[r.item] = 0;
-    if (r.spliceFirst) g->PanelSpliceFun(r.spliceFirst);
+    if (r.replaces) g->PanelSpliceFun(r.replaces);
     g->subtakeInv(*pt, r.item);
   }
   pt->off(PointerEvent::Press, kRewardPress);
   if (r.retire)
     if (auto* v = view()) v->arrSpliceFun(r.retire);
-  if (r.closesPanel)
+  if (r.replaces)
     if (auto* p = g->panel()) p->gotoAndStop(1);  // disposes this page after the step
 }
 
@@ -267,9 +267,8 @@ std::vector<stage::ParamDecl> rewardParams(int game) {
 }
 
 Reward rewardOf(const stage::SymbolDef& d) {
-  const int replaces = d.intParam("replaces");
   return {.item = d.intParam("reward"), .piece = d.intParam("piece"), .retire = d.intParam("retire"),
-          .spliceFirst = replaces, .closesPanel = replaces != 0};
+          .replaces = d.intParam("replaces")};
 }
 
 std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d) {
@@ -278,10 +277,10 @@ std::vector<stage::NeededChild> rewardNeeds(const stage::SymbolDef& d) {
 }
 
 TargetRow ItemTargetClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
-  TargetRow row{.item = d.intParam("item"), .flag = namedFlag(records, game, d.textParam("flag")),
+  TargetRow row{.item = d.intParam("item"), .flag = paramFlag(records, game, d, "flag"),
                 .use = useNamed(d.textParam("use")), .on = d.intParam("on"), .last = d.intParam("last"),
                 .reward = rewardOf(d)};
-  if (d.params.count("other")) row.other = namedFlag(records, game, d.textParam("other"));
+  if (d.params.count("other")) row.other = paramFlag(records, game, d, "other");
   return row;
 }
 
@@ -351,9 +350,9 @@ DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockR
 
 LockRow DialPuzzleClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d,
                               std::function<controller::IntList&(int scene)> hotspots) {
-  LockRow row{.solved = namedFlag(records, game, d.textParam("solved")), .on = d.intParam("on"), .last = d.intParam("last")};
+  LockRow row{.solved = paramFlag(records, game, d, "solved"), .on = d.intParam("on"), .last = d.intParam("last")};
   for (const auto& face : d.params.at("solution").asList()) row.solution.push_back(face.asInt());
-  if (d.params.count("needs")) row.prereq = [f = namedFlag(records, game, d.textParam("needs"))] { return f.isSet(); };
+  if (d.params.count("needs")) row.prereq = [f = paramFlag(records, game, d, "needs")] { return f.isSet(); };
   else row.prereq = [] { return true; };
   if (const int id = d.intParam("spend")) {
     row.effect = [id](GameController& g) {
@@ -428,6 +427,32 @@ FadeSwitchClip::FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, Switc
     });
   });
   addFrameScript(2, [this] { stop(); });
+}
+
+namespace {
+// The switch's children from its params, on top of the defaults.
+SwitchRow switchChildren(const stage::SymbolDef& d) {
+  SwitchRow row;
+  for (auto [name, into] : {std::pair{"area", &row.area}, {"before", &row.before}, {"after", &row.after}})
+    if (d.params.count(name)) *into = d.textParam(name);
+  return row;
+}
+}  // namespace
+
+SwitchRow FadeSwitchClip::rowOf(controller::Records& records, int game, const stage::SymbolDef& d) {
+  SwitchRow row = switchChildren(d);
+  row.flag = paramFlag(records, game, d, "flag");
+  return row;
+}
+
+std::vector<stage::ParamDecl> FadeSwitchClip::params(int game) {
+  using K = stage::ParamDecl::Kind;
+  return {flagParam(game, "flag"), {"area", K::Text, true}, {"before", K::Text, true}, {"after", K::Text, true}};
+}
+
+std::vector<stage::NeededChild> FadeSwitchClip::needsOf(const stage::SymbolDef& d) {
+  const SwitchRow row = switchChildren(d);
+  return {{"1", row.area}, {"1", row.before}, {"1", row.after}};
 }
 
 ClickThroughClip::ClickThroughClip(stage::Stage& s, const stage::SymbolDef* d) : GameClip(s, d) {

@@ -19,6 +19,7 @@
 namespace room::list {
 
 using room::Flag;
+using room::Reward;  // the reward pickup `pt2` on a clip's last frame
 using Cond = std::function<bool()>;
 using Effect = std::function<void(controller::GameController&)>;
 
@@ -45,17 +46,6 @@ Lists listsOf(controller::Records& records, Record& record) {
 }
 inline Lists lists2(controller::Records& records) { return listsOf(records, records.v2); }
 inline Lists lists3(controller::Records& records) { return listsOf(records, records.v3); }
-
-// The reward pickup `pt2` on a clip's last frame.
-struct Reward {
-  int item = 0;             // item id; 0 with piece 0: no reward
-  int piece = 0;            // black piece n (item 1, flag entry n of the record's pieces)
-  int retire = 0;           // hotspot of the own scene view retired on the press (0: none)
-  int spliceFirst = 0;      // inspected item that leaves the inventory on the press (panel pages)
-  bool closesPanel = false; // the press closes the inspect panel
-  Flag taken;               // where the item is marked taken when not its ObjArr entry
-  bool any() const { return item != 0 || piece != 0; }
-};
 
 // How a used item leaves the inventory. A shared item leaves at the second of its two uses (`other`
 // set): with SharedHidden its icon is hidden at both uses, with Shared only while it stays held.
@@ -220,13 +210,19 @@ class DialPuzzleClip : public ListClip {
 // look.
 struct SwitchRow {
   Flag flag;
-  const char* area = "mc";
-  const char* before = "d1";
-  const char* after = "d2";
+  std::string area = "mc";
+  std::string before = "d1";
+  std::string after = "d2";
 };
 class FadeSwitchClip : public ListClip {
  public:
   FadeSwitchClip(stage::Stage& s, const stage::SymbolDef* d, SwitchRow row, const Lists& rec);
+
+  // The row from the symbol's params: the "flag" the tap sets, and the children's names "area",
+  // "before" and "after" (default mc, d1 and d2), which must stand on frame 1.
+  static SwitchRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
+  static std::vector<stage::ParamDecl> params(int game);
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 };
 
 // Lets every tap through to what lies beneath it.

@@ -1,5 +1,6 @@
 #include "room/params.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -97,7 +98,7 @@ ParamDecl itemParam(int game, std::string name, bool optional) {
 }
 
 ParamDecl flagParam(int game, std::string name, bool optional) {
-  return {std::move(name), ParamDecl::Kind::Text, optional, [game](const Value& v) {
+  return {std::move(name), ParamDecl::Kind::Texts, optional, [game](const Value& v) {
             controller::Records fresh;  // whether the name is a flag does not depend on the run
             if (flagOf(fresh, game, v.asText())) return std::string();
             return "names \"" + v.asText() + "\", which is not a flag of MyVar" + std::to_string(game);
@@ -123,6 +124,16 @@ ParamDecl choiceParam(std::string name, std::vector<std::string> choices, bool o
 
 Flag namedFlag(controller::Records& records, int game, const std::string& name) {
   return flagOf(records, game, name).value_or(Flag());
+}
+
+Flag paramFlag(controller::Records& records, int game, const stage::SymbolDef& d, const std::string& name) {
+  auto it = d.params.find(name);
+  if (it == d.params.end()) return {};
+  if (!it->second.isList()) return namedFlag(records, game, it->second.asText());
+  std::vector<Flag> all;
+  for (const auto& n : it->second.asList()) all.push_back(namedFlag(records, game, n.asText()));
+  return {[all] { return std::all_of(all.begin(), all.end(), [](const Flag& f) { return f.isSet(); }); },
+          [all] { for (const auto& f : all) f.set(); }};
 }
 
 }  // namespace room

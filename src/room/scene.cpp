@@ -188,20 +188,4 @@ SceneHolderClip* holderOf(DisplayObject& obj) {
   return nullptr;
 }
 
-void registerHolder(stage::ClassRegistry& registry, const std::string& holderClass) {
-  registry.add<SceneHolderClip>(holderClass, SceneHolderClip::needs());
-}
-
-void registerViews(stage::ClassRegistry& registry, const std::string& viewClass, int game,
-                   std::function<controller::IntList*(int scene)> lists) {
-  registry.add(viewClass, [game, lists](stage::Stage& s, const stage::SymbolDef* d) {
-    const int scene = d->intParam("scene");
-    return std::make_shared<SceneViewClip>(s, d, SceneViewParams{lists(scene), controller::kSceneHotspots[game][scene]});
-  });
-  registry.declareParams(viewClass, {intParam("scene", false, 1, controller::kSceneCount[game])},
-                         [game](const stage::SymbolDef& d) {
-                           return SceneViewClip::needs(controller::kSceneHotspots[game][d.intParam("scene")]);
-                         });
-}
-
 }  // namespace room

@@ -77,13 +77,4 @@ class SceneViewClip : public stage::Clip {
 SceneViewClip* viewOf(stage::DisplayObject& obj);
 SceneHolderClip* holderOf(stage::DisplayObject& obj);
 
-// Registers the holder class under `holderClass` (once per game is enough).
-void registerHolder(stage::ClassRegistry& registry, const std::string& holderClass);
-
-// Registers one view class for all scene views of game `game`: its param "scene" (1 to the game's
-// scene count) picks the record's hotspot list (`lists`), the hotspot count (the controller's table)
-// and so the children d1..dN, m1..mN the view needs.
-void registerViews(stage::ClassRegistry& registry, const std::string& viewClass, int game,
-                   std::function<controller::IntList*(int scene)> lists);
-
 }  // namespace room

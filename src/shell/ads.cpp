@@ -219,14 +219,18 @@ void Ads::nxtpage() {
 
 void Ads::nc_Fun() {
   if (auto* h = clip("HomeMc")) {
-    // Saves that cannot be written are not announced as saved.
-    if (auto* note = h->text("saveNote")) {
-      std::string problem = platform::saveProblemNotice(svc_.stores);
-      note->setText(problem.empty() ? "Your progress is saved." : problem);
-    }
+    showSaveNote(*h, "Your progress is saved.");
     h->setVisible(true);
   }
   stopPlayTicks();
+}
+
+void Ads::showSaveNote(stage::Clip& dialog, const char* saved) {
+  // Saves that cannot be written are not announced as saved.
+  if (auto* note = dialog.text("saveNote")) {
+    const std::string problem = platform::saveProblemNotice(svc_.stores);
+    note->setText(problem.empty() ? saved : problem);
+  }
 }
 
 void Ads::resetSoundToggles() {

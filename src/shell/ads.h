@@ -55,6 +55,8 @@ class Ads : public stage::Clip, public ShellHost {
   void DisFunc() { DisabledFunc(); }
   void EnFunc() { EnabledFunc(); }
   void playSound(const std::string& name);
+  // A dialog's line `saveNote`: `saved` while progress can be saved, else why it cannot.
+  void showSaveNote(stage::Clip& dialog, const char* saved);
 
   // Running-game host and the handlers of the game's buttons.
   void LoadCompleteFun();  // the game of the level held, on its title frame

@@ -29,6 +29,7 @@ void ExitDialog::ETween1() {
   ads_.services().sound.stopAll();
   auto* d = ads_.clip("ext_level");
   if (!d) return;
+  ads_.showSaveNote(*d, "Any room you are playing is saved.");
   d->setPosition(0, Ads::kDialogShownY);
   if (auto* y = d->child("exYes")) y->on(PointerEvent::Tap, "shell.ETween2", [this](Event&) { ETween2(); });
   if (auto* n = d->child("exNo")) n->on(PointerEvent::Tap, "shell.ETween3", [this](Event&) { ETween3(); });

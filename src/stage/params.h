@@ -10,11 +10,13 @@
 namespace stage {
 
 struct ParamDecl {
-  enum class Kind { Int, Text, Bool, Frame, IntList };  // Frame: a whole number, a frame of the symbol
+  // Frame: a whole number, a frame of the symbol; Texts: a text, or a non-empty list of texts.
+  enum class Kind { Int, Text, Bool, Frame, IntList, Texts };
   std::string name;
   Kind kind = Kind::Int;
   bool optional = false;
   // A further rule (an item of the game, a flag of its record): the problem with the value, or empty.
+  // For Texts it is asked of each text.
   std::function<std::string(const Value&)> check;
 };
 

@@ -39,6 +39,15 @@ void ClassRegistry::declareParams(const std::string& name, std::vector<ParamDecl
   it->second.paramNeeds = std::move(paramNeeds);
 }
 
+void ClassRegistry::declareParams(const std::string& name,
+                                  ScopedParams paramsOf,
+                                  std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds) {
+  auto it = classes_.find(name);
+  if (it == classes_.end()) return;
+  it->second.paramsOf = std::move(paramsOf);
+  it->second.paramNeeds = std::move(paramNeeds);
+}
+
 const ClassInfo* ClassRegistry::find(const std::string& name) const {
   auto it = classes_.find(name);
   return it == classes_.end() ? nullptr : &it->second;

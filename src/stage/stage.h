@@ -40,10 +40,15 @@ inline NeededChild neededLabel(std::string label) { return {std::move(label), {}
 
 using ClipFactory = std::function<std::shared_ptr<Clip>(Stage&, const SymbolDef*)>;
 
+using ScopedParams = std::function<std::optional<std::vector<ParamDecl>>(const SymbolDef&)>;
+
 struct ClassInfo {
   ClipFactory make;
   std::vector<NeededChild> needs;
   std::vector<ParamDecl> params;  // what the class reads from its symbol's params
+  // Or, for a class whose parameters' rules depend on the symbol's scope, those of one symbol; none
+  // when the class does not serve that scope.
+  ScopedParams paramsOf;
   // The children an instance needs by its params (a reward pickup on the frame its params name).
   std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds;
 };
@@ -57,6 +62,8 @@ class ClassRegistry {
   }
   // The parameters the class registered under `name` reads (none unless declared).
   void declareParams(const std::string& name, std::vector<ParamDecl> params,
+                     std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds = {});
+  void declareParams(const std::string& name, ScopedParams paramsOf,
                      std::function<std::vector<NeededChild>(const SymbolDef&)> paramNeeds = {});
   const ClassInfo* find(const std::string& name) const;
   bool has(const std::string& name) const { return find(name) != nullptr; }

@@ -72,6 +72,7 @@ struct SymbolDef {
   enum class Kind { Clip, Button, Text };
   std::string name;
   std::string file;                 // the content file it came from, for messages
+  std::string scope;                // its file's "scope": which part of the app it belongs to, for its class
   Kind kind = Kind::Clip;
   int frames = 1;
   std::map<std::string, int> labels;

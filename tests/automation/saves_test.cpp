@@ -84,9 +84,9 @@ expect store.VornEscape1.keys == 102
   EXPECT_EQ(out.exitCode, 0) << out.message;
 }
 
-// The room page and the leave dialog say when progress cannot be saved, and why; the Part's
-// "Your progress is saved." shows only while it can be.
-TEST(Saves, TheRoomAndTheLeaveDialogTellWhenProgressCannotBeSaved) {
+// The room page, the leave dialog and the exit dialog say when progress cannot be saved, and why;
+// "Your progress is saved." and "Any room you are playing is saved." show only while it can be.
+TEST(Saves, TheRoomAndTheDialogsTellWhenProgressCannotBeSaved) {
   TempDir dir;
   store_testing::writeFile(dir.path() / "file", "x");
   struct Case {
@@ -94,10 +94,12 @@ TEST(Saves, TheRoomAndTheLeaveDialogTellWhenProgressCannotBeSaved) {
     fs::path dataDir;
     const char* roomNote;
     const char* dialogNote;
+    const char* exitNote;
   };
   const Case cases[] = {
-      {"a folder that works", dir.path() / "data", "", "Your progress is saved."},
+      {"a folder that works", dir.path() / "data", "", "Your progress is saved.", "Any room you are playing is saved."},
       {"a file in place of the folder", dir.path() / "file",
+       "Progress cannot be saved: a file is in the way of the save folder.",
        "Progress cannot be saved: a file is in the way of the save folder.",
        "Progress cannot be saved: a file is in the way of the save folder."},
   };
@@ -107,7 +109,8 @@ TEST(Saves, TheRoomAndTheLeaveDialogTellWhenProgressCannotBeSaved) {
     App app(on(c.dataDir));
     auto out = play(app, std::string(kToTheRoom) + "expect game/saveNote.text == \"" + c.roomNote + "\"\n" +
                              kPlayThenLeaveDialog + "expect root/HomeMc/saveNote.text == \"" + c.dialogNote + "\"\n" +
-                             "touch root/HomeMc/hmeyes_Btn\n");
+                             "touch root/HomeMc/hmeyes_Btn\nkey back\nexpect root/ext_level/saveNote.text == \"" +
+                             c.exitNote + "\"\ntouch root/ext_level/exNo\n");
     EXPECT_EQ(out.exitCode, 0) << out.message;
     if (*c.roomNote) EXPECT_NE(log.text().find(c.dataDir.string()), std::string::npos) << log.text();
   }

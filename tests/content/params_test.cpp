@@ -20,7 +20,9 @@ stage::ClassRegistry registry() {
                            {"taken", ParamDecl::Kind::Text},
                            {"doneFrame", ParamDecl::Kind::Frame, true},
                            {"faces", ParamDecl::Kind::IntList, true},
-                           {"fades", ParamDecl::Kind::Bool, true}});
+                           {"fades", ParamDecl::Kind::Bool, true},
+                           {"needs", ParamDecl::Kind::Texts, true,
+                            [](const Value& v) { return v.asText().starts_with("f") ? std::string() : "is not a flag"; }}});
   r.add("Plain", stage::ClipFactory{});
   // "Reward" needs its pickup pt2 on the frame its param "last" names.
   r.add("Reward", stage::ClipFactory{});
@@ -78,6 +80,14 @@ TEST(ContentParams, EachMistakeIsOneMessage) {
        "t.json: symbol P: parameter \"fades\" must be true or false, got 1"},
       {"refused by the class's rule", "Pick", {{"item", 12}, {"taken", "t3"}},
        "t.json: symbol P: parameter \"item\" is not an item (1 to 9)"},
+      {"one text for texts", "Pick", {{"item", 3}, {"taken", "t3"}, {"needs", "f1"}}, ""},
+      {"a list of texts", "Pick", {{"item", 3}, {"taken", "t3"}, {"needs", stage::List{"f1", "f2"}}}, ""},
+      {"the rule asks each text", "Pick", {{"item", 3}, {"taken", "t3"}, {"needs", stage::List{"f1", "g2"}}},
+       "t.json: symbol P: parameter \"needs\" is not a flag"},
+      {"a number among texts", "Pick", {{"item", 3}, {"taken", "t3"}, {"needs", stage::List{"f1", 2}}},
+       "t.json: symbol P: parameter \"needs\" must be a text or a list of texts, got [\"f1\", 2]"},
+      {"an empty list of texts", "Pick", {{"item", 3}, {"taken", "t3"}, {"needs", stage::List{}}},
+       "t.json: symbol P: parameter \"needs\" must be a text or a list of texts, got []"},
   };
   for (const auto& c : cases) EXPECT_EQ(check(c.cls, c.params), c.error) << c.what;
 }

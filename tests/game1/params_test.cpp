@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "controller/records.h"
+#include "game1/puzzles.h"
+#include "game1/steps.h"
 #include "room/list_kinds.h"
 #include "room/params.h"
 
@@ -43,6 +45,57 @@ TEST(RoomParams, ItemsAndFlagsOfTheGame) {
   for (const auto& c : cases) EXPECT_EQ(c.decl.check(c.value), c.problem) << c.what;
 }
 
+// The decl named `name` among a kind's params.
+stage::ParamDecl declOf(const std::vector<stage::ParamDecl>& decls, const std::string& name) {
+  for (const auto& d : decls)
+    if (d.name == name) return d;
+  ADD_FAILURE() << "no param " << name;
+  return {};
+}
+
+TEST(RoomParams, StagedUsesHotspotListsPiecesAndFacesOfTheKinds) {
+  struct Case {
+    const char* what;
+    stage::ParamDecl decl;
+    Value value;
+    const char* problem;
+  };
+  const auto rotation = game1::RotationPuzzleClip::params(1);
+  const auto swap = game1::SwapPuzzleClip::params(1);
+  const std::string form =
+      "which is not of the form \"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press)";
+  const std::string badUse = "has \"item 26 on mc1 at 2 sets c1_hitted goes 3\", " + form;
+  const std::string noFrame = "has \"tap on mc at 0 sets open1 shows 2\", " + form;
+  const Case cases[] = {
+      {"an item use", game1::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted shows 3", ""},
+      {"a press that plays", game1::usesParam(1), "tap on mc2 at 3 sets open1 plays 3", ""},
+      {"neither shows nor plays", game1::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted goes 3", badUse.c_str()},
+      {"no frame 0", game1::usesParam(1), "tap on mc at 0 sets open1 shows 2", noFrame.c_str()},
+      {"an item of no game", game1::usesParam(1), "item 40 on mc1 at 2 sets c1_hitted shows 3",
+       "\"item 40 on mc1 at 2 sets c1_hitted shows 3\": item is 40, which is not an item of game 1 (1 to 35)"},
+      {"a flag of no record", game1::usesParam(1), "tap on mc at 1 sets c9_hitted shows 2",
+       "\"tap on mc at 1 sets c9_hitted shows 2\" names \"c9_hitted\", which is not a flag of MyVar1"},
+      {"a hotspot of scene 3", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{3, 5}, ""},
+      {"beyond scene 2's hotspots", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{2, 6},
+       "is [2, 6], which is not [scene, hotspot] of one of the game's scene views"},
+      {"no scene 6 in game 1", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{6, 1},
+       "is [6, 1], which is not [scene, hotspot] of one of the game's scene views"},
+      {"one hotspot only", game1::sceneHotspotsParam(1, "retireIn", true), stage::List{5, 1, 2},
+       "is [5, 1, 2], which is not [scene, hotspot] of one of the game's scene views"},
+      {"several hotspots listed", game1::sceneHotspotsParam(1, "addsTo", false), stage::List{5, 1, 2, 3, 4}, ""},
+      {"a piece at its angle", declOf(rotation, "start"), "m2=-90", ""},
+      {"a piece without its m", declOf(rotation, "start"), "2=180",
+       "has \"2=180\", which is not of the form \"m2=180\""},
+      {"a segment's pieces", declOf(rotation, "flow"), "f5: m2=0 m4=180", ""},
+      {"a segment without its colon", declOf(rotation, "flow"), "f5 m2=0",
+       "has \"f5 m2=0\", which is not of the form \"f5: m2=0 m4=180\""},
+      {"each face once", declOf(swap, "start"), stage::List{3, 5, 1, 6, 2, 4}, ""},
+      {"a face twice", declOf(swap, "start"), stage::List{3, 5, 1, 6, 2, 2},
+       "is [3, 5, 1, 6, 2, 2], which does not show each face 1 to 6 once"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.decl.check(c.value), c.problem) << c.what;
+}
+
 TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
   controller::Records records;
   auto& member = records.v1.nife_taken;
@@ -54,6 +107,27 @@ TEST(RoomParams, ANamedFlagIsTheRecordsMember) {
   EXPECT_TRUE(member);
   member = before;
   EXPECT_FALSE(room::namedFlag(records, 1, "nothing").exists());
+}
+
+TEST(RoomParams, AListOfFlagsHoldsWhileAllDo) {
+  controller::Records records;
+  stage::SymbolDef d;
+  d.params["done"] = stage::List{"HitArr[3]", "openArr[2]"};
+  d.params["one"] = "HitArr[3]";
+  const room::Flag all = room::paramFlag(records, 3, d, "done");
+  const room::Flag one = room::paramFlag(records, 3, d, "one");
+  EXPECT_FALSE(room::paramFlag(records, 3, d, "absent").exists());
+  EXPECT_FALSE(all.isSet());
+  one.set();
+  EXPECT_TRUE(one.isSet());
+  EXPECT_FALSE(all.isSet()) << "one of two is not all";
+  records.v3.openArr[2] = "open";
+  EXPECT_TRUE(all.isSet());
+  records.v3.HitArr[3] = 1;
+  records.v3.openArr[2] = "";
+  all.set();
+  EXPECT_EQ(records.v3.HitArr[3], 0);
+  EXPECT_EQ(records.v3.openArr[2], "open");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "controller/records.h"
 #include "game2/kinds.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -32,9 +33,12 @@ TEST_P(HandBack, ReturnsWhatIsStillNeededOnce) {
   if (c.sixteenElsewhereDone) v2.HitArr[16] = 0;
   v2.array = c.before;
 
-  game2::ThreeStageTargetClip::handBack(v2);
+  // The target's pair and their conditions as the shipped content gives them.
+  const auto& def = test_support::shippedContent(2).symbols.at("G2ThreeStageTarget");
+  const auto row = game2::ThreeStageTargetClip::rowOf(records, def);
+  game2::ThreeStageTargetClip::handBack(row, v2.array);
   EXPECT_EQ(v2.array, c.after);
-  EXPECT_FALSE(game2::ThreeStageTargetClip::handBack(v2));
+  EXPECT_FALSE(game2::ThreeStageTargetClip::handBack(row, v2.array));
   EXPECT_EQ(v2.array, c.after);
 }
 

@@ -11,7 +11,6 @@
 #include "automation/runner.h"
 #include "automation/script.h"
 #include "game3/locks.h"
-#include "game3/tables.h"
 #include "platform/sqlite_stores.h"
 
 namespace {
@@ -43,24 +42,22 @@ class Shipped : public testing::Test {
 };
 
 TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
+  // The param naming each kind's last frame (the one-instance kinds: the symbol using the class).
   struct Case {
     std::string cls;
-    int frames;
+    std::string lastParam;
   };
-  controller::MyVar3& v = app.records().v3;
-  std::vector<Case> cases;
-  for (const auto& r : game3::mirrorRows(v)) cases.push_back({r.cls, 3});
-  cases.push_back({game3::openerRow().cls, game3::openerRow().last});
-  cases.push_back({game3::eventAnimRow(v).cls, game3::eventAnimRow(v).last});
-  cases.push_back({game3::rotationRow(v).cls, game3::rotationRow(v).last});
-  cases.push_back({game3::clueRevealRow(v).cls, game3::clueRevealRow(v).last});
-  cases.push_back({"G3ExitDoor", game3::exitRow(v).ending});
-  cases.push_back({"G3ExitLock", game3::exitRow(v).lockLast});
-  for (const auto& [name, def] : lib().symbols)
-    if (def.className == "G3ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
-        def.className == "G3TwoStage" || def.className == "G3DoubleUse")
+  const std::vector<Case> cases{{"G3Opener", "last"}, {"G3EventAnim", "last"}, {"G3Rotation", "last"},
+                                {"G3ClueReveal", "last"}, {"G3ExitDoor", "ending"}, {"G3ExitLock", "last"}};
+  for (const auto& [name, def] : lib().symbols) {
+    if (def.scope != "game3") continue;
+    if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
+        def.className == "G3TwoStage" || def.className == "G3DoubleUse") {
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
-    else if (def.className == "G3Mirror") EXPECT_EQ(def.frames, 3) << name;
+    } else if (def.className == "Mirror") {
+      EXPECT_EQ(def.frames, 3) << name;
+    }
+  }
   for (const auto& l : g3test::dialLocks(lib())) {
     ASSERT_NE(lib().find(l.symbol), nullptr) << l.symbol;
     EXPECT_EQ(lib().find(l.symbol)->frames, l.last) << l.symbol;
@@ -68,7 +65,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
   for (const auto& c : cases) {
     const SymbolDef* def = symbolOf(lib(), c.cls);
     ASSERT_NE(def, nullptr) << c.cls;
-    EXPECT_EQ(def->frames, c.frames) << c.cls;
+    EXPECT_EQ(def->frames, def->intParam(c.lastParam)) << c.cls;
   }
   const SymbolDef* two = symbolOf(lib(), "G3TwoStage");
   ASSERT_NE(two, nullptr);

@@ -1,9 +1,9 @@
 // Game 3's kinds on small symbols built in code, where the shipped flow cannot reach a case.
 #include <gtest/gtest.h>
 
+#include "room/shared_kinds.h"
 #include "controller/records.h"
 #include "game3/game3.h"
-#include "game3/tables.h"
 #include "stage/stage.h"
 
 namespace {
@@ -32,10 +32,13 @@ SymbolDef symbol(std::string name, int frames, std::vector<Placement> children =
 class Kinds : public testing::Test {
  protected:
   Kinds() {
+    room::registerSharedKinds(registry, records);
     game3::registerClasses(registry, records);
     auto add = [this](SymbolDef d) { lib.symbols[d.name] = std::move(d); };
     add(symbol("Area", 1));
-    add(symbol("Lock", 7, {place("mc1", "Area", 1, 1)}, "G3ExitLock"));
+    SymbolDef lock = symbol("Lock", 7, {place("mc1", "Area", 1, 1)}, "G3ExitLock");
+    lock.params = {{"item", 24}, {"used", "HitArr[24]"}, {"hotspot", 2}, {"last", 7}, {"escape", 3}};
+    add(std::move(lock));
     add(symbol("Door", 43, {place("cnt", "Lock", 2, 2)}));
     add(symbol("Root", 1, {place("door", "Door", 1, 1)}));
     lib.app.root = "Root";

@@ -2,7 +2,6 @@
 // reopens when it is shown again.
 #include <functional>
 
-#include "game3/tables.h"
 #include "game3/fixture.h"
 
 namespace g3test {
@@ -11,7 +10,7 @@ namespace {
 TEST_F(Game3, ANewRunShowsEveryHotspotActiveButTheFirstTwoOfScene5) {
   for (int s = 1; s <= 6; ++s) {
     show(s);
-    for (int k = 1; k <= game3::kHotspots[s]; ++k)
+    for (int k = 1; k <= controller::kSceneHotspots[3][s]; ++k)
       EXPECT_EQ(active(s, k), !(s == 5 && k <= 2)) << "scene " << s << " hotspot " << k;
   }
 }
@@ -70,8 +69,8 @@ TEST_F(Game3, MirrorsShowTheirDoneLookAndHideTakenRewards) {
       {6, 4, solved(5), 14},
   };
   std::size_t configured = 0;
-  for (const auto& [name, def] : library.symbols) configured += def.className == "G3Mirror";
-  ASSERT_EQ(cases.size(), game3::mirrorRows(v3).size() + configured);
+  for (const auto& [name, def] : library.symbols) configured += def.className == "Mirror" && def.scope == "game3";
+  ASSERT_EQ(cases.size(), configured);
   for (const auto& c : cases) {
     SCOPED_TRACE("scene " + std::to_string(c.s) + " close-up " + std::to_string(c.k));
     v3.reset_fun();

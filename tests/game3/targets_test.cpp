@@ -28,7 +28,7 @@ struct Target {
 std::vector<Target> targets(controller::Records& records) {
   std::vector<Target> out;
   for (const auto& [name, def] : test_support::shippedContent(3).symbols)
-    if (def.className == "G3ItemTarget")
+    if (def.className == "ItemTarget")
       out.push_back({name, def.intParam("item"), def.intParam("last"), def.intParam("reward"),
                      room::namedFlag(records, 3, def.textParam("flag"))});
   EXPECT_EQ(out.size(), 11u) << "the content's single-stage targets";

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "room/shared_kinds.h"
 #include "content/loader.h"
 #include "controller/controller.h"
 #include "controller/game_controller.h"
@@ -140,6 +141,7 @@ struct FakeServices {
 struct TestStage : FakeServices {
   TestStage() {
     controller::registerClasses(registry, services, records);
+    room::registerSharedKinds(registry, records);
     registry.add("TestRoot", [](stage::Stage& s, const stage::SymbolDef* d) {
       return std::make_shared<TestRoot>(s, d);
     });
