@@ -90,6 +90,16 @@ Pictures::Source& Pictures::source(const std::string& file) {
   return sources_.emplace(file, std::move(src)).first->second;
 }
 
+// The source of an SVG whose text a background thread read: made from that text when there is none
+// yet (an empty text: read here, which reports the problem).
+Pictures::Source& Pictures::adopt(const std::string& file, std::string svg) {
+  auto it = sources_.find(file);
+  if (it != sources_.end() || svg.empty()) return it != sources_.end() ? it->second : source(file);
+  Source src;
+  src.svg = std::move(svg);
+  return sources_.emplace(file, std::move(src)).first->second;
+}
+
 namespace {
 
 // The SVG rasterised at exactly w × h (0 × 0: at its own size); touches nothing shared, so it may run
@@ -156,7 +166,7 @@ SDL_Texture* Pictures::textureOf(Copy& copy) {
   return copy.texture.get();
 }
 
-void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
+void Pictures::rasteriseLater(const CopyKey& key, const std::string* svg) {
   if (!pending_.insert(key).second) return;
   pendingBytes_ += static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
   if (workers_.empty())
@@ -164,7 +174,7 @@ void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
       workers_.emplace_back([this](std::stop_token stop) { work(stop); });
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({key, &src.svg});
+    jobs_.push_back({key, svg});
   }
   wake_.notify_one();
 }
@@ -172,8 +182,10 @@ void Pictures::rasteriseLater(const CopyKey& key, const Source& src) {
 void Pictures::prefetchLater(const std::string& file, int pixelW, int pixelH) {
   if (!isSvg(file) || pixelW <= 0 || pixelH <= 0 || copies_.count(std::tie(file, pixelW, pixelH))) return;
   if (bytes_ + pendingBytes_ + static_cast<std::size_t>(pixelW) * pixelH * 4 > kBudgetBytes) return;
-  const Source& src = source(file);
-  if (!src.failed) rasteriseLater({file, pixelW, pixelH}, src);
+  // A file not read yet is read by the thread that rasterises it.
+  auto it = sources_.find(file);
+  if (it == sources_.end()) rasteriseLater({file, pixelW, pixelH}, nullptr);
+  else if (!it->second.failed) rasteriseLater({file, pixelW, pixelH}, &it->second.svg);
 }
 
 void Pictures::work(std::stop_token stop) {
@@ -186,10 +198,12 @@ void Pictures::work(std::stop_token stop) {
       job = std::move(jobs_.front());
       jobs_.pop_front();
     }
-    Raster r = rasterOf(*job.svg, std::get<1>(job.key), std::get<2>(job.key));
+    std::string read;
+    if (!job.svg) read = readFile(contentDir_ / std::get<0>(job.key));  // the folder never changes
+    Raster r = rasterOf(job.svg ? *job.svg : read, std::get<1>(job.key), std::get<2>(job.key));
     {
       std::lock_guard lock(mutex_);
-      done_.push_back({std::move(job.key), std::move(r)});
+      done_.push_back({std::move(job.key), std::move(r), std::move(read)});
     }
     done_cv_.notify_all();
     if (ready_) ready_();
@@ -273,7 +287,8 @@ void Pictures::collect() {
     pending_.erase(d.key);
     pendingBytes_ -= static_cast<std::size_t>(std::get<1>(d.key)) * std::get<2>(d.key) * 4;
     const auto& [file, w, h] = d.key;
-    if (keep(file, source(file), w, h, std::move(d.raster))) ++copiesMade_;
+    Source& src = adopt(file, std::move(d.svg));
+    if (!src.failed && keep(file, src, w, h, std::move(d.raster))) ++copiesMade_;
   }
 }
 
@@ -315,7 +330,7 @@ Pictures::Drawn Pictures::get(const std::string& file, int pixelW, int pixelH) {
     }
   }
   if (!exact_) {
-    rasteriseLater({file, pixelW, pixelH}, src);
+    rasteriseLater({file, pixelW, pixelH}, &src.svg);
     return {nullptr, src.w, src.h, false, false};
   }
   if (noting_) {

@@ -95,7 +95,7 @@ class Pictures {
   using CopyKey = std::tuple<std::string, int, int>;
   struct Job {
     CopyKey key;
-    const std::string* svg;  // the Source's text, which lives as long as this
+    const std::string* svg;  // the Source's text, which lives as long as this; null: not read yet
   };
   struct Raster {
     SurfacePtr surface;
@@ -104,15 +104,17 @@ class Pictures {
   struct Done {
     CopyKey key;
     Raster raster;
+    std::string svg;  // the text, when the thread read it
   };
 
   Source& source(const std::string& file);
+  Source& adopt(const std::string& file, std::string svg);
   Copy* rasterise(const std::string& file, Source& src, int w, int h);
   static Raster rasterOf(const std::string& svg, int w, int h);
   Copy* keep(const std::string& file, Source& src, int w, int h, Raster raster);
   SDL_Texture* textureOf(Copy& copy);
   TexturePtr upload(SDL_Surface* surface);
-  void rasteriseLater(const CopyKey& key, const Source& src);
+  void rasteriseLater(const CopyKey& key, const std::string* svg);
   void collect();  // keeps what the thread has rasterised
   void work(std::stop_token stop);
 
