@@ -9,7 +9,9 @@
 #include <string>
 
 #include "frontend/painter.h"
+#include "frontend/screenshot.h"
 #include "frontend_support.h"
+#include "platform/test_support.h"
 
 namespace frontend {
 namespace {
@@ -134,6 +136,41 @@ TEST_F(SvgPictures, AnSvgThatDoesNotParseDrawsNothing) {
   Painter painter(canvas.renderer.get(), dir_);
   canvas.draw(painter, stage_);
   EXPECT_PRED3(near, pixel(canvas.surface.get(), 45, 20), (Rgb{255, 0, 0}), 3);
+}
+
+// After a shot, the pictures the stage may show next are read and rasterised on background threads:
+// a later shot shows them as a shot made without them ahead does, and a file that cannot be read is
+// reported once and drawn as nothing.
+TEST(PicturesAhead, ALaterShotShowsThemAsAShotMadeWithoutThem) {
+  platform_test::TempDir dir;
+  std::ofstream(dir.path() / "badge.svg") << kSvg;
+  stage::Library lib;
+  lib.app.width = 60;
+  lib.app.height = 40;
+  stage::SymbolDef root = clip("Root", {rect(0, 0, 60, 40, {255, 0, 0, 255})});
+  root.frames = 2;
+  root.looks.push_back({2, 2, {imageLook("badge.svg", 10, 10, 20, 20), imageLook("missing.svg", 35, 10, 20, 20)}});
+  add(lib, root);
+  stage::ClassRegistry registry;
+  stage::Stage stage(lib, registry);
+  stage.start("Root");
+  stage.root()->gotoAndStop(1);
+
+  platform_test::LogCapture log;
+  Shooter ahead(dir.path());
+  ASSERT_TRUE(ahead.saveLater(stage, (dir.path() / "first.png").string(), false));
+  stage.root()->gotoAndStop(2);
+  SDL_Surface* later = ahead.draw(stage, false);
+  ASSERT_TRUE(later);
+  const std::string text = log.text();
+  SurfacePtr direct = renderOffscreen(stage, {dir.path()});
+  ASSERT_TRUE(direct);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(pixel(later, x, y), pixel(direct.get(), x, y)) << x << "," << y;
+  EXPECT_EQ(ahead.finish(), std::nullopt);
+  const std::string missing = (dir.path() / "missing.svg").string() + " is not drawn";
+  EXPECT_NE(text.find(missing), std::string::npos) << text;
+  EXPECT_EQ(text.find(missing), text.rfind(missing)) << text;
 }
 
 }  // namespace
