@@ -72,6 +72,7 @@ Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentDir, std::
 }
 
 void Painter::draw(const stage::Stage& stage, int outW, int outH) {
+  pictures_.release();  // what the last frame asked for, if nobody said it was shown
   ++frame_;
   settled_ = true;
   askAgain_ = false;

@@ -37,6 +37,8 @@ class Painter {
   // Starts rasterising, on background threads, the pictures the stage may show next (see prepare),
   // so that later shots find them made.
   void preparePicturesAhead(const stage::Stage& stage, int outW, int outH);
+  // The frame drawn last is shown: the pictures it asked for are rasterised from now on.
+  void frameShown() { pictures_.release(); }
   // Stops rasterising ahead (see Pictures::stopBackground).
   void stopPreparingAhead() { pictures_.stopBackground(); }
   // The placeholder ad banner: a 320 × 50 strip (in stage units) at the bottom centre of the output.

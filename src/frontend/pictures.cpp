@@ -169,14 +169,20 @@ SDL_Texture* Pictures::textureOf(Copy& copy) {
 void Pictures::rasteriseLater(const CopyKey& key, const std::string* svg) {
   if (!pending_.insert(key).second) return;
   pendingBytes_ += static_cast<std::size_t>(std::get<1>(key)) * std::get<2>(key) * 4;
+  asked_.push_back({key, svg});
+}
+
+void Pictures::release() {
+  if (asked_.empty()) return;
   if (workers_.empty())
     for (unsigned i = 0, n = exact_ ? cores() : std::min(kWorkers, cores()); i < n; ++i)
       workers_.emplace_back([this](std::stop_token stop) { work(stop); });
   {
     std::lock_guard lock(mutex_);
-    jobs_.push_back({key, svg});
+    jobs_.insert(jobs_.end(), std::make_move_iterator(asked_.begin()), std::make_move_iterator(asked_.end()));
   }
-  wake_.notify_one();
+  asked_.clear();
+  wake_.notify_all();
 }
 
 void Pictures::prefetchLater(const std::string& file, int pixelW, int pixelH) {
@@ -186,6 +192,7 @@ void Pictures::prefetchLater(const std::string& file, int pixelW, int pixelH) {
   auto it = sources_.find(file);
   if (it == sources_.end()) rasteriseLater({file, pixelW, pixelH}, nullptr);
   else if (!it->second.failed) rasteriseLater({file, pixelW, pixelH}, &it->second.svg);
+  release();
 }
 
 void Pictures::work(std::stop_token stop) {
@@ -215,6 +222,7 @@ void Pictures::stopBackground() {
 }
 
 bool Pictures::makeNoted() {
+  release();
   noting_ = false;
   if (noted_.empty()) return false;
   // Those the background threads have begun are waited for; the others, queued or not, made here.

@@ -63,6 +63,11 @@ class Pictures {
   // window has three such threads; with `exact` (off-screen shots, which wait) there is one a core.
   void prefetchLater(const std::string& file, int pixelW, int pixelH);
 
+  // Hands the pictures frames asked for since the last call (see get) to the background threads. A
+  // window calls it once the frame that asked is shown, so that rasterising does not slow that
+  // frame; the next frame and the next prefetch call it anyway.
+  void release();
+
   // Stops the background threads once the pictures in their hands are made; what waits in the queue
   // is left to the frames that show it (they rasterise it themselves).
   void stopBackground();
@@ -114,7 +119,7 @@ class Pictures {
   Copy* keep(const std::string& file, Source& src, int w, int h, Raster raster);
   SDL_Texture* textureOf(Copy& copy);
   TexturePtr upload(SDL_Surface* surface);
-  void rasteriseLater(const CopyKey& key, const std::string* svg);
+  void rasteriseLater(const CopyKey& key, const std::string* svg);  // held until release()
   void collect();  // keeps what the thread has rasterised
   void work(std::stop_token stop);
 
@@ -136,6 +141,7 @@ class Pictures {
   std::condition_variable_any wake_, done_cv_;
   std::deque<Job> jobs_;
   std::vector<Done> done_;
+  std::vector<Job> asked_;     // not yet released to the threads (main thread only)
   std::set<CopyKey> pending_;  // asked for and not yet kept (main thread only)
   std::size_t pendingBytes_ = 0;
   std::vector<std::jthread> workers_;  // last: stopped and joined first

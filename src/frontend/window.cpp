@@ -136,6 +136,7 @@ void Window::draw(const stage::Stage& stage, bool banner) {
   painter_->draw(stage, outW, outH);
   if (banner) painter_->drawBanner(stage, outW, outH);
   SDL_RenderPresent(renderer_.get());
+  painter_->frameShown();
   ++frames_;
 }
 
