@@ -11,7 +11,6 @@ using stage::Value;
 
 namespace {
 
-constexpr const char* kTap = "tap";
 constexpr const char* kRewardPress = "pt2_fun_2";
 constexpr double kFade = 0.3;
 
@@ -242,7 +241,6 @@ ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, Targe
 }
 
 namespace {
-constexpr int kMostHotspots = 7;  // the most a scene view of any game has
 constexpr int kPieces = 4;        // game 2's black pieces
 const std::vector<std::pair<std::string, Use>> kUses{{"AtOnce", Use::AtOnce}, {"Shared", Use::Shared},
                                                       {"SharedHidden", Use::SharedHidden}, {"Stn", Use::Stn},
