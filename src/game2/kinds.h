@@ -16,6 +16,7 @@
 #include "room/kinds.h"
 #include "room/list_kinds.h"
 #include "room/scene.h"
+#include "room/swaps.h"
 #include "stage/stage.h"
 
 namespace game2 {
@@ -131,19 +132,14 @@ class SwapPuzzleClip : public ListClip {
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  private:
-  struct Home { double x = 0, y = 0, rot = 0; };
-  int pieces() const { return static_cast<int>(row_.faces.size()); }
   int buttons() const { return static_cast<int>(row_.buttons.size()); }
-  stage::Clip* piece(int i) { return clip("m" + std::to_string(i)); }
-  bool neighbours(int a, int b) const;
   void MoveFun1();
-  void fun1(int i);
-  void endFun();
+  void sliding(int a, int b);
+  void swapped();
   void r_fun1(int k);
   RingRow row_;
-  std::vector<Home> home_;
-  std::vector<int> fm_;
-  int temp_ = 0, second_ = 0, correctCount_ = 0, rCount_ = 0;
+  room::SwapSet ring_;  // m1..mN
+  int rCount_ = 0;
   bool dead_ = false;
 };
 

@@ -306,41 +306,13 @@ void ItemTargetClip::mc1_fun() {
 // ---------------------------------------------------------------------------------------------------
 // Dials and locks
 
-void DialSet::arm(ListClip& owner, stage::Clip& on, int n, std::function<void()> check) {
-  stage::Clip* host = &on;
-  ListClip* o = &owner;
-  for (int i = 1; i <= n; ++i) {
-    auto* dial = on.clip("d" + std::to_string(i));
-    if (!dial) continue;
-    dial->on(PointerEvent::Tap, "FunCall", [host, o, i, check](stage::Event&) {
-      if (auto* g = o->game()) g->playSound("click");
-      if (auto* dl = host->clip("d" + std::to_string(i))) dl->nextFrame();
-      check();
-    });
-  }
-}
-
-void DialSet::disarm(stage::Clip& on, int n) {
-  for (int i = 1; i <= n; ++i)
-    if (auto* dial = on.clip("d" + std::to_string(i))) dial->off(PointerEvent::Tap, "FunCall");
-}
-
-bool DialSet::matches(const stage::Clip& on, const std::vector<int>& solution) {
-  int count = 0;
-  for (std::size_t i = 0; i < solution.size(); ++i) {
-    auto* dial = on.clip("d" + std::to_string(i + 1));
-    if (dial && dial->currentFrame() == solution[i]) ++count;
-  }
-  return count == static_cast<int>(solution.size());
-}
-
 DialPuzzleClip::DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row, const Lists& rec)
     : ListClip(s, d, rec), row_(std::move(row)) {
   exposeSolution(row_.solution);
   exposeReward(row_.reward);
   addCloseUp([this] { return row_.solved.isSet(); }, row_.last, [this] {
     solved_ = false;
-    DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this] { check(); });
+    DialSet::arm(*this, *this, static_cast<int>(row_.solution.size()), [this](int) { check(); });
   });
   addFrameScript(row_.on, [this] { inputOn(); });
   addRewardFrame(row_.last, row_.reward);

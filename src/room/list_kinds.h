@@ -11,6 +11,7 @@
 
 #include "controller/game_controller.h"
 #include "controller/records.h"
+#include "room/dials.h"
 #include "room/flag.h"
 #include "room/kinds.h"
 #include "room/scene.h"
@@ -18,6 +19,7 @@
 
 namespace room::list {
 
+using room::DialSet;  // the dials d1..dN of a lock
 using room::Flag;
 using room::Reward;  // the reward pickup `pt2` on a clip's last frame
 using Cond = std::function<bool()>;
@@ -167,14 +169,6 @@ class ItemTargetClip : public ListClip {
  private:
   void mc1_fun();
   TargetRow row_;
-};
-
-// Dials d1..dN on the current frame: a tap plays "click" and steps the dial (no wrap), then `check`.
-class DialSet {
- public:
-  static void arm(ListClip& owner, stage::Clip& on, int n, std::function<void()> check);
-  static void disarm(stage::Clip& on, int n);
-  static bool matches(const stage::Clip& on, const std::vector<int>& solution);
 };
 
 struct LockRow {
