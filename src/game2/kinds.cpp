@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "room/dials.h"
+
 namespace game2 {
 
 using controller::GameController;
+using room::DialSet;
 using stage::DisplayObject;
 using stage::PointerEvent;
 using stage::Value;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "room/dial_lock.h"
 #include "room/kinds.h"
 #include "room/list_kinds.h"
 #include "room/scene.h"
