@@ -385,45 +385,7 @@ void ClickOrderPuzzleClip::tap(const std::string& name) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Slot puzzles
-
-ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row)
-    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
-  exposeStages(row_.items);
-  exposeReward(row_.reward);
-  addCloseUp([this] { return allUsed(); }, row_.last, [this] {
-    for (std::size_t i = 0; i < row_.items.size(); ++i)
-      setAlphaOf("s" + std::to_string(i + 1), v2().HitArr[row_.items[i]] == 0 ? 1 : 0);
-    onTap("mc1", [this] { mc1_fun(); });
-  });
-  addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward);
-}
-
-bool ItemSlotPuzzleClip::allUsed() const {
-  return std::all_of(row_.items.begin(), row_.items.end(), [this](int id) { return v2().HitArr[id] == 0; });
-}
-
-void ItemSlotPuzzleClip::mc1_fun() {
-  for (std::size_t i = 0; i < row_.items.size(); ++i) {
-    const int id = row_.items[i];
-    if (!selected(id)) continue;
-    v2().HitArr[id] = 0;
-    release(id);
-    consume(Use::AtOnce);
-    inputOff();
-    fade("s" + std::to_string(i + 1), 1, [this] { fadeEnd(); });
-    return;
-  }
-}
-
-void ItemSlotPuzzleClip::fadeEnd() {
-  inputOn();
-  if (!allUsed()) return;
-  showBack(true);
-  inputOff();
-  gotoAndPlay(3);
-}
+// The piece slot puzzle
 
 PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
                                          PieceSlotRow row)

@@ -1,10 +1,11 @@
 #pragma once
 // Game 2's own clip kinds, on the room kit's ListClip: the three-stage target, the staged close-up, the
-// staged targets, the ring, the click-order puzzles, the slot puzzles, the clue reveal and the exit. Each
-// kind is one class; what differs between its instances (item ids, flags, solutions, frame numbers,
-// rewards) is a row read from the instance's params. They read and write their run's MyVar2 (ListClip::v2()).
-// Pickups, item targets, dial locks and switches are the kit's list kinds; most close-ups and the clue
-// pages its kinds. All reach the running controller, their scene view and their holder through their parents.
+// staged targets, the ring, the click-order puzzles, the piece slot puzzle, the clue reveal and the
+// exit. Each kind is one class; what differs between its instances (item ids, flags, solutions, frame
+// numbers, rewards) is a row read from the instance's params. They read and write their run's MyVar2
+// (ListClip::v2()). Pickups, item targets, item slots, dial locks and switches are the kit's list kinds;
+// most close-ups and the clue pages its kinds. All reach the running controller, their scene view and
+// their holder through their parents.
 #include <functional>
 #include <optional>
 #include <string>
@@ -167,24 +168,6 @@ class ClickOrderPuzzleClip : public ListClip {
   void tap(const std::string& name);
   ClickRow row_;
   bool dead_ = false;
-};
-
-// Four different items fill their own slots s1..s4 in any order; then the reward.
-struct ItemSlotRow {
-  std::vector<int> items;  // slot s<i> takes items[i-1]
-  int on = 0;
-  int last = 0;
-  Reward reward;
-};
-class ItemSlotPuzzleClip : public ListClip {
- public:
-  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row);
-
- private:
-  bool allUsed() const;
-  void mc1_fun();
-  void fadeEnd();
-  ItemSlotRow row_;
 };
 
 // Black pieces fill the slots s<n> in order (their BlackArr entries); then dials on frame 3.
