@@ -383,9 +383,11 @@ def click_puzzle(name, key, kinds, **facts):
 
 
 def item_slots():
-    """The board of scene 2 (class G2ItemSlot): four items fill their own slots; then it opens on item 25."""
-    # the items in slot order, the frames and the reward with the hotspot taking it retires
-    facts = {"items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25, "retire": 3}
+    """The board of scene 2 (class ItemSlot): four items fill their own slots; then it opens on item 25."""
+    # behind an inner close-up, the slots s1..s4 and the items in slot order, the frames and the reward
+    # with the hotspot taking it retires
+    facts = {"form": "Animate", "prefix": "s", "items": [20, 12, 15, 4], "on": 15, "last": 16, "reward": 25,
+             "retire": 3}
     key = (2, 3)
     box = key_box(key)
     bx, by, bw, bh = box
@@ -400,7 +402,7 @@ def item_slots():
         kids.append(put("s%d" % (i + 1), item_sym(it, int(size), glint=False), 2, bx + x + size / 2, by + y + size / 2))
     kids += [put(None, closed, [3, 14]), anim(opened, [3, 14], 0, 0, {"alpha": 1}, alpha=0), put(None, opened, [15, 16]),
              put("pt2", reward(facts["reward"]), 16, *frac(box, 0.5, 0.9))]
-    return sym("G2ItemSlotPuzzle", 16, [], kids, "G2ItemSlot", params=facts)
+    return sym("G2ItemSlotPuzzle", 16, [], kids, "ItemSlot", params=facts)
 
 
 def piece_slots():

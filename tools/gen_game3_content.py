@@ -332,7 +332,7 @@ CABINET = (23, 31)  # the items of the carved cabinet's hollows: the moon, the s
 
 
 def slots_cabinet():
-    """The carved cabinet (no inner close-up, class G3ItemSlot): its door has a moon hollow and a star
+    """The carved cabinet (no inner close-up, class ItemSlot): its door has a moon hollow and a star
     hollow; each item placed sits in its hollow (`d1`, `d2`); with both, the door opens on the slide
     viewer."""
     cls = "G3Slots3_3"
@@ -344,7 +344,7 @@ def slots_cabinet():
         ch.append(place(name, item_pic(item, size * k), 1, *th.big_point(x, y, k)))
     ch.append(fx_cross(cls + "After", pic("open"), 2, 4))
     ch.append(place("pt2", item_take(36), 5, *th.big_point(55, 50, k)))
-    S[cls] = {"class": "G3ItemSlot", "frames": 5, "looks": [
+    S[cls] = {"class": "ItemSlot", "frames": 5, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 4], img(*pic("filled"))),
         span([5, 5], img(*pic("open")))], "children": ch,
@@ -354,7 +354,7 @@ def slots_cabinet():
 
 
 def slots_jewels():
-    """The jewel box (class G3ItemSlot): its lid (`rc`) zooms in on the three settings, round, square and
+    """The jewel box (class ItemSlot): its lid (`rc`) zooms in on the three settings, round, square and
     triangular, each the shape of its gem (`s1`…`s3`); with all three the box opens on the white king."""
     cls = "G3Slots4_1"
     th = R.THINGS[(4, 1)]
@@ -367,7 +367,7 @@ def slots_jewels():
         ch.append(place("s%d" % (i + 1), item_pic(item, 78), 2, C.JEWEL_X[i], 0))
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     ch.append(place("pt2", item_take(27), 3, *th.big_point(48, 14, k)))
-    S[cls] = {"class": "G3ItemSlot", "frames": 3, "looks": [
+    S[cls] = {"class": "ItemSlot", "frames": 3, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 2], at(lid)),
         span([3, 3], img(*pic("open")))], "children": ch,
@@ -376,7 +376,7 @@ def slots_jewels():
 
 
 def slots_chess():
-    """The chessboard (class G3ItemSlot): the board (`rc`) up close shows six squares marked with the
+    """The chessboard (class ItemSlot): the board (`rc`) up close shows six squares marked with the
     outline of their piece (`s1`…`s6`); with all six, the drawer under the board slides out with a card:
     the strongbox's code in its four orange drums."""
     cls = "G3Slots4_2"
@@ -394,7 +394,7 @@ def slots_chess():
     ch.append(place("Down_btn", "G3InnerBack", 2, *INNER_BACK))
     still(cls + "Drawer", at(done), *code)
     ch.append(place(None, cls + "Drawer", [4, 5], 0, -40, alpha=0.3, to={"y": 0, "alpha": 1}))
-    S[cls] = {"class": "G3ItemSlot", "frames": 6, "looks": [
+    S[cls] = {"class": "ItemSlot", "frames": 6, "looks": [
         span([1, 1], img(*pic("shut"))),
         span([2, 2], at(board)),
         span([3, 3], at(done)),

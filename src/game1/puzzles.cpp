@@ -6,11 +6,14 @@
 
 #include "controller/game_controller.h"
 #include "controller/records.h"
+#include "room/dials.h"
 #include "room/scene.h"
+#include "room/swaps.h"
 
 namespace game1 {
 
 using controller::GameController;
+using room::DialSet;
 using stage::ParamDecl;
 using stage::PointerEvent;
 using stage::Value;
@@ -42,41 +45,17 @@ void DialPuzzleClip::frameHook(int frame) {
 }
 
 void DialPuzzleClip::DiscountFun() {
-  for (int i = 1; i < static_cast<int>(row_.solution.size()); ++i)
-    if (auto* dial = child("d" + std::to_string(i)))
-      dial->on(PointerEvent::Tap, "FunCall", [this, i](stage::Event&) { FunCall(i); });
-}
-
-void DialPuzzleClip::FunCall(int i) {
-  auto* g = game();
-  if (!g) return;
-  dclip_ = i;
-  if (row_.click) g->playSound("click");
-  DiscountFunDone(i);
+  DialSet::arm(*this, *this, dials(), [this](int i) { DiscountFunDone(i); }, row_.click);
 }
 
 void DialPuzzleClip::DiscountFunDone(int i) {
-  auto* dial = clip("d" + std::to_string(i));
-  if (!dial) return;
-  // Faces do not wrap: a dial on its last face stays there, and the check still runs.
-  if (dial->currentFrame() < dial->totalFrames()) dial->gotoAndStop(dial->currentFrame() + 1);
-  if (solvedNow()) success();
-}
-
-bool DialPuzzleClip::solvedNow() {
-  for (int i = 1; i < static_cast<int>(row_.solution.size()); ++i) {
-    auto* dial = clip("d" + std::to_string(i));
-    if (!dial || dial->currentFrame() != row_.solution[i]) return false;
-  }
-  return !row_.prerequisite.exists() || row_.prerequisite.isSet();
+  dclip_ = i;
+  if (DialSet::matches(*this, row_.solution) && (!row_.prerequisite.exists() || row_.prerequisite.isSet())) success();
 }
 
 void DialPuzzleClip::success() {
   auto* g = game();
-  auto disarm = [this] {
-    for (int i = 1; i < static_cast<int>(row_.solution.size()); ++i)
-      if (auto* dial = child("d" + std::to_string(i))) dial->off(PointerEvent::Tap, "FunCall");
-  };
+  auto disarm = [this] { DialSet::disarm(*this, dials()); };
   switch (row_.form) {
     case DialForm::Template:
       row_.solved.set();
@@ -191,17 +170,20 @@ void RotationPuzzleClip::endFrame() { armPickup(*this, row_.reward); }
 // Tile (swap) puzzle
 
 SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, SwapRow row)
-    : StepClip(s, d, row.steps, {row.tilesFrame}), row_(std::move(row)) {
-  auto tileName = [](int i) { return i ? stage::Value("m" + std::to_string(i)) : stage::Value(); };
-  expose("temp", [this, tileName] { return tileName(temp_); });
-  expose("secondclip", [this, tileName] { return tileName(secondclip_); });
-  expose("correctCount", [this] { return stage::Value(correctCount_); });
+    : StepClip(s, d, row.steps, {row.tilesFrame}),
+      row_(std::move(row)),
+      tiles_(*this, {.pieces = static_cast<int>(row_.start.size()),
+                     .neighbours = room::gridNeighbours(static_cast<int>(row_.start.size()), row_.columns),
+                     .glow = {0x00FFFF, 1, 15, 15, 3, 2},
+                     .tap = "funs",
+                     .swapped = [this] { checkFun(); }}) {
+  tiles_.expose();
 }
 
 void SwapPuzzleClip::frameHook(int frame) {
   if (frame != row_.tilesFrame) return;
   stop();
-  temp_ = secondclip_ = correctCount_ = 0;
+  tiles_.clear();
   if (row_.solved.isSet()) {
     gotoAndStop(steps().end);
     return;
@@ -210,63 +192,17 @@ void SwapPuzzleClip::frameHook(int frame) {
 }
 
 void SwapPuzzleClip::lovefun() {
-  const int n = static_cast<int>(row_.start.size()) - 1;
-  tiles_.assign(n + 1, Tile{});
-  for (int i = 1; i <= n; ++i) {
-    auto* t = tile(i);
-    if (!t) continue;
-    t->gotoAndStop(row_.start[i]);
-    t->props()["num"] = stage::Value(i);
-    tiles_[i] = Tile{t->x(), t->y(), false, 0};
-    t->setGlow(std::nullopt);
-    t->on(PointerEvent::Tap, "funs", [this, i](stage::Event&) { funs(i); });
-  }
-}
-
-void SwapPuzzleClip::funs(int i) {
-  if (tiles_[i].select || secondclip_) return;
-  stage::Glow glow{0x00FFFF, 1, 15, 15, 3, 2};
-  if (!temp_) {
-    temp_ = i;
-    tiles_[i].select = true;
-    tile(i)->setGlow(glow);
-    return;
-  }
-  const auto& nb = row_.next[temp_];
-  if (std::find(nb.begin(), nb.end(), i) == nb.end()) return;
-  secondclip_ = i;
-  tiles_[i].select = true;
-  tile(i)->setGlow(glow);
-  Clip* a = tile(temp_);
-  Clip* b = tile(secondclip_);
-  tiles_[temp_].fm = a->currentFrame();
-  tiles_[secondclip_].fm = b->currentFrame();
-  stage().tween(*a, row_.seconds, stage::TweenTo{}.moveTo(tiles_[secondclip_].dx, tiles_[secondclip_].dy),
-                stage::Ease::QuadOut, [this] { endFun(); });
-  stage().tween(*b, row_.seconds, stage::TweenTo{}.moveTo(tiles_[temp_].dx, tiles_[temp_].dy), stage::Ease::QuadOut,
-                [this] { endFun(); });
-}
-
-void SwapPuzzleClip::endFun() {
-  if (++correctCount_ < 2) return;
-  Clip* a = tile(temp_);
-  Clip* b = tile(secondclip_);
-  a->setPosition(tiles_[temp_].dx, tiles_[temp_].dy);
-  b->setPosition(tiles_[secondclip_].dx, tiles_[secondclip_].dy);
-  a->setGlow(std::nullopt);
-  b->setGlow(std::nullopt);
-  tiles_[temp_].select = tiles_[secondclip_].select = false;
-  a->gotoAndStop(tiles_[secondclip_].fm);
-  b->gotoAndStop(tiles_[temp_].fm);
-  temp_ = secondclip_ = correctCount_ = 0;
-  checkFun();
+  tiles_.arm(row_.start);
+  for (int i = 1; i <= tiles_.pieces(); ++i)
+    if (auto* t = clip("m" + std::to_string(i))) t->props()["num"] = stage::Value(i);
 }
 
 void SwapPuzzleClip::checkFun() {
-  const int n = static_cast<int>(row_.start.size()) - 1;
-  for (int i = 1; i <= n; ++i)
-    if (!tile(i) || tile(i)->currentFrame() != i) return;
-  for (int i = 1; i <= n; ++i) tile(i)->off(PointerEvent::Tap, "funs");
+  for (int i = 1; i <= tiles_.pieces(); ++i) {
+    auto* t = clip("m" + std::to_string(i));
+    if (!t || t->currentFrame() != i) return;
+  }
+  tiles_.disarm();
   row_.solved.set();
   stage().setTimeout(200, [this] { gotoAndPlay(row_.openFrom); }, this);
 }
@@ -334,7 +270,6 @@ DialRow lockRow(controller::Records& records, const stage::SymbolDef& d) {
                                                       : std::vector<Step>{ownBackEntry(row.solved, end)},
                       d.params.count("off") ? std::vector<int>{d.intParam("off")} : std::vector<int>{},
                       {d.intParam("on")}, {}, end};
-  row.solution = {0};
   for (const auto& face : d.params.at("solution").asList()) row.solution.push_back(face.asInt());
   row.prerequisite = flag("needs");
   row.click = d.params.count("click") && d.params.at("click").asBool();
@@ -430,17 +365,7 @@ SwapRow SwapPuzzleClip::rowOf(controller::Records& records, int game, const stag
   r.steps = StepRow{itemStage(d.intParam("item"), paramFlag(records, game, d, "used"), r.tilesFrame),
                     {d.intParam("off")}, {d.intParam("on")}, {}, d.intParam("end")};
   r.start = intsOf(d, "start");
-  r.start.insert(r.start.begin(), 0);
-  const int n = static_cast<int>(r.start.size()) - 1;
-  const int columns = d.intParam("columns");
-  r.next.assign(n + 1, {});
-  for (int i = 1; i <= n; ++i) {
-    const int c = (i - 1) % columns;
-    if (c > 0) r.next[i].push_back(i - 1);
-    if (c < columns - 1 && i + 1 <= n) r.next[i].push_back(i + 1);
-    if (i - columns >= 1) r.next[i].push_back(i - columns);
-    if (i + columns <= n) r.next[i].push_back(i + columns);
-  }
+  r.columns = d.intParam("columns");
   r.solved = paramFlag(records, game, d, "solved");
   r.openFrom = d.intParam("openFrom");
   r.reward = rewardOf(records, game, d);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game1/steps.h"
+#include "room/swaps.h"
 
 namespace game1 {
 
@@ -16,7 +17,7 @@ struct DialRow {
   StepRow steps;               // entry and item stages, input frames, "end"
   DialForm form = DialForm::Template;
   int dialsFrame = 2;
-  std::vector<int> solution;   // index 0 unused
+  std::vector<int> solution;   // the faces of d1..dN
   Flag prerequisite;
   Flag solved;
   bool click = false;
@@ -35,10 +36,9 @@ class DialPuzzleClip : public StepClip {
   void endFrame() override;
 
  private:
-  void DiscountFun();            // arm the dials
-  void FunCall(int i);           // a dial tapped: the click, then DiscountFunDone
-  void DiscountFunDone(int i);   // step the tapped dial and run the check
-  bool solvedNow();
+  void DiscountFun();            // arm the dials (a tap clicks and steps the dial, then DiscountFunDone)
+  void DiscountFunDone(int i);   // dial i stepped: the check
+  int dials() const { return static_cast<int>(row_.solution.size()); }
   void success();
   DialRow row_;
   int dclip_ = 0;  // the dial tapped last (Dclip)
@@ -94,11 +94,10 @@ class RotationPuzzleClip : public StepClip {
 struct SwapRow {
   StepRow steps;
   int tilesFrame = 3;
-  std::vector<int> start;                 // start faces, index 0 unused
-  std::vector<std::vector<int>> next;     // neighbours, index 0 unused
+  std::vector<int> start;                 // the start faces of m1..mN
+  int columns = 1;                        // the grid's width
   Flag solved;
   int openFrom = 4;
-  double seconds = 0.4;
   Reward reward;
 };
 
@@ -119,19 +118,10 @@ class SwapPuzzleClip : public StepClip {
   void endFrame() override;
 
  private:
-  struct Tile {
-    double dx = 0, dy = 0;
-    bool select = false;
-    int fm = 0;
-  };
   void lovefun();
-  void funs(int i);
-  void endFun();  // the end of one slide (not the view's endFun)
-  void checkFun();
-  stage::Clip* tile(int i) const { return clip("m" + std::to_string(i)); }
+  void checkFun();  // after each swap
   SwapRow row_;
-  std::vector<Tile> tiles_;
-  int temp_ = 0, secondclip_ = 0, correctCount_ = 0;
+  room::SwapSet tiles_;
 };
 
 // A dial lock configured by its params (`form`: its entry, or an item stage before the dials on

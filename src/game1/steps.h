@@ -35,8 +35,8 @@ using room::Reward;
 using room::showFinalPages;
 using room::startCompletionOverlay;
 
-inline constexpr const char* kTap = "tap";
-inline constexpr int kMostHotspots = 7;  // the most a scene view of any game has
+using room::kMostHotspots;
+using room::kTap;
 
 // ---------------------------------------------------------------------------------------------------
 // Staged item use: the base of targets, openers, the exit door, panel pages and the locks' item stages.

@@ -100,21 +100,6 @@ void addTargets(stage::ClassRegistry& r, Records& records) {
                                  {"a4", "mc3"}, {"a5", "pt2"}});
 }
 
-// An item slot puzzle from its params: slot s<i> takes `items`[i-1]; input back on `on`; the reward on
-// `last` with the hotspot taking it retires.
-ItemSlotRow itemSlotRow(const stage::SymbolDef& d) {
-  ItemSlotRow row{.on = d.intParam("on"), .last = d.intParam("last"),
-                  .reward = {.item = d.intParam("reward"), .retire = d.intParam("retire")}};
-  for (const auto& item : d.params.at("items").asList()) row.items.push_back(item.asInt());
-  return row;
-}
-
-std::vector<stage::ParamDecl> itemSlotParams() {
-  using K = stage::ParamDecl::Kind;
-  return {{"items", K::IntList}, {"on", K::Frame}, {"last", K::Frame}, room::itemParam(2, "reward", true),
-          room::intParam("retire", true, 0, 7)};
-}
-
 // A piece slot puzzle from its params: black pieces fill the `slots` in order, then the dials d1..dN
 // on frame 3 take the `solution` while `needs` holds; solving sets `solved` and retires hotspot
 // `solvedRetires` in scene `inScene`; input back on `on`; the reward on `last` retires `retire`.
@@ -153,17 +138,6 @@ void addPuzzles(stage::ClassRegistry& r, Records& records) {
   });
   r.declareParams("G2ClickOrder", clickParams(), clickNeeds);
 
-  // The item slot puzzles: their items, frames and rewards are the content's.
-  r.add("G2ItemSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<ItemSlotPuzzleClip>(s, d, records, itemSlotRow(*d));
-  });
-  r.declareParams("G2ItemSlot", itemSlotParams(), [](const stage::SymbolDef& d) {
-    std::vector<stage::NeededChild> n{{"1", "rc"}, {"2", "Down_btn"}, {"2", "mc1"}};
-    const int slots = static_cast<int>(d.params.at("items").asList().size());
-    for (int i = 1; i <= slots; ++i) n.push_back({"2", "s" + std::to_string(i)});
-    if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("last")), "pt2"});
-    return n;
-  });
   // The piece slot puzzles: their slots, dials, flags, frames and rewards are the content's.
   r.add("G2PieceSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {
     return std::make_shared<PieceSlotPuzzleClip>(s, d, records, pieceSlotRow(records, *d));

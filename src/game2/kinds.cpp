@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "room/dials.h"
+
 namespace game2 {
 
 using controller::GameController;
+using room::DialSet;
 using stage::DisplayObject;
 using stage::PointerEvent;
 using stage::Value;
@@ -231,16 +234,22 @@ void ThreeStageTargetClip::fadeEnd() {
 // The ring
 
 SwapPuzzleClip::SwapPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, RingRow row)
-    : ListClip(s, d, lists2(records)), row_(std::move(row)), home_(row_.faces.size() + 1), fm_(row_.faces.size() + 1) {
+    : ListClip(s, d, lists2(records)),
+      row_(std::move(row)),
+      ring_(*this, {.pieces = static_cast<int>(row_.faces.size()),
+                    .neighbours = room::ringNeighbours(static_cast<int>(row_.faces.size())),
+                    .glow = {0xFFFF00, 1, 4, 4, 3, 2},
+                    .tap = "fun1",
+                    .sliding = [this](int a, int b) { sliding(a, b); },
+                    .swapped = [this] { swapped(); }}) {
   expose("rCount", [this] { return Value(rCount_); });
-  expose("temp", [this] { return temp_ ? Value("m" + std::to_string(temp_)) : Value(); });
-  expose("secondclip", [this] { return second_ ? Value("m" + std::to_string(second_)) : Value(); });
-  expose("correctCount", [this] { return Value(correctCount_); });
+  ring_.expose();
   exposeReward(row_.reward);
   addOpenFrame([this] { return row_.solved.isSet(); }, row_.last);
   addFrameScript(2, [this] {
     stop();
-    temp_ = second_ = correctCount_ = rCount_ = 0;
+    ring_.clear();
+    rCount_ = 0;
     dead_ = false;
     for (int k = 1; k <= buttons(); ++k) {
       if (auto* r = clip("r" + std::to_string(k))) r->gotoAndStop(1);
@@ -285,73 +294,28 @@ std::vector<stage::NeededChild> SwapPuzzleClip::needsOf(const stage::SymbolDef& 
   return n;
 }
 
-bool SwapPuzzleClip::neighbours(int a, int b) const {
-  const int n = pieces();
-  const int d = (a - b + n) % n;
-  return d == 1 || d == n - 1;
-}
-
 void SwapPuzzleClip::MoveFun1() {
-  for (int i = 1; i <= pieces(); ++i) {
-    auto* m = piece(i);
-    if (!m) continue;
-    m->gotoAndStop(row_.faces[i - 1]);
-    home_[i] = {m->x(), m->y(), m->rotation()};
-    m->setGlow(std::nullopt);
-    m->on(PointerEvent::Tap, "fun1", [this, i](stage::Event&) { fun1(i); });
-  }
+  ring_.arm(row_.faces);
   for (int k = 1; k <= buttons(); ++k)
     if (auto* r = clip("r" + std::to_string(k)))
       r->on(PointerEvent::Tap, "r_fun1", [this, k](stage::Event&) { r_fun1(k); });
 }
-void SwapPuzzleClip::fun1(int i) {
-  if (dead_ || second_) return;
-  stage::Glow glow{0xFFFF00, 1, 4, 4, 3, 2};
-  if (!temp_) {
-    temp_ = i;
-    if (auto* m = piece(i)) m->setGlow(glow);
-    return;
-  }
-  if (i == temp_ || !neighbours(temp_, i)) return;
-  second_ = i;
-  auto* a = piece(temp_);
-  auto* b = piece(second_);
-  if (!a || !b) return;
-  b->setGlow(glow);
-  if (temp_ == 1 || second_ == 1)
+
+// The marker d1 goes dark while m1 moves and lights again after each swap; input stays off meanwhile.
+void SwapPuzzleClip::sliding(int a, int b) {
+  if (a == 1 || b == 1)
     if (auto* mk = clip("d1")) mk->gotoAndStop(1);
-  fm_[temp_] = a->currentFrame();
-  fm_[second_] = b->currentFrame();
   inputOff();
-  const Home ha = home_[temp_], hb = home_[second_];
-  stage::TweenTo ta = stage::TweenTo{}.moveTo(hb.x, hb.y);
-  ta.rotation = hb.rot;
-  stage::TweenTo tb = stage::TweenTo{}.moveTo(ha.x, ha.y);
-  tb.rotation = ha.rot;
-  stage().tween(*a, 0.4, ta, stage::Ease::QuadOut, [this] { endFun(); });
-  stage().tween(*b, 0.4, tb, stage::Ease::QuadOut, [this] { endFun(); });
 }
 
-void SwapPuzzleClip::endFun() {
-  if (++correctCount_ < 2) return;
-  correctCount_ = 0;
+void SwapPuzzleClip::swapped() {
   if (auto* mk = clip("d1")) mk->gotoAndStop(2);
-  for (int i : {temp_, second_}) {
-    if (auto* m = piece(i)) {
-      m->setPosition(home_[i].x, home_[i].y);
-      m->setRotation(home_[i].rot);
-      m->setGlow(std::nullopt);
-    }
-  }
-  if (auto* a = piece(temp_)) a->gotoAndStop(fm_[second_]);
-  if (auto* b = piece(second_)) b->gotoAndStop(fm_[temp_]);
-  temp_ = second_ = 0;
   inputOn();
 }
 
 void SwapPuzzleClip::r_fun1(int k) {
   if (dead_ || !row_.needs.isSet()) return;
-  auto* m1 = piece(1);
+  auto* m1 = clip("m1");
   if (rCount_ != k - 1 || !m1 || m1->currentFrame() != row_.buttons[k - 1]) return;
   ++rCount_;
   if (auto* l = clip("s" + std::to_string(k))) l->gotoAndStop(2);
@@ -364,8 +328,7 @@ void SwapPuzzleClip::r_fun1(int k) {
   if (row_.spend) g->PanelSpliceFun(row_.spend);
   g->loopFun();
   dead_ = true;
-  for (int i = 1; i <= pieces(); ++i)
-    if (auto* m = piece(i)) m->off(PointerEvent::Tap, "fun1");
+  ring_.disarm();
   for (int b = 1; b <= buttons(); ++b)
     if (auto* r = clip("r" + std::to_string(b))) r->off(PointerEvent::Tap, "r_fun1");
   later(300, [this] { gotoAndPlay(3); });
@@ -422,45 +385,7 @@ void ClickOrderPuzzleClip::tap(const std::string& name) {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// Slot puzzles
-
-ItemSlotPuzzleClip::ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row)
-    : ListClip(s, d, lists2(records)), row_(std::move(row)) {
-  exposeStages(row_.items);
-  exposeReward(row_.reward);
-  addCloseUp([this] { return allUsed(); }, row_.last, [this] {
-    for (std::size_t i = 0; i < row_.items.size(); ++i)
-      setAlphaOf("s" + std::to_string(i + 1), v2().HitArr[row_.items[i]] == 0 ? 1 : 0);
-    onTap("mc1", [this] { mc1_fun(); });
-  });
-  addFrameScript(row_.on, [this] { inputOn(); });
-  addRewardFrame(row_.last, row_.reward);
-}
-
-bool ItemSlotPuzzleClip::allUsed() const {
-  return std::all_of(row_.items.begin(), row_.items.end(), [this](int id) { return v2().HitArr[id] == 0; });
-}
-
-void ItemSlotPuzzleClip::mc1_fun() {
-  for (std::size_t i = 0; i < row_.items.size(); ++i) {
-    const int id = row_.items[i];
-    if (!selected(id)) continue;
-    v2().HitArr[id] = 0;
-    release(id);
-    consume(Use::AtOnce);
-    inputOff();
-    fade("s" + std::to_string(i + 1), 1, [this] { fadeEnd(); });
-    return;
-  }
-}
-
-void ItemSlotPuzzleClip::fadeEnd() {
-  inputOn();
-  if (!allUsed()) return;
-  showBack(true);
-  inputOff();
-  gotoAndPlay(3);
-}
+// The piece slot puzzle
 
 PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
                                          PieceSlotRow row)
@@ -483,7 +408,7 @@ PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef
     stop();
     armClose();
     solved_ = false;
-    DialSet::arm(*this, *this, 4, [this] { check(); });
+    DialSet::arm(*this, *this, 4, [this](int) { check(); });
   });
   addFrameScript(4, [this] { showBack(true); });
   addFrameScript(row_.on, [this] { inputOn(); });

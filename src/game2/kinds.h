@@ -1,10 +1,11 @@
 #pragma once
 // Game 2's own clip kinds, on the room kit's ListClip: the three-stage target, the staged close-up, the
-// staged targets, the ring, the click-order puzzles, the slot puzzles, the clue reveal and the exit. Each
-// kind is one class; what differs between its instances (item ids, flags, solutions, frame numbers,
-// rewards) is a row read from the instance's params. They read and write their run's MyVar2 (ListClip::v2()).
-// Pickups, item targets, dial locks and switches are the kit's list kinds; most close-ups and the clue
-// pages its kinds. All reach the running controller, their scene view and their holder through their parents.
+// staged targets, the ring, the click-order puzzles, the piece slot puzzle, the clue reveal and the
+// exit. Each kind is one class; what differs between its instances (item ids, flags, solutions, frame
+// numbers, rewards) is a row read from the instance's params. They read and write their run's MyVar2
+// (ListClip::v2()). Pickups, item targets, item slots, dial locks and switches are the kit's list kinds;
+// most close-ups and the clue pages its kinds. All reach the running controller, their scene view and
+// their holder through their parents.
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "room/kinds.h"
 #include "room/list_kinds.h"
 #include "room/scene.h"
+#include "room/swaps.h"
 #include "stage/stage.h"
 
 namespace game2 {
@@ -131,19 +133,14 @@ class SwapPuzzleClip : public ListClip {
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
 
  private:
-  struct Home { double x = 0, y = 0, rot = 0; };
-  int pieces() const { return static_cast<int>(row_.faces.size()); }
   int buttons() const { return static_cast<int>(row_.buttons.size()); }
-  stage::Clip* piece(int i) { return clip("m" + std::to_string(i)); }
-  bool neighbours(int a, int b) const;
   void MoveFun1();
-  void fun1(int i);
-  void endFun();
+  void sliding(int a, int b);
+  void swapped();
   void r_fun1(int k);
   RingRow row_;
-  std::vector<Home> home_;
-  std::vector<int> fm_;
-  int temp_ = 0, second_ = 0, correctCount_ = 0, rCount_ = 0;
+  room::SwapSet ring_;  // m1..mN
+  int rCount_ = 0;
   bool dead_ = false;
 };
 
@@ -171,24 +168,6 @@ class ClickOrderPuzzleClip : public ListClip {
   void tap(const std::string& name);
   ClickRow row_;
   bool dead_ = false;
-};
-
-// Four different items fill their own slots s1..s4 in any order; then the reward.
-struct ItemSlotRow {
-  std::vector<int> items;  // slot s<i> takes items[i-1]
-  int on = 0;
-  int last = 0;
-  Reward reward;
-};
-class ItemSlotPuzzleClip : public ListClip {
- public:
-  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, ItemSlotRow row);
-
- private:
-  bool allUsed() const;
-  void mc1_fun();
-  void fadeEnd();
-  ItemSlotRow row_;
 };
 
 // Black pieces fill the slots s<n> in order (their BlackArr entries); then dials on frame 3.

@@ -32,34 +32,6 @@ V operator+(V a, const V& b) {
   return a;
 }
 
-// An item slot puzzle from its params: `form` (Plain, Reward, Animate), the slot children `prefix` + 1..N
-// for the `items` in slot order, the frames `on` and `last`, the reward with the hotspot it retires.
-constexpr std::pair<const char*, SlotForm> kSlotForms[] = {
-    {"Plain", SlotForm::Plain}, {"Reward", SlotForm::Reward}, {"Animate", SlotForm::Animate}};
-constexpr const char* kSlotPrefixes[] = {"d", "s"};
-
-SlotRow slotRow(const stage::SymbolDef& d) {
-  SlotRow row{SlotForm::Plain, "s", {}, d.intParam("on"), d.intParam("last"),
-              room::list::rewardOf(d)};
-  for (const auto& [name, form] : kSlotForms)
-    if (d.textParam("form") == name) row.form = form;
-  for (const char* p : kSlotPrefixes)
-    if (d.textParam("prefix") == p) row.prefix = p;
-  for (const auto& item : d.params.at("items").asList()) row.items.push_back(item.asInt());
-  return row;
-}
-
-std::vector<stage::ParamDecl> slotParams() {
-  using K = stage::ParamDecl::Kind;
-  return {room::choiceParam("form", {"Plain", "Reward", "Animate"}),
-          room::choiceParam("prefix", {std::begin(kSlotPrefixes), std::end(kSlotPrefixes)}),
-          {"items", K::IntList},
-          {"on", K::Frame, true},
-          {"last", K::Frame},
-          room::itemParam(3, "reward", true),
-          room::intParam("retire", true, 0, 7)};
-}
-
 // A two-stage target from its params: `item1` on `mc1`, then on the frame labelled `wait` `item2` on `mc2`,
 // which plays from the label `second`; input back on `on1` and `on2`; the reward on `last`.
 TwoStageRow twoStageRow(const stage::SymbolDef& d) {
@@ -224,19 +196,6 @@ void registerClasses(stage::ClassRegistry& registry, Records& records) {
            numbered("2", "m", static_cast<int>(d.params.at("start").asList().size())) +
            rewardNeed(room::list::rewardOf(d), d.intParam("last"));
   });
-  // The item slot puzzles: their form, slots, items, frames and rewards are the content's.
-  registry.add("G3ItemSlot", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    return std::make_shared<ItemSlotPuzzleClip>(s, d, records, slotRow(*d));
-  });
-  registry.declareParams("G3ItemSlot", slotParams(), [](const stage::SymbolDef& d) {
-    const SlotRow row = slotRow(d);
-    const int n = static_cast<int>(row.items.size());
-    return (row.form == SlotForm::Plain
-                ? std::vector<NeededChild>{{"1", "mc1"}} + numbered("1", row.prefix, n)
-                : std::vector<NeededChild>{{"1", "rc"}, {"2", "mc1"}, {"2", "Down_btn"}} + numbered("2", row.prefix, n)) +
-           rewardNeed(row.reward, row.last);
-  });
-
   // The panel's item pages: `old`, the inspected item; `use`, the item used on `mc1` (none: the page
   // gives its item at once); `item`, the item it gives.
   registry.add("G3PageItem", [&records](stage::Stage& s, const stage::SymbolDef* d) {

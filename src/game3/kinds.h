@@ -1,8 +1,8 @@
 #pragma once
 // Game 3's clip kinds and their rows. Each kind is one behaviour class; game3.cpp builds each
 // instance's row (items, frames, flags, hotspots) from the params its symbol has in the content.
-// Pickups, single targets and dial locks are the room kit's list kinds on MyVar3; the mirrors and the
-// clue page are its kinds.
+// Pickups, single targets, item slots and dial locks are the room kit's list kinds on MyVar3; the
+// mirrors and the clue page are its kinds.
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,32 +130,6 @@ class RotationPuzzleClip : public G3Clip {
   RotationRow row_;
   int mclip = 0;
   int curpos = 0;
-};
-
-enum class SlotForm {
-  Plain,    // no inner close-up; the last fade plays the completion on with input off
-  Reward,   // inner close-up; the last fade shows the reward frame at once
-  Animate,  // inner close-up; the last fade plays the completion from frame 3
-};
-
-struct SlotRow {
-  SlotForm form;
-  const char* prefix;      // slot children: prefix + 1..N
-  std::vector<int> items;  // slot order
-  int on, last;            // Plain and Animate: input back on; the last frame
-  room::Reward reward;
-};
-
-class ItemSlotPuzzleClip : public G3Clip {
- public:
-  ItemSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, SlotRow row);
-
- private:
-  bool complete() const;
-  void showSlots();
-  void fill();
-  void fadeEnd();
-  SlotRow row_;
 };
 
 // --- Panel pages, exit, strip -------------------------------------------------------------------------

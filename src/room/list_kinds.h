@@ -1,9 +1,9 @@
 #pragma once
 // The room kit's kinds on a list record (games 2 and 3): the base `ListClip` (back button, input gate,
 // taps, fades, delays, staged item use, rewards on `pt2`) and the kinds both games use: pickups, the
-// close-up row, single item targets, dial locks, fade switches and click-through. They reach their
-// record through the `Lists` they are given and the flags of their rows; pickups, item targets and dial
-// locks also read their rows from the instance's params.
+// close-up row, single item targets, fade switches and click-through (their dial lock: dial_lock.h).
+// They reach their record through the `Lists` they are given and the flags of their rows; pickups and
+// item targets also read their rows from the instance's params.
 #include <functional>
 #include <optional>
 #include <string>
@@ -167,43 +167,6 @@ class ItemTargetClip : public ListClip {
  private:
   void mc1_fun();
   TargetRow row_;
-};
-
-// Dials d1..dN on the current frame: a tap plays "click" and steps the dial (no wrap), then `check`.
-class DialSet {
- public:
-  static void arm(ListClip& owner, stage::Clip& on, int n, std::function<void()> check);
-  static void disarm(stage::Clip& on, int n);
-  static bool matches(const stage::Clip& on, const std::vector<int>& solution);
-};
-
-struct LockRow {
-  Flag solved;                 // the lock's PuzzleArr entry
-  std::vector<int> solution;   // faces of d1..dN
-  Cond prereq;
-  Effect effect;
-  int on = 0;
-  int last = 0;
-  Reward reward;
-};
-class DialPuzzleClip : public ListClip {
- public:
-  DialPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, LockRow row, const Lists& rec);
-
-  // The row from the symbol's params: the flag "solved", the "solution" (faces of d1..dN), the flag
-  // "needs" that must hold as well, the frames "on" and "last", the reward on `last` ("reward" or
-  // "piece", and "retire"), and what solving does besides: "spend" (an item leaves the inventory) or
-  // "retireIn" ([scene, hotspot]: a hotspot of another scene's view retires; `hotspots` gives that
-  // scene's list of the record).
-  static LockRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d,
-                       std::function<controller::IntList&(int scene)> hotspots);
-  static std::vector<stage::ParamDecl> params(int game);
-  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
-
- private:
-  void check();
-  LockRow row_;
-  bool solved_ = false;
 };
 
 // One tap on `area` cross-fades `before` out and `after` in and sets the flag; frame 2 is the switched

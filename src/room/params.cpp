@@ -14,6 +14,13 @@ using stage::Value;
 
 namespace {
 
+static_assert([] {
+  int most = 0;
+  for (const auto& game : controller::kSceneHotspots)
+    for (int n : game) most = std::max(most, n);
+  return most;
+}() == kMostHotspots, "kMostHotspots is the most hotspots any scene view has");
+
 int itemCount(int game) {
   switch (game) {
     case 1: return controller::MyVar1::total;

@@ -13,6 +13,9 @@
 
 namespace room {
 
+inline constexpr int kMostHotspots = 7;  // the most a scene view of any game has
+inline constexpr const char* kTap = "tap";  // the name kinds give their tap listeners
+
 // An item id of game `game` (1 to its number of items).
 stage::ParamDecl itemParam(int game, std::string name = "item", bool optional = false);
 

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "room/dial_lock.h"
+#include "room/item_slot.h"
 #include "room/kinds.h"
 #include "room/list_kinds.h"
 #include "room/scene.h"
@@ -16,12 +18,15 @@ using stage::SymbolDef;
 
 int gameOf(const SymbolDef& d) { return controller::gameOfScope(d.scope); }
 
-// The params of a kind that serves the games `games`, by the symbol's game.
-stage::ScopedParams forGames(std::set<int> games, std::function<std::vector<ParamDecl>(int game)> decls) {
+// The params of a kind that serves the games `games`, by the symbol's game (and the symbol itself).
+stage::ScopedParams forGames(std::set<int> games, std::function<std::vector<ParamDecl>(int game, const SymbolDef&)> decls) {
   return [games = std::move(games), decls = std::move(decls)](const SymbolDef& d) -> std::optional<std::vector<ParamDecl>> {
     if (!games.count(gameOf(d))) return std::nullopt;
-    return decls(gameOf(d));
+    return decls(gameOf(d), d);
   };
+}
+stage::ScopedParams forGames(std::set<int> games, std::function<std::vector<ParamDecl>(int game)> decls) {
+  return forGames(std::move(games), [decls = std::move(decls)](int game, const SymbolDef&) { return decls(game); });
 }
 
 const std::set<int> kAllGames{1, 2, 3};
@@ -98,6 +103,10 @@ void addListKinds(stage::ClassRegistry& r, controller::Records& records) {
                                                   listsOf(records, game));
   });
   r.declareParams("FadeSwitch", forGames(kListGames, &list::FadeSwitchClip::params), list::FadeSwitchClip::needsOf);
+  r.add("ItemSlot", [&records](stage::Stage& s, const SymbolDef* d) {
+    return std::make_shared<list::ItemSlotClip>(s, d, list::ItemSlotClip::rowOf(*d), listsOf(records, gameOf(*d)));
+  });
+  r.declareParams("ItemSlot", forGames(kListGames, &list::ItemSlotClip::params), list::ItemSlotClip::needsOf);
 }
 
 }  // namespace

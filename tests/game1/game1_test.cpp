@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "game1/game1.h"
 #include "support/game_fixture.h"
@@ -554,6 +555,26 @@ TEST_F(Game1, LockLeftInsideItsDelayOpensSolvedNextTime) {
   open(1, 2);
   EXPECT_EQ(cnt(1, 2)->currentLabel(), "end");
   EXPECT_TRUE(reaches(cnt(1, 2)->child("pt1")));
+}
+
+// The tiles stand two columns wide: a tile swaps with the ones left, right, above and below it only,
+// never across a row's end nor corner to corner.
+TEST_F(Game1, TilesSwapOnlyWithTheirNeighboursInTheGrid) {
+  const std::pair<int, int> pairs[] = {{1, 2}, {1, 3}, {3, 4}, {4, 6}, {2, 3}, {4, 5}, {1, 4}, {2, 5}, {1, 6}};
+  const std::set<std::pair<int, int>> neighbours = {{1, 2}, {1, 3}, {3, 4}, {4, 6}};
+  v1.piece1_hitted = true;
+  show("f2");
+  for (const auto& [a, b] : pairs) {
+    open(3, 4);
+    stage::Clip* t = cnt(3, 4);
+    touch(t->child("m" + std::to_string(a)));
+    touch(t->child("m" + std::to_string(b)));
+    const bool swaps = neighbours.count({a, b}) > 0;
+    EXPECT_EQ(t->field("secondclip")->isNone(), !swaps) << a << " " << b;
+    EXPECT_EQ(t->field("temp")->asText(), "m" + std::to_string(a)) << a << " " << b;
+    touch(view(3).holder()->backButton());
+    stage_->advance(500);
+  }
 }
 
 TEST_F(Game1, TilesClosedInsideTheirDelayOpenSolvedNextTime) {

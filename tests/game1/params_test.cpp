@@ -6,6 +6,7 @@
 #include "controller/records.h"
 #include "game1/puzzles.h"
 #include "game1/steps.h"
+#include "room/dial_lock.h"
 #include "room/list_kinds.h"
 #include "room/params.h"
 

@@ -51,7 +51,7 @@ TEST_F(Shipped, ClipsHaveTheFramesTheirRowsScript) {
                                 {"G3ClueReveal", "last"}, {"G3ExitDoor", "ending"}, {"G3ExitLock", "last"}};
   for (const auto& [name, def] : lib().symbols) {
     if (def.scope != "game3") continue;
-    if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "G3ItemSlot" ||
+    if (def.className == "ItemTarget" || def.className == "G3ChildAnim" || def.className == "ItemSlot" ||
         def.className == "G3TwoStage" || def.className == "G3DoubleUse") {
       EXPECT_EQ(def.frames, def.intParam("last")) << name;
     } else if (def.className == "Mirror") {

@@ -133,6 +133,10 @@ TEST(ShippedContent, RefusesEachBadParamOfGame3sKinds) {
        "game3-scenes.json: symbol G3Closeup6_2: parameter \"ending\" is frame 44, outside the symbol's frames 1 to 43"},
       {"the exit lock's item not an item", set("G3ExitLock", "item", 37),
        "game3-scenes.json: symbol G3ExitLock: parameter \"item\" is 37, which is not an item of game 3 (1 to 36)"},
+      {"a slot puzzle that plays its opening without the frame giving input back", drop("G3Slots4_2", "on"),
+       "game3-scenes.json: symbol G3Slots4_2: class \"ItemSlot\" needs parameter \"on\"; the symbol's params lack it"},
+      {"a slot puzzle that shows its reward at once given such a frame", set("G3Slots4_1", "on", 2),
+       "game3-scenes.json: symbol G3Slots4_1: parameter \"on\" is not one that class \"ItemSlot\" reads"},
       {"the strip's step left out", drop("G3Strip", "step"),
        "game3.json: symbol G3Strip: class \"G3Strip\" needs parameter \"step\"; the symbol's params lack it"},
   };
@@ -174,6 +178,9 @@ TEST(ShippedContent, RefusesEachBadParamOfGame2sKinds) {
       {"a condition naming no flag", set("G2ThreeStageTarget", "done2a", stage::List{"openArr[5]", "openArr[13]"}),
        "game2-scenes.json: symbol G2ThreeStageTarget: parameter \"done2a\" names \"openArr[13]\", which is not a "
        "flag of MyVar2"},
+      {"a slot's item of no game", set("G2ItemSlotPuzzle", "items", stage::List{20, 12, 40, 4}),
+       "game2-scenes.json: symbol G2ItemSlotPuzzle: parameter \"items\" at slot 3 is 40, which is not an item of "
+       "game 2 (1 to 32)"},
       {"a reveal's frame outside it", set("G2Page5", "on", 15),
        "game2-scenes.json: symbol G2Page5: parameter \"on\" is frame 15, outside the symbol's frames 1 to 14"},
       {"an exit without its second item", [](auto& l) { l.symbols.at("G2ExitDoor").params.erase("item2"); },
