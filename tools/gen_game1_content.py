@@ -66,6 +66,28 @@ PIPE_FLOW = pipe_flow(
      (14, 5, (7, -90))])
 
 
+
+def use(item, area, at, sets, go, play):
+    """One staged use: `item` (0: a press) on child `area` while the clip waits on frame `at` sets the
+    flag `sets` (None: no flag) and shows (or, with `play`, plays from) frame `go`."""
+    who = "item %d" % item if item else "tap"
+    flag = " sets %s" % sets if sets else ""
+    return "%s on %s at %d%s %s %d" % (who, area, at, flag, "plays" if play else "shows", go)
+
+
+def one_use(item, done, on, end, **rest):
+    """A target of one use: `item` on `mc` sets `done` and plays its opening (input off from frame 2,
+    back on `on`), ending on `end`."""
+    return dict(uses=[use(item, "mc", 1, done, 2, True)], off=[2], on=[on], end=end, **rest)
+
+
+def two_uses(item1, done1, stage, off, on, swap=False, play1=False, item2=0, done2=None, play2=False, **rest):
+    """A target of two uses: `item1` on `mc` (on `mc1` when `swap`) sets `done1` and goes to frame 2; on
+    frame `stage` the other hotspot takes `item2` (or a press), sets `done2` and goes to the next frame."""
+    first, second = ("mc1", "mc") if swap else ("mc", "mc1")
+    return dict(uses=[use(item1, first, 1, done1, 2, play1), use(item2, second, stage, done2, stage + 1, play2)],
+                off=off, on=on, **rest)
+
 def sym(name, frames=1, labels=None, looks=None, children=None, cls=None, kind=None, params=None):
     """A symbol; `cls` its kind and `params` the facts of this instance that the kind reads (their forms:
     docs/content-format.md)."""
@@ -414,7 +436,7 @@ def scene1():
                moving("G1Slit", [pic(A.slit(), -60, -17, 120, 34)], [2, 6], dict(x=403, y=289, scaleX=0.1),
                       dict(scaleX=1)),
                reward(2, 7, 403, 300)],
-              cls="G1ItemTarget", params=dict(item=1, done="nife_hitted", on=6, end=7, shared="nife2_hitted",
+              cls="G1ItemTarget", params=one_use(item=1, done="nife_hitted", on=6, end=7, shared="nife2_hitted",
                                               reward=2, rewardTaken="belt_taken", retire=6))
     m6 = closeup(1, 6, [sack], content=t1, frames=3, labels={"end": 3},
                  done=[(3, [sack_cut], place("pt1", "G1Pic2", 3, 655, 372, scale=0.9))],
@@ -492,7 +514,7 @@ def scene2():
                [area("mc", "G1TargetS2M3_mc", box_of(q_big), 1, quiet=True),
                 moving("G1FallingPlate", [shown(q_big)], [5, 7], dict(x=0, y=0), dict(y=60, alpha=0)),
                 reward(19, 8, 400, 266, 90)],
-               cls="G1ItemTarget", params=dict(item=18, done="src_hitted", on=7, end=8, reward=19,
+               cls="G1ItemTarget", params=one_use(item=18, done="src_hitted", on=7, end=8, reward=19,
                                                rewardTaken="magnut_taken", retire=3))
     m3 = closeup(2, 3, [plate3], content=t18, frames=3, labels={"end": 3}, done=[(3, [plate3_open], None)],
                  cls="Mirror", params=dict(done="src_hitted", doneFrame=3))
@@ -564,7 +586,7 @@ def scene3():
                moving("G1Shards", [pic(A.shards(), 320, 330, 160, 60)], [8, 11], dict(x=0, y=-40),
                       dict(y=30, alpha=0.3)),
                reward(6, 12, *box_centre(c_big[1]), 100)],
-              cls="G1ItemTarget", params=dict(item=5, done="stone1_hitted", on=11, end=12, reward=6,
+              cls="G1ItemTarget", params=one_use(item=5, done="stone1_hitted", on=11, end=12, reward=6,
                                               rewardTaken="glass_taken", retire=1))
     m1 = closeup(3, 1, case, content=t5, frames=3, labels={"end": 3},
                  done=[(3, [case_broken], place("pt1", "G1Pic6", 3, 135, 200, scale=0.9))],
@@ -603,7 +625,7 @@ def scene3():
                 moving("G1MagnetUp", magnet + [pic(item_picture(21), -18, 6, 36, 36)], [19, 30], dict(x=400, y=250),
                        dict(y=150)),
                 reward(21, 31, 400, 266, 80)],
-               cls="G1TwoStep", params=dict(item1=16, done1="spaner_hitted", play1=True, stage=6, item2=20,
+               cls="G1ItemTarget", params=two_uses(item1=16, done1="spaner_hitted", play1=True, stage=6, item2=20,
                                             done2="mag_hitted", play2=True, off=[2, 7], on=[5, 30], end=31, reward=21,
                                             rewardTaken="key_taken", retire=3))
     m3 = closeup(3, 3, [bolted], content=t16)
@@ -643,7 +665,7 @@ def scene3():
                moving("G1LensIn", [lens], [2, 6], dict(x=560, y=400), dict(x=420, y=290)),
                dict(deco("G1LensIn", 7, 420, 290)),
                area("mc1", "G1TargetS3M5_mc1", (350, 220, 140, 140), 7)],
-              cls="G1TwoStep", params=dict(item1=6, done1="glass1_hitted", play1=True, stage=7, off=[2], on=[6],
+              cls="G1ItemTarget", params=two_uses(item1=6, done1="glass1_hitted", play1=True, stage=7, off=[2], on=[6],
                                            clue="seen_1", clueFrame=8))
     m5 = closeup(3, 5, [marks], content=t6)
     d5 = hotspot(3, 5, (656, 194, 68, 66))
@@ -660,7 +682,7 @@ def scene3():
                        dict(x=v_big["box"][0] + 0.86 * v_big["box"][2], y=130),
                        dict(y=v_big["box"][1] + 0.62 * v_big["box"][3])),
                 reward(24, 16, 300, 340, 90)],
-               cls="G1TwoStep", params=dict(item1=23, done1="chain_hitted", stage=2, item2=22, done2="black2_hitted",
+               cls="G1ItemTarget", params=two_uses(item1=23, done1="chain_hitted", stage=2, item2=22, done2="black2_hitted",
                                             play2=True, off=[3], on=[15], end=16, reward=24, rewardTaken="sant_taken",
                                             retire=6))
     # The balance's look follows its hotspot: lying under its hook until done, then hung and tipped.
@@ -728,7 +750,7 @@ def scene4():
                [area("mc", "G1TargetS4M2_mc", box_of(r_big), 1, quiet=True),
                 moving("G1AxeSwing", [axe], [2, 6], dict(x=520, y=360, rotation=-50), dict(rotation=25)),
                 reward(11, 10, 400, 330, 100)],
-               cls="G1ItemTarget", params=dict(item=10, done="axe1_hitted", on=9, end=10, reward=11,
+               cls="G1ItemTarget", params=one_use(item=10, done="axe1_hitted", on=9, end=10, reward=11,
                                                rewardTaken="tool3_taken", retire=2))
     m2 = closeup(4, 2, [crate], content=t10, frames=3, labels={"end": 3}, done=[(3, [crate_broken], None)],
                  cls="Mirror", params=dict(done="axe1_hitted", doneFrame=3))
@@ -741,7 +763,7 @@ def scene4():
     t21 = clip("G1TargetS4M3", 4, {"end": 4}, [(1, [h_big]), ([2, 3], [h_big, pic(item_picture(21), 388, 190, 70, 70)]),
                                                (4, [ho_big])],
                [area("mc", "G1TargetS4M3_mc", keyhole, 1), reward(22, 4, 400, 290, 90)],
-               cls="G1ItemTarget", params=dict(item=21, done="key_hitted", on=3, end=4, reward=22,
+               cls="G1ItemTarget", params=one_use(item=21, done="key_hitted", on=3, end=4, reward=22,
                                                rewardTaken="black2_taken", retire=3))
     m3 = closeup(4, 3, [ch], content=t21, frames=3, labels={"end": 3},
                  done=[(3, [ch_open], place("pt1", "G1Pic22", 3, 470, 350, scale=0.9))],
@@ -756,7 +778,7 @@ def scene4():
     t27 = clip("G1TargetS4M4", 13, {"s1": 2, "end": 13}, [(1, [top]), ([2, 7], [top, ring]), ([8, 13], [top_open])],
                [area("mc1", "G1TargetS4M4_mc1", socket, 1), area("mc", "G1TargetS4M4_mc", (360, 232, 80, 80), 2),
                 reward(28, 13, 400, 290, 90)],
-               cls="G1TwoStep", params=dict(swap=True, item1=27, done1="lock_hitted", stage=2, done2="open6",
+               cls="G1ItemTarget", params=two_uses(swap=True, item1=27, done1="lock_hitted", stage=2, done2="open6",
                                             play2=True, off=[3], on=[12], end=13, reward=28, rewardTaken="arr_taken",
                                             retire=4))
     m4 = closeup(4, 4, [hatch], content=t27)
@@ -772,7 +794,7 @@ def scene4():
                 moving("G1BagDrop", [pic(item_picture(24), -40, -40, 80, 80)], [2, 4], dict(x=260, y=130),
                        dict(y=300)),
                 reward(25, 5, 262, 330, 70)],
-               cls="G1ItemTarget", params=dict(item=24, done="sant_hitted", on=4, end=5, reward=25,
+               cls="G1ItemTarget", params=one_use(item=24, done="sant_hitted", on=4, end=5, reward=25,
                                                rewardTaken="piece1_taken", retire=5))
     m5 = closeup(4, 5, [saw, tile_up], content=t24, frames=3, labels={"end": 3},
                  done=[(3, [saw_down], place("pt1", "G1Pic25", 3, 622, 362, scale=0.7))],

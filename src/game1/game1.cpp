@@ -44,11 +44,6 @@ void registerClasses(stage::ClassRegistry& registry, controller::Records& record
                },
                {{"1", "pt1"}});
   registry.declareParams("G1Wood", CountedPickupClip::params(1));
-  registry.add("G1TwoStep", [&records](stage::Stage& s, const stage::SymbolDef* d) {
-    const TargetRow row = twoStepRow(records, *d);
-    return std::make_shared<ItemTargetClip>(s, d, row.steps, row.reward);
-  });
-  registry.declareParams("G1TwoStep", twoStepParams(), twoStepNeeds);
   addRowKind<OpenerClip>(registry, records, "G1Opener", &OpenerClip::rowOf, OpenerClip::params(1, {"door", "roap", "water"}),
                          &OpenerClip::needsOf);
   registry.add("G1Animation", [&records](stage::Stage& s, const stage::SymbolDef* d) {

@@ -70,79 +70,49 @@ void CountedPickupClip::take() {
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward)
     : StepClip(s, d, std::move(row)), reward_(std::move(reward)) {}
 
+namespace {
+
+// A target's staged uses from its params, the item of the first shared with another use when `shared`
+// names that use's flag, and the clue flag set on its frame.
+StepRow targetSteps(controller::Records& records, int game, const stage::SymbolDef& d) {
+  const int end = d.intParam("end");
+  std::vector<Step> uses = usesOf(records, game, d, end);
+  if (!uses.empty()) uses.front().shared = paramFlag(records, game, d, "shared");
+  StepRow row{std::move(uses), intsOf(d, "off"), intsOf(d, "on"), {}, end};
+  if (d.params.count("clue")) row.sets.push_back({d.intParam("clueFrame"), paramFlag(records, game, d, "clue")});
+  return row;
+}
+
+}  // namespace
+
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
-    : ItemTargetClip(s, d,
-                     oneUse(d->intParam("item"), paramFlag(records, game, *d, "done"), d->intParam("on"),
-                            d->intParam("end"),
-                            paramFlag(records, game, *d, "shared")),
+    : ItemTargetClip(s, d, targetSteps(records, game, *d),
                      Reward{.item = d->intParam("reward"),
                             .taken = paramFlag(records, game, *d, "rewardTaken"),
                             .retire = d->intParam("retire")}) {}
 
 std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
   using K = stage::ParamDecl::Kind;
-  return {itemParam(game),          flagParam(game, "done"),        {"on", K::Frame},
-          {"end", K::Frame},        flagParam(game, "shared", true), itemParam(game, "reward", true),
-          flagParam(game, "rewardTaken", true), intParam("retire", true, 0, kMostHotspots)};
+  return {usesParam(game),
+          {"off", K::IntList},
+          {"on", K::IntList},
+          {"end", K::Frame, true},
+          flagParam(game, "shared", true),
+          flagParam(game, "clue", true),
+          {"clueFrame", K::Frame, true},
+          itemParam(game, "reward", true),
+          flagParam(game, "rewardTaken", true),
+          intParam("retire", true, 1, kMostHotspots)};
 }
 
 std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) {
-  std::vector<stage::NeededChild> n{{"1", "mc"}};
-  if (d.intParam("reward")) n.push_back({std::to_string(d.intParam("end")), "pt1"});
+  auto n = usesNeeds(d);
+  if (d.intParam("reward") && d.intParam("end")) n.push_back({std::to_string(d.intParam("end")), "pt1"});
   return n;
 }
 
 void ItemTargetClip::endFrame() {
   if (reward_.item) armPickup(*this, reward_);
-}
-
-TargetRow twoStepRow(controller::Records& records, const stage::SymbolDef& d) {
-  auto flag = [&](const char* name) { return paramFlag(records, 1, d, name); };
-  auto on = [&](const char* name) { return d.params.count(name) && d.params.at(name).asBool(); };
-  auto frames = [&](const char* name) {
-    std::vector<int> f;
-    for (const auto& v : d.params.at(name).asList()) f.push_back(v.asInt());
-    return f;
-  };
-  const bool swap = on("swap");
-  const int stageFrame = d.intParam("stage");
-  const int end = d.intParam("end");
-  TargetRow row{.steps = StepRow{{Step{.frame = 1, .area = swap ? "mc1" : "mc", .item = d.intParam("item1"),
-                                       .done = flag("done1"), .skipTo = stageFrame, .go = 2, .play = on("play1")},
-                                  Step{.frame = stageFrame, .area = swap ? "mc" : "mc1", .item = d.intParam("item2"),
-                                       .done = flag("done2"), .skipTo = end, .go = stageFrame + 1,
-                                       .play = on("play2")}},
-                                 frames("off"), frames("on"), {}, end},
-                .reward = {.item = d.intParam("reward"), .taken = flag("rewardTaken"), .retire = d.intParam("retire")}};
-  if (d.params.count("clue")) row.steps.sets.push_back({d.intParam("clueFrame"), flag("clue")});
-  return row;
-}
-
-std::vector<stage::ParamDecl> twoStepParams() {
-  using K = stage::ParamDecl::Kind;
-  return {{"swap", K::Bool, true},
-          itemParam(1, "item1"),
-          flagParam(1, "done1"),
-          {"play1", K::Bool, true},
-          {"stage", K::Frame},
-          itemParam(1, "item2", true),
-          flagParam(1, "done2", true),
-          {"play2", K::Bool, true},
-          {"off", K::IntList},
-          {"on", K::IntList},
-          {"end", K::Frame, true},
-          flagParam(1, "clue", true),
-          {"clueFrame", K::Frame, true},
-          itemParam(1, "reward", true),
-          flagParam(1, "rewardTaken", true),
-          intParam("retire", true, 1, 7)};
-}
-
-std::vector<stage::NeededChild> twoStepNeeds(const stage::SymbolDef& d) {
-  const bool swap = d.params.count("swap") && d.params.at("swap").asBool();
-  std::vector<stage::NeededChild> n{{"1", swap ? "mc1" : "mc"}, {std::to_string(d.intParam("stage")), swap ? "mc" : "mc1"}};
-  if (d.intParam("reward") && d.intParam("end")) n.push_back({std::to_string(d.intParam("end")), "pt1"});
-  return n;
 }
 
 // ---------------------------------------------------------------------------------------------------

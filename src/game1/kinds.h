@@ -50,9 +50,10 @@ class ItemTargetClip : public StepClip {
  public:
   ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, StepRow row, Reward reward);
 
-  // A one-stage use (oneUse) from the symbol's params: "item", "done", the frames "on" and "end",
-  // optionally "shared", and the reward pt1 on `end`: "reward", its flag "rewardTaken" and the hotspot
-  // it "retire"s.
+  // From the symbol's params: its staged "uses" (usesParam), the frames "off" and "on" (lists) that
+  // switch input off and back, optionally "end" (the last frame), "shared" (the flag of the first
+  // use's item's other use), a "clue" flag set on "clueFrame", and the reward pt1 on `end`: "reward",
+  // its flag "rewardTaken" and the hotspot it "retire"s.
   ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game);
   static std::vector<stage::ParamDecl> params(int game);
   static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);
@@ -64,18 +65,6 @@ class ItemTargetClip : public StepClip {
   Reward reward_;
 };
 
-struct TargetRow {
-  StepRow steps;
-  Reward reward;
-};
-
-// A target of two uses configured by its params: `item1` on `mc` (on `mc1` when `swap`) sets `done1` and
-// goes to frame 2 (playing when `play1`), skipping to `stage` once done; there the other hotspot takes
-// `item2` (or a press) setting `done2` and goes to the next frame, skipping to `end`; `off`/`on` switch
-// the input; `clue` is set on `clueFrame`; the reward pt1 on `end` retires hotspot `retire`.
-TargetRow twoStepRow(controller::Records& records, const stage::SymbolDef& d);
-std::vector<stage::ParamDecl> twoStepParams();
-std::vector<stage::NeededChild> twoStepNeeds(const stage::SymbolDef& d);
 
 struct OpenerRow {
   StepRow steps;

@@ -102,12 +102,6 @@ void StepClip::use(const Step& st) {
   else gotoAndStop(st.go);
 }
 
-StepRow oneUse(int item, Flag done, int on, int end, Flag shared) {
-  return StepRow{{Step{.frame = 1, .area = "mc", .item = item, .done = std::move(done), .skipTo = end, .go = 2,
-                       .play = true, .shared = std::move(shared)}},
-                 {2}, {on}, {}, end};
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Reading params
 
@@ -168,7 +162,8 @@ std::string frameName(int f) { return std::to_string(f); }
 
 namespace {
 
-// One staged use: "item N on AREA at F sets FLAG shows|plays G" or "tap on AREA at F sets FLAG shows|plays G".
+// One staged use: "item N on AREA at F sets FLAG shows|plays G" or "tap on AREA at F sets FLAG shows|plays G";
+// without "sets FLAG" the use sets no flag.
 struct Use {
   int item = 0;
   std::string area, flag;
@@ -176,31 +171,38 @@ struct Use {
   bool play = false;
 };
 
-constexpr const char* kUseForm = "\"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press)";
+constexpr const char* kUseForm =
+    "\"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press; \"sets FLAG\" optional)";
 
 std::optional<Use> useOf(const std::string& text) {
   const auto w = wordsOf(text);
   Use u;
   std::size_t i = 0;
-  if (w.size() == 10 && w[0] == "item") {
+  if (w.size() >= 2 && w[0] == "item") {
     auto n = wholeNumber(w[1]);
     if (!n) return std::nullopt;
     u.item = *n;
     i = 2;
-  } else if (w.size() == 9 && w[0] == "tap") {
+  } else if (!w.empty() && w[0] == "tap") {
     i = 1;
   } else {
     return std::nullopt;
   }
-  if (w[i] != "on" || w[i + 2] != "at" || w[i + 4] != "sets" || (w[i + 6] != "shows" && w[i + 6] != "plays"))
-    return std::nullopt;
+  const bool sets = w.size() == i + 8;
+  if ((!sets && w.size() != i + 6) || w[i] != "on" || w[i + 2] != "at") return std::nullopt;
+  std::size_t k = i + 4;
+  if (sets) {
+    if (w[k] != "sets") return std::nullopt;
+    u.flag = w[k + 1];
+    k += 2;
+  }
+  if (w[k] != "shows" && w[k] != "plays") return std::nullopt;
   auto f = wholeNumber(w[i + 3]);
-  auto g = wholeNumber(w[i + 7]);
+  auto g = wholeNumber(w[k + 1]);
   if (!f || !g || *f < 1 || *g < 1) return std::nullopt;
   u.area = w[i + 1];
   u.frame = *f;
-  u.flag = w[i + 5];
-  u.play = w[i + 6] == "plays";
+  u.play = w[k] == "plays";
   u.go = *g;
   return u;
 }
@@ -237,7 +239,8 @@ ParamDecl usesParam(int game, std::string name) {
             if (!u) return "has \"" + v.asText() + "\", which is not of the form " + kUseForm;
             if (u->item)
               if (auto p = itemParam(game).check(Value(u->item)); !p.empty()) return "\"" + v.asText() + "\": item " + p;
-            if (auto p = flagParam(game, "sets").check(Value(u->flag)); !p.empty()) return "\"" + v.asText() + "\" " + p;
+            if (!u->flag.empty())
+              if (auto p = flagParam(game, "sets").check(Value(u->flag)); !p.empty()) return "\"" + v.asText() + "\" " + p;
             return std::string();
           }};
 }
@@ -248,7 +251,7 @@ std::vector<Step> usesOf(controller::Records& records, int game, const stage::Sy
   std::vector<Step> steps;
   for (std::size_t i = 0; i < uses.size(); ++i) {
     const Use& u = uses[i];
-    steps.push_back(Step{.frame = u.frame, .area = u.area, .item = u.item, .done = namedFlag(records, game, u.flag),
+    steps.push_back(Step{.frame = u.frame, .area = u.area, .item = u.item, .done = u.flag.empty() ? Flag() : namedFlag(records, game, u.flag),
                          .skipTo = i + 1 < uses.size() ? uses[i + 1].frame : end, .go = u.go, .play = u.play});
   }
   return steps;

@@ -83,10 +83,6 @@ class StepClip : public GameClip {
   StepRow row_;
 };
 
-// A one-stage item use: `item` on `mc` sets `done` and plays from frame 2 (input off there), frame
-// `on` gives input back, `end` is the last frame; `shared`: the flag of the item's other use.
-StepRow oneUse(int item, Flag done, int on, int end, Flag shared = {});
-
 // The entry of a puzzle with its own back control: `mc` on frame 1 hides the holder's back button and
 // shows frame 2, or shows `end` once `solved`.
 Step ownBackEntry(Flag solved, int end);

@@ -64,14 +64,20 @@ TEST(RoomParams, StagedUsesHotspotListsPiecesAndFacesOfTheKinds) {
   const auto rotation = game1::RotationPuzzleClip::params(1);
   const auto swap = game1::SwapPuzzleClip::params(1);
   const std::string form =
-      "which is not of the form \"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press)";
+      "which is not of the form \"item N on AREA at F sets FLAG shows G\" (or plays G; \"tap on …\" for a press; "
+      "\"sets FLAG\" optional)";
   const std::string badUse = "has \"item 26 on mc1 at 2 sets c1_hitted goes 3\", " + form;
   const std::string noFrame = "has \"tap on mc at 0 sets open1 shows 2\", " + form;
+  const std::string setsNothing = "has \"tap on mc1 at 7 sets shows 8\", " + form;
   const Case cases[] = {
       {"an item use", game1::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted shows 3", ""},
       {"a press that plays", game1::usesParam(1), "tap on mc2 at 3 sets open1 plays 3", ""},
       {"neither shows nor plays", game1::usesParam(1), "item 26 on mc1 at 2 sets c1_hitted goes 3", badUse.c_str()},
       {"no frame 0", game1::usesParam(1), "tap on mc at 0 sets open1 shows 2", noFrame.c_str()},
+      {"a press that sets no flag", game1::usesParam(1), "tap on mc1 at 7 shows 8", ""},
+      {"an item use that sets no flag", game1::usesParam(1), "item 6 on mc at 1 plays 2", ""},
+      {"sets without its flag", game1::usesParam(1), "tap on mc1 at 7 sets shows 8",
+       setsNothing.c_str()},
       {"an item of no game", game1::usesParam(1), "item 40 on mc1 at 2 sets c1_hitted shows 3",
        "\"item 40 on mc1 at 2 sets c1_hitted shows 3\": item is 40, which is not an item of game 1 (1 to 35)"},
       {"a flag of no record", game1::usesParam(1), "tap on mc at 1 sets c9_hitted shows 2",
