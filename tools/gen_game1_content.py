@@ -948,7 +948,7 @@ def pages():
          [area("mc", "G1Page1_mc", (362, 240, 60, 70), 1),
           moving("G1HandleIn", [handle], [2, 6], dict(x=270, y=360), dict(x=350, y=300)),
           reward(10, 7, 400, 275, 170)],
-         cls="G1Page", params=dict(item=9, done="stick1_hitted", skipTo=7, play=True, off=2, on=6, end=7, reward=10,
+         cls="G1Page", params=dict(item=9, done="stick1_hitted", skipTo=7, play=True, off=[2], on=[6], end=7, reward=10,
                                    rewardTaken="axe1_taken", replaces=8))
 
     # Item 12, the strapped box: the cutters cut its straps; its three wheels open it.

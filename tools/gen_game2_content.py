@@ -793,7 +793,7 @@ def closeup_table():
     t[(1, 4)] = (None, 2, [("cnt", cog_target), ("cnt2", oil_target), ("thru", glass)])
     t[(2, 1)] = (mirror("PuzzleArr[7]", 30), 3, [("cnt", lambda: click_puzzle(
         "G2Click3Clip", (2, 1), A.CLICK3_SYMBOLS, answer="m1m1m1m2m2m2m2m3", buttons=3, inner=True, puzzle=7,
-        needs="clueArr[2]", alsoNeeds="HitArr[26]", solvedRetires=1, inScenes=[1, 5], inputOff=False, delay=300,
+        needs=["clueArr[2]", "HitArr[26]"], solvedRetires=1, inScenes=[1, 5], inputOff=False, delay=300,
         playFrom=3, on=14, last=15, reward=30, retire=1))])
     t[(2, 2)] = (mirror("PuzzleArr[6]"), 3, [("cnt", piece_slots)])
     # the board is done once all four of its items are used

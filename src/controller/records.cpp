@@ -114,6 +114,14 @@ Take loadInventory(const char* storeName, int total, const Value& v, IntList& in
   return whole ? Take::Whole : Take::Repaired;
 }
 
+// Scene s's hotspot list MArr<s> at [s]; null at 0 and past the game's scenes.
+template <int G>
+std::array<IntList*, 7> sceneLists(GameStateRecord<G>& r) {
+  std::array<IntList*, 7> l{nullptr, &r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
+  for (int s = sceneCount(G) + 1; s < 7; ++s) l[s] = nullptr;
+  return l;
+}
+
 template <int G>
 void commonMembers(std::vector<Member>& m, GameStateRecord<G>& r, const char* storeName, int total) {
   m.push_back(intMember("lastFrame", r.lastFrame, [](int f) { return isRecordingSceneFrame(G, f); }));
@@ -124,9 +132,9 @@ void commonMembers(std::vector<Member>& m, GameStateRecord<G>& r, const char* st
   m.push_back({"array", true, [&r] { return inventoryValue(r.array); },
                [&r, storeName, total](const Value& v) { return loadInventory(storeName, total, v, r.array); },
                [&r] { r.array = IntList{}; }});
-  IntList* lists[] = {&r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
+  const auto lists = sceneLists(r);
   for (int k = 1; k <= sceneCount(G); ++k) {
-    IntList* list = lists[k - 1];
+    IntList* list = lists[k];
     const int n = sceneHotspots(G)[k];
     m.push_back({"MArr" + std::to_string(k), true, [list] { return toValue(*list); },
                  [list, n](const Value& v) {
@@ -224,15 +232,6 @@ void Records::reset() {
   v2.reset_fun();
   v3.reset_fun();
 }
-
-namespace {
-template <int G>
-std::array<IntList*, 7> sceneLists(GameStateRecord<G>& r) {
-  std::array<IntList*, 7> l{nullptr, &r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
-  for (int s = sceneCount(G) + 1; s < 7; ++s) l[s] = nullptr;
-  return l;
-}
-}  // namespace
 
 RecordView recordOf(Records& records, int game) {
   switch (game) {

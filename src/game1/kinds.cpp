@@ -86,10 +86,7 @@ StepRow targetSteps(controller::Records& records, int game, const stage::SymbolD
 }  // namespace
 
 ItemTargetClip::ItemTargetClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
-    : ItemTargetClip(s, d, targetSteps(records, game, *d),
-                     Reward{.item = d->intParam("reward"),
-                            .taken = paramFlag(records, game, *d, "rewardTaken"),
-                            .retire = d->intParam("retire")}) {}
+    : ItemTargetClip(s, d, targetSteps(records, game, *d), rewardOf(records, game, *d)) {}
 
 std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
   using K = stage::ParamDecl::Kind;
@@ -168,7 +165,7 @@ OpenerRow OpenerClip::rowOf(controller::Records& records, int game, const stage:
   controller::IntList* list = nullptr;
   std::vector<int> listed = intsOf(d, "addsTo");
   if (!listed.empty()) {
-    list = &sceneList(records, game, listed.front());
+    list = controller::recordOf(records, game).MArr[listed.front()];
     listed.erase(listed.begin());
   }
   if (hotspot || list)
@@ -206,8 +203,7 @@ SceneAnimationRow SceneAnimationClip::rowOf(controller::Records& records, int ga
   const bool goesToF2 = d.params.count("goesToF2") && d.params.at("goesToF2").asBool();
   return {.open = paramFlag(records, game, d, "open"), .on = d.intParam("on"), .end = d.intParam("end"),
           .goesToF2 = goesToF2,
-          .reward = {.item = d.intParam("reward"),
-                     .taken = paramFlag(records, game, d, "rewardTaken")}};
+          .reward = rewardOf(records, game, d)};
 }
 
 std::vector<stage::ParamDecl> SceneAnimationClip::params(int game) {

@@ -65,7 +65,6 @@ class ItemTargetClip : public StepClip {
   Reward reward_;
 };
 
-
 struct OpenerRow {
   StepRow steps;
   int retire = 0;            // its own hotspot

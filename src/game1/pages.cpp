@@ -21,18 +21,12 @@ PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, StepRow
 
 namespace {
 
-std::vector<int> framesIf(int frame) { return frame ? std::vector<int>{frame} : std::vector<int>{}; }
-
-// A page's use (PanelItemClip's, with lists of input frames) and its reward.
+// A page's use: `item` on `mc` sets `done` and goes to frame 2 (playing when `play`), skipping to
+// `skipTo` once done; `off` and `on` (lists) switch the input; `end`, the last frame.
 StepRow pageSteps(controller::Records& records, int game, const stage::SymbolDef& d) {
   return StepRow{{Step{.frame = 1, .item = d.intParam("item"), .done = paramFlag(records, game, d, "done"),
                        .skipTo = d.intParam("skipTo"), .go = 2, .play = boolOf(d, "play")}},
                  intsOf(d, "off"), intsOf(d, "on"), {}, d.intParam("end")};
-}
-
-Reward pageReward(controller::Records& records, int game, const stage::SymbolDef& d) {
-  return {.item = d.intParam("reward"), .taken = paramFlag(records, game, d, "rewardTaken"),
-          .replaces = d.intParam("replaces")};
 }
 
 std::vector<ParamDecl> pageParams(int game) {
@@ -50,28 +44,11 @@ std::vector<stage::NeededChild> pageNeeds(const stage::SymbolDef& d) {
 }  // namespace
 
 PanelItemClip::PanelItemClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
-    : PanelItemClip(s, d,
-                    StepRow{{Step{.frame = 1,
-                                  .item = d->intParam("item"),
-                                  .done = paramFlag(records, game, *d, "done"),
-                                  .skipTo = d->intParam("skipTo"),
-                                  .go = 2,
-                                  .play = d->params.count("play") && d->params.at("play").asBool()}},
-                            framesIf(d->intParam("off")), framesIf(d->intParam("on")), {}, d->intParam("end")},
-                    Reward{.item = d->intParam("reward"),
-                           .taken = paramFlag(records, game, *d, "rewardTaken"),
-                           .replaces = d->intParam("replaces")}) {}
+    : PanelItemClip(s, d, pageSteps(records, game, *d), rewardOf(records, game, *d)) {}
 
-std::vector<stage::ParamDecl> PanelItemClip::params(int game) {
-  using K = stage::ParamDecl::Kind;
-  return {itemParam(game),        flagParam(game, "done"),    {"skipTo", K::Frame},    {"play", K::Bool, true},
-          {"off", K::Frame, true}, {"on", K::Frame, true},      {"end", K::Frame},       itemParam(game, "reward"),
-          flagParam(game, "rewardTaken"), itemParam(game, "replaces")};
-}
+std::vector<stage::ParamDecl> PanelItemClip::params(int game) { return pageParams(game); }
 
-std::vector<stage::NeededChild> PanelItemClip::needsOf(const stage::SymbolDef& d) {
-  return {{"1", "mc"}, {std::to_string(d.intParam("end")), "pt1"}};
-}
+std::vector<stage::NeededChild> PanelItemClip::needsOf(const stage::SymbolDef& d) { return pageNeeds(d); }
 
 void PanelItemClip::endFrame() { armPickup(*this, reward_); }
 
@@ -160,7 +137,7 @@ PieceSlotClip::PieceSlotClip(stage::Stage& s, const stage::SymbolDef* d) : GameC
 }
 
 WheelPuzzleClip::WheelPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records, int game)
-    : WheelPuzzleClip(s, d, pageSteps(records, game, *d), pageReward(records, game, *d),
+    : WheelPuzzleClip(s, d, pageSteps(records, game, *d), rewardOf(records, game, *d),
                       WheelRow{.stage = d->intParam("stage"), .wheels = d->intParam("wheels"),
                                .target = d->intParam("target"), .solved = paramFlag(records, game, *d, "solved"),
                                .effect = successEffectOf(records, game, *d), .playFrom = d->textParam("playFrom")}) {}
@@ -187,7 +164,7 @@ std::vector<stage::NeededChild> WheelPuzzleClip::needsOf(const stage::SymbolDef&
 
 PieceSlotPuzzleClip::PieceSlotPuzzleClip(stage::Stage& s, const stage::SymbolDef* d, controller::Records& records,
                                          int game)
-    : PieceSlotPuzzleClip(s, d, pageSteps(records, game, *d), pageReward(records, game, *d), [&] {
+    : PieceSlotPuzzleClip(s, d, pageSteps(records, game, *d), rewardOf(records, game, *d), [&] {
         SlotRow r{.stage = d->intParam("slots"), .all = paramFlag(records, game, *d, "all"),
                   .count = controller::recordOf(records, game).count, .item = d->intParam("piece"),
                   .playFrom = d->intParam("playFrom")};

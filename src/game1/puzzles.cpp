@@ -276,7 +276,7 @@ DialRow lockRow(controller::Records& records, const stage::SymbolDef& d) {
   row.effect = successEffectOf(records, 1, d);
   row.openFrom = d.intParam("openFrom");
   row.showBackFrame = d.intParam("showBack");
-  row.reward = {.item = d.intParam("reward"), .taken = flag("rewardTaken"), .retire = d.intParam("retire")};
+  row.reward = rewardOf(records, 1, d);
   return row;
 }
 

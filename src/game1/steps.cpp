@@ -143,7 +143,7 @@ bool boolOf(const stage::SymbolDef& d, const std::string& name) {
 
 Reward rewardOf(controller::Records& records, int game, const stage::SymbolDef& d) {
   return {.item = d.intParam("reward"), .taken = paramFlag(records, game, d, "rewardTaken"),
-          .retire = d.intParam("retire")};
+          .retire = d.intParam("retire"), .replaces = d.intParam("replaces")};
 }
 
 std::vector<ParamDecl> rewardParams(int game) {
@@ -214,12 +214,6 @@ std::vector<Use> usesIn(const stage::SymbolDef& d, const std::string& name) {
   return uses;
 }
 
-template <class R>
-controller::IntList& listOf(R& r, int scene) {
-  controller::IntList* lists[] = {&r.MArr1, &r.MArr2, &r.MArr3, &r.MArr4, &r.MArr5, &r.MArr6};
-  return *lists[scene - 1];
-}
-
 }  // namespace
 
 Step ownBackEntry(Flag solved, int end) {
@@ -276,17 +270,11 @@ ParamDecl sceneHotspotsParam(int game, std::string name, bool one) {
           }};
 }
 
-controller::IntList& sceneList(controller::Records& records, int game, int scene) {
-  if (game == 2) return listOf(records.v2, scene);
-  if (game == 3) return listOf(records.v3, scene);
-  return listOf(records.v1, scene);
-}
-
 std::function<void(GameController&)> successEffectOf(controller::Records& records, int game, const stage::SymbolDef& d) {
   if (const int id = d.intParam("spend")) return [id](GameController& g) { g.PanelSpliceFun(id); };
   auto it = d.params.find("retireIn");
   if (it == d.params.end()) return {};
-  auto* list = &sceneList(records, game, it->second.asList()[0].asInt());
+  auto* list = controller::recordOf(records, game).MArr[it->second.asList()[0].asInt()];
   const int hotspot = it->second.asList()[1].asInt();
   return [list, hotspot](GameController& g) { g.MarrSpliceFun40(hotspot, *list); };
 }

@@ -102,7 +102,6 @@ std::vector<stage::NeededChild> usesNeeds(const stage::SymbolDef& d, const std::
 // Hotspot lists written as params: [scene, hotspot, ...], hotspots of one of the game's scene views
 // (`one`: exactly one hotspot); and the record's list of that scene.
 stage::ParamDecl sceneHotspotsParam(int game, std::string name, bool one);
-controller::IntList& sceneList(controller::Records& records, int game, int scene);
 
 // What solving does besides, from the params "retireIn" ([scene, hotspot]: that scene's list retires
 // the hotspot) or "spend" (the item leaves the inventory; the caller lays the strip out next); none

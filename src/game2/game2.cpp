@@ -13,27 +13,32 @@ using controller::Records;
 
 namespace {
 
-// Scene s's hotspot list of the record.
-controller::IntList& sceneList(MyVar2& v, int s) {
-  controller::IntList* lists[] = {&v.MArr1, &v.MArr1, &v.MArr2, &v.MArr3, &v.MArr4, &v.MArr5, &v.MArr6};
-  return *lists[s >= 1 && s <= 6 ? s : 1];
+// Scene s's hotspot list of game 2's record (s within the game's scenes: the params' rules).
+controller::IntList* sceneList(Records& records, int s) { return controller::recordOf(records, 2).MArr[s]; }
+
+// Scene numbers of game 2 (a list, each 1 to its scenes).
+stage::ParamDecl scenesParam(std::string name) {
+  return {std::move(name), stage::ParamDecl::Kind::IntList, false, [](const stage::Value& v) {
+            for (const auto& s : v.asList())
+              if (s.asInt() < 1 || s.asInt() > controller::kSceneCount[2])
+                return "is " + stage::toString(v) + ", which names a scene game 2 does not have";
+            return std::string();
+          }};
 }
 
 // A click-order puzzle configured by its params: `answer`, the presses of m1…mN in order; solving sets
-// PuzzleArr[`puzzle`] while `needs` (and `alsoNeeds`) hold, and retires hotspot `solvedRetires` of the
+// PuzzleArr[`puzzle`] while `needs` holds, and retires hotspot `solvedRetires` of the
 // scene views `inScenes`.
 ClickRow clickRow(Records& records, const stage::SymbolDef& d) {
   auto flag = [&](const char* name) { return room::paramFlag(records, 2, d, name); };
   auto is = [&](const char* name, bool absent) { return d.params.count(name) ? d.params.at(name).asBool() : absent; };
   std::vector<controller::IntList*> scenes;
-  for (const auto& scene : d.params.at("inScenes").asList()) scenes.push_back(&sceneList(records.v2, scene.asInt()));
+  for (const auto& scene : d.params.at("inScenes").asList()) scenes.push_back(sceneList(records, scene.asInt()));
   return ClickRow{.answer = d.textParam("answer"),
                   .buttons = d.intParam("buttons"),
                   .inner = is("inner", false),
                   .puzzle = d.intParam("puzzle"),
-                  .cond = [needs = flag("needs"), also = flag("alsoNeeds")] {
-                    return needs.isSet() && (!also.exists() || also.isSet());
-                  },
+                  .cond = [needs = flag("needs")] { return needs.isSet(); },
                   .effect = [k = d.intParam("solvedRetires"), scenes](GameController& g) {
                     for (auto* list : scenes) g.MarrSpliceFun40(k, *list);
                   },
@@ -50,8 +55,8 @@ std::vector<stage::ParamDecl> clickParams() {
   auto p = room::list::rewardParams(2);
   p.insert(p.end(), {{"answer", K::Text}, room::intParam("buttons", false, 1, 9), {"inner", K::Bool, true},
                      room::intParam("puzzle", false, 1, 9), room::flagParam(2, "needs"),
-                     room::flagParam(2, "alsoNeeds", true), room::intParam("solvedRetires", false, 1, 7),
-                     {"inScenes", K::IntList}, {"inputOff", K::Bool, true}, room::intParam("delay", true, 0, 10000),
+                     room::intParam("solvedRetires", false, 1, 7),
+                     scenesParam("inScenes"), {"inputOff", K::Bool, true}, room::intParam("delay", true, 0, 10000),
                      {"playFrom", K::Frame}, {"on", K::Frame}, {"last", K::Frame}});
   return p;
 }
@@ -111,7 +116,7 @@ PieceSlotRow pieceSlotRow(Records& records, const stage::SymbolDef& d) {
   };
   return {.slots = ints("slots"), .solution = ints("solution"), .solved = room::paramFlag(records, 2, d, "solved"),
           .needs = room::paramFlag(records, 2, d, "needs"), .solvedRetires = d.intParam("solvedRetires"),
-          .inScene = &sceneList(records.v2, d.intParam("inScene")), .on = d.intParam("on"), .last = d.intParam("last"),
+          .inScene = sceneList(records, d.intParam("inScene")), .on = d.intParam("on"), .last = d.intParam("last"),
           .reward = {.item = d.intParam("reward"), .retire = d.intParam("retire")}};
 }
 

@@ -188,6 +188,9 @@ TEST(ShippedContent, RefusesEachBadParamOfGame2sKinds) {
        "lack it"},
       {"an exit close-up's flag a number", set("G2Closeup52", "finished", 17),
        "game2-scenes.json: symbol G2Closeup52: parameter \"finished\" must be a text or a list of texts, got 17"},
+      {"a puzzle retiring in a scene game 2 lacks", set("G2Click2Clip", "inScenes", stage::List{1, 7}),
+       "game2-scenes.json: symbol G2Click2Clip: parameter \"inScenes\" is [1, 7], which names a scene game 2 does "
+       "not have"},
   };
   expectRefused(edits);
 }
