@@ -290,7 +290,11 @@ std::vector<stage::ParamDecl> ItemTargetClip::params(int game) {
   return p;
 }
 
-std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) { return rewardNeeds(d); }
+std::vector<stage::NeededChild> ItemTargetClip::needsOf(const stage::SymbolDef& d) {
+  auto n = rewardNeeds(d);
+  n.insert(n.begin(), {"1", "mc1"});
+  return n;
+}
 
 void ItemTargetClip::mc1_fun() {
   if (!selected(row_.item)) return;

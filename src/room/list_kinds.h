@@ -162,7 +162,7 @@ class ItemTargetClip : public ListClip {
   // "replaces" (the panel then closes) and the "other" use's flag of a shared item.
   static TargetRow rowOf(controller::Records& records, int game, const stage::SymbolDef& d);
   static std::vector<stage::ParamDecl> params(int game);
-  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);  // pt2 on `last` with a reward
+  static std::vector<stage::NeededChild> needsOf(const stage::SymbolDef& d);  // mc1; pt2 on `last` with a reward
 
  private:
   void mc1_fun();

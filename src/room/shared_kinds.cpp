@@ -39,12 +39,6 @@ list::Lists listsOf(controller::Records& records, int game) {
 // The pickup or picture on a close-up's done frame: pt1 in game 1, pt2 in games 2 and 3.
 const char* rewardChild(int game) { return game == 1 ? "pt1" : "pt2"; }
 
-template <class V>
-V operator+(V a, const V& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 void addScenes(stage::ClassRegistry& r, controller::Records& records) {
   r.add<SceneHolderClip>("Holder", SceneHolderClip::needs());
   r.add("View", [&records](stage::Stage& s, const SymbolDef* d) {
@@ -85,9 +79,7 @@ void addListKinds(stage::ClassRegistry& r, controller::Records& records) {
     return std::make_shared<list::ItemTargetClip>(s, d, list::ItemTargetClip::rowOf(records, game, *d),
                                                   listsOf(records, game));
   });
-  r.declareParams("ItemTarget", forGames(kListGames, &list::ItemTargetClip::params), [](const SymbolDef& d) {
-    return std::vector<NeededChild>{{"1", "mc1"}} + list::ItemTargetClip::needsOf(d);
-  });
+  r.declareParams("ItemTarget", forGames(kListGames, &list::ItemTargetClip::params), list::ItemTargetClip::needsOf);
   r.add("DialLock", [&records](stage::Stage& s, const SymbolDef* d) {
     const int game = gameOf(*d);
     auto lists = controller::recordOf(records, game).MArr;
